@@ -1,0 +1,239 @@
+// durorudi-find: the duplicate search from a file or a pipe, for batch use and machines without a
+// display. Its report is byte for byte what the window puts on the clipboard.
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "finder/duplicate_search.h"
+#include "finder/encoding.h"
+#include "finder/pasted_lines.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#include <sys/stat.h>
+#define DURORUDI_HAVE_MMAP 1
+#endif
+
+namespace {
+
+constexpr std::string_view kProgram = "durorudi-find";
+constexpr std::string_view kVersion = "1.0.0.0";
+constexpr int kWriteFailed = 1;
+constexpr int kUsageOrInputFailed = 2;
+
+constexpr std::string_view kHelp =
+    "Usage: durorudi-find [--keys] [FILE]\n"
+    "Finds the legal guardians entered twice in a list copied from Vadrino.\n"
+    "\n"
+    "Reads the list from FILE, or from standard input when FILE is absent or -, and\n"
+    "writes the duplicate pairs to standard output: each pair as its two lines, as\n"
+    "they stand in the list, then an empty line, every line ended by CR LF, ready to\n"
+    "paste into a spreadsheet. The first line of the list is its header.\n"
+    "\n"
+    "A list that is not valid UTF-8 is read as Windows-1252; the report repeats its\n"
+    "lines unchanged, in the list's own character set.\n"
+    "\n"
+    "  --keys     write instead, for each guardian line, its number, its surname key\n"
+    "             and its first-names key, separated by TABs (keys in UTF-8)\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, pairs found or not; 1 when the output cannot be\n"
+    "written; 2 when the list cannot be read or an argument is wrong.\n";
+
+struct Options {
+  bool keys = false;
+  std::optional<std::string> file;  // none: standard input
+};
+
+void Complain(std::string_view message) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kProgram.size()), kProgram.data(),
+               static_cast<int>(message.size()), message.data());
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Writes to standard output through a buffer of its own, and remembers the first failure, so a
+// search whose reader has gone away can stop instead of running on for nothing.
+class Output {
+ public:
+  /// Where the next bytes are appended; `Commit` hands them on.
+  std::string& Pending() { return buffer_; }
+
+  /// Writes the pending bytes out once enough have gathered; false once writing has failed.
+  bool Commit() { return buffer_.size() < kFlushSize ? error_ == 0 : Flush(); }
+
+  bool Flush() {
+    if (error_ == 0 && !buffer_.empty() &&
+        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
+      error_ = errno != 0 ? errno : EIO;
+    }
+    buffer_.clear();
+    if (error_ == 0 && std::fflush(stdout) != 0) error_ = errno != 0 ? errno : EIO;
+    return error_ == 0;
+  }
+
+  int error() const { return error_; }
+
+ private:
+  static constexpr std::size_t kFlushSize = 1 << 16;
+  std::string buffer_;
+  int error_ = 0;
+};
+
+// The bytes of a list: a regular file mapped into memory where the system allows it, since copying
+// a large list into fresh memory costs more than searching it; anything else read whole.
+class ListBytes {
+ public:
+  ListBytes() = default;
+  ListBytes(const ListBytes&) = delete;
+  ListBytes& operator=(const ListBytes&) = delete;
+  ~ListBytes() {
+#ifdef DURORUDI_HAVE_MMAP
+    if (mapped_ != nullptr) munmap(mapped_, mapped_size_);
+#endif
+  }
+
+  // Reads `file`, or standard input when there is none; on failure, the reason.
+  std::optional<std::string> Load(const std::optional<std::string>& file) {
+    if (!file) return ReadAll(stdin);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(*file, ignored)) return std::strerror(EISDIR);
+    errno = 0;
+    std::FILE* stream = std::fopen(file->c_str(), "rb");
+    if (stream == nullptr) return std::strerror(errno != 0 ? errno : ENOENT);
+    const bool mapped = Map(stream);
+    const std::optional<std::string> error = mapped ? std::nullopt : ReadAll(stream);
+    std::fclose(stream);
+    return error;
+  }
+
+  std::string_view bytes() const {
+    return mapped_ != nullptr ? std::string_view(static_cast<const char*>(mapped_), mapped_size_)
+                              : std::string_view(read_);
+  }
+
+ private:
+  bool Map([[maybe_unused]] std::FILE* stream) {
+#ifdef DURORUDI_HAVE_MMAP
+    struct stat status;
+    const int fd = fileno(stream);
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return false;
+    void* mapped =
+        mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED) return false;
+    mapped_ = mapped;
+    mapped_size_ = static_cast<std::size_t>(status.st_size);
+    return true;
+#else
+    return false;
+#endif
+  }
+
+  std::optional<std::string> ReadAll(std::FILE* stream) {
+    char chunk[1 << 16];
+    std::size_t got;
+    errno = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) read_.append(chunk, got);
+    if (std::ferror(stream)) return std::strerror(errno != 0 ? errno : EIO);
+    return std::nullopt;
+  }
+
+  std::string read_;
+  void* mapped_ = nullptr;
+  std::size_t mapped_size_ = 0;
+};
+
+// Writes, for each guardian line, its number and its two keys.
+void WriteKeys(const durorudi::PastedLines& lines, Output& out) {
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const durorudi::NameRow keys = durorudi::KeyedRow(lines[row]);
+    std::string& line = out.Pending();
+    line.append(std::to_string(row)).append("\t").append(keys.Surname);
+    line.append("\t").append(keys.FirstNames).append("\n");
+    if (!out.Commit()) return;
+  }
+}
+
+int Run(const Options& options) {
+  ListBytes list;
+  if (const auto reason = list.Load(options.file)) {
+    const std::string name = options.file ? Quoted(*options.file) : "standard input";
+    Complain("cannot read " + name + ": " + *reason);
+    return kUsageOrInputFailed;
+  }
+  // The search runs on UTF-8; a Windows-1252 list is converted for it, line for line, while the
+  // report keeps repeating the lines as they were given.
+  const std::string_view input = list.bytes();
+  const bool utf8 = durorudi::IsValidUtf8(input);
+  const std::string converted = utf8 ? std::string() : durorudi::Windows1252ToUtf8(input);
+  const durorudi::PastedLines given(input);
+  const std::optional<durorudi::PastedLines> decoded =
+      utf8 ? std::nullopt : std::optional(durorudi::PastedLines(converted));
+  const durorudi::PastedLines& searched = decoded ? *decoded : given;
+
+  Output out;
+  if (options.keys) {
+    WriteKeys(searched, out);
+  } else {
+    durorudi::FindDuplicates(searched, [&](std::size_t first, std::size_t second) {
+      durorudi::ReportPair(given, first, second, out.Pending());
+      return out.Commit();
+    });
+  }
+  if (!out.Flush()) {
+    Complain(std::string("cannot write the output: ") + std::strerror(out.error()));
+    return kWriteFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  // A closed pipe should end the run with a message and status 1, not kill it silently.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef _WIN32
+  // Lists and reports keep their bytes: no line-break translation.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  Options options;
+  bool options_ended = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (!options_ended && arg == "--") {
+      options_ended = true;
+    } else if (!options_ended && arg == "--help") {
+      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+      return 0;
+    } else if (!options_ended && arg == "--version") {
+      std::printf("%.*s %.*s\n", static_cast<int>(kProgram.size()), kProgram.data(),
+                  static_cast<int>(kVersion.size()), kVersion.data());
+      return 0;
+    } else if (!options_ended && arg == "--keys") {
+      options.keys = true;
+    } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
+      Complain("unknown option " + Quoted(arg) + " (see --help)");
+      return kUsageOrInputFailed;
+    } else if (options.file) {
+      Complain("unexpected argument " + Quoted(arg) + ": one list at a time");
+      return kUsageOrInputFailed;
+    } else {
+      options.file = std::string(arg);
+    }
+  }
+  if (options.file == "-") options.file.reset();
+  return Run(options);
+}

@@ -1,0 +1,163 @@
+// The command line, run as a user runs it: its output bytes, its messages and its exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CliTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("durorudi-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs `durorudi-find ARGS` in the test's folder through bash, with `input` on standard input and
+  // standard output sent as `redirect` says.
+  Result Run(const std::string& args, const std::string& input = "",
+             const std::string& redirect = "> out") {
+    WriteFile(dir_ / "in", input);
+    WriteFile(dir_ / "run.sh", "cd '" + dir_.string() + "' && '" DURORUDI_FIND "' " + args +
+                                   " < in 2> err " + redirect + "\n");
+    const std::string command = "bash '" + (dir_ / "run.sh").string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
+            ReadFile(dir_ / "err")};
+  }
+
+  fs::path dir_;
+};
+
+const std::string kUtf8List =
+    "NOM\tPR\xC3\x89NOM\tADRESSE\r\n"
+    "DUPONT\tH\xC3\xA9l\xC3\xA8ne\t1 RUE\r\n"
+    "DUPOND\tHelene Marie\t2 RUE\r\n"
+    "MARTIN\tPaul\t3 RUE\r\n";
+const std::string kUtf8Report =
+    "DUPONT\tH\xC3\xA9l\xC3\xA8ne\t1 RUE\r\nDUPOND\tHelene Marie\t2 RUE\r\n\r\n";
+
+// The same list as a Windows spreadsheet saves it, with LF line breaks.
+const std::string kWindows1252List =
+    "NOM\tPR\xC9NOM\tADRESSE\n"
+    "DUPONT\tH\xE9l\xE8ne\t1 RUE\n"
+    "DUPOND\tHelene Marie\t2 RUE\n"
+    "MARTIN\tPaul\t3 RUE\n";
+const std::string kWindows1252Report =
+    "DUPONT\tH\xE9l\xE8ne\t1 RUE\r\nDUPOND\tHelene Marie\t2 RUE\r\n\r\n";
+
+TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
+  struct Case {
+    const char* name;
+    std::string args;
+    std::string list;
+    std::string report;
+  } cases[] = {
+      {"UTF-8 from a file", "list", kUtf8List, kUtf8Report},
+      {"UTF-8 from standard input", "", kUtf8List, kUtf8Report},
+      {"UTF-8 from -", "-", kUtf8List, kUtf8Report},
+      {"Windows-1252 from a file", "list", kWindows1252List, kWindows1252Report},
+      {"Windows-1252 from standard input", "", kWindows1252List, kWindows1252Report},
+      {"no pair", "", "H\r\nA\tB\r\nC\tD\r\n", ""},
+      {"empty list", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir_ / "list", c.list);
+    const Result result = Run(c.args, c.list);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, c.report);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST_F(CliTest, KeysShowWhyLinesMeet) {
+  const std::string keys = "1\tDUPON\tHelen\n2\tDUPON\tHelen\n3\tMARTI\tPau\n";
+  EXPECT_EQ(Run("--keys", kUtf8List).out, keys);
+  EXPECT_EQ(Run("--keys -", kWindows1252List).out, keys);
+  EXPECT_EQ(Run("--keys", "H\r\n\"\xC3\x8A\xC3\xA9\xC3\xA9T\r\n\r\n").out,
+            "1\t\xC3\x8A"
+            "e\t\n2\t\t\n");
+}
+
+TEST_F(CliTest, ReportsErrorsOnOneLine) {
+  fs::create_directory(dir_ / "folder");
+  struct Case {
+    const char* name;
+    std::string args;
+    std::string message;
+  } cases[] = {
+      {"missing file", "absent.txt",
+       "durorudi-find: cannot read 'absent.txt': No such file or directory\n"},
+      {"directory", "folder", "durorudi-find: cannot read 'folder': Is a directory\n"},
+      {"unknown option", "--sort list", "durorudi-find: unknown option '--sort' (see --help)\n"},
+      {"short option", "-k", "durorudi-find: unknown option '-k' (see --help)\n"},
+      {"two files", "in in", "durorudi-find: unexpected argument 'in': one list at a time\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result result = Run(c.args, kUtf8List);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.message);
+  }
+}
+
+TEST_F(CliTest, UnreadableFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile(dir_ / "locked", kUtf8List);
+  fs::permissions(dir_ / "locked", fs::perms::none);
+  const Result result = Run("locked");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "durorudi-find: cannot read 'locked': Permission denied\n");
+}
+
+TEST_F(CliTest, FailedWritesExitWithOne) {
+  // Enough pairs to fill a pipe many times over, so the writer meets the closed end.
+  std::string list = "H\r\n";
+  for (int k = 0; k < 2000; ++k) list += "DUPONT\tJean\t" + std::string(60, 'x') + "\r\n";
+
+  const Result full = Run("", list, "> /dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "durorudi-find: cannot write the output: No space left on device\n");
+
+  const Result closed = Run("", list, "| head -c 10 > out; exit ${PIPESTATUS[0]}");
+  EXPECT_EQ(closed.status, 1);
+  EXPECT_EQ(closed.out, "DUPONT\tJea");
+  EXPECT_EQ(closed.err, "durorudi-find: cannot write the output: Broken pipe\n");
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  EXPECT_EQ(Run("--version").out, "durorudi-find 1.0.0.0\n");
+  const Result help = Run("--help --sort");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: durorudi-find [--keys] [FILE]\n", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "finder/duplicate_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace durorudi {
+namespace {
+
+using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Pairs FindPairs(std::string_view text) {
+  const PastedLines lines(text);
+  Pairs pairs;
+  FindDuplicates(lines, [&](std::size_t first, std::size_t second) {
+    pairs.emplace_back(first, second);
+    return true;
+  });
+  return pairs;
+}
+
+// The obviously right search: every keyed row against every later one.
+Pairs PlainSearch(std::string_view text) {
+  const PastedLines lines(text);
+  const NameTable table = MakeNameTable(lines);
+  Pairs pairs;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    for (std::size_t j = i + 1; j < table.size(); ++j) {
+      if (!table[i].Surname.empty() && table[i] == table[j]) pairs.emplace_back(i, j);
+    }
+  }
+  return pairs;
+}
+
+TEST(FindDuplicatesTest, Pairs) {
+  struct Case {
+    const char* name;
+    std::string text;
+    Pairs pairs;
+  } cases[] = {
+      {"worked example",
+       "NOM\tPRENOM\tADRESSE\r\nDUPONT\tJean\tA\r\nDUPOND\tJean Pierre\tB\r\n"
+       "DUPONT\tJeanne\tC\r\nMARTIN\tPaul\tD\r\n",
+       {{1, 2}}},
+      {"empty text", "", {}},
+      {"header alone", "H\r\n", {}},
+      {"one guardian", "H\r\nDUPONT\tJean\r\n", {}},
+      {"keys are case-sensitive", "H\r\nDUPONT\tJean\r\nDupont\tJean\r\n", {}},
+      {"first names must meet too", "H\r\nDUPONT\tJean\r\nDUPONT\tPaul\r\n", {}},
+      {"person entered three times",
+       "H\r\nA\tX\r\nABC\tZ\r\nA\tX\r\nB\tY\r\nA\tX\r\n",
+       {{1, 3}, {1, 5}, {3, 5}}},
+      {"pairs by first line, then second",
+       "H\r\nAA\tX\r\nBB\tY\r\nAA\tX\r\nBB\tY\r\nAA\tX\r\n",
+       {{1, 3}, {1, 5}, {2, 4}, {3, 5}}},
+      {"lines with LF alone", "H\nDUPONT\tJean\nDUPOND\tJean\n", {{1, 2}}},
+      {"empty first names pair", "H\r\nDUPONT\r\nDUPONT\t\r\n", {{1, 2}}},
+      {"quoted and plain fields meet", "H\r\n\"DUPONT\"\t\"Jean\"\r\nDUPONT\tJean\r\n", {{1, 2}}},
+      // Lists that lost pairs.
+      {"the last guardian is searched", "H\r\nDUPONT\tJean\r\nDUPONT\tJean\r\n", {{1, 2}}},
+      {"the last two guardians", "H\r\nA\tB\r\nDUPONT\tJean\r\nDUPONT\tJean", {{2, 3}}},
+      {"unsorted list", "H\r\nDUPONT\tJean\r\nMARTIN\tPaul\r\nDUPONT\tJean\r\nZ\tZ\r\n", {{1, 3}}},
+      {"another letter in between",
+       "H\r\nDUPONT\tJean\r\nDURAND\tLuc\r\nMARTIN\tPaul\r\nDUPONT\tJean\r\nZ\tZ\r\n",
+       {{1, 4}}},
+      {"blank lines do not pair", "H\r\n\r\n\r\nA\tB\r\n\r\n", {}},
+      {"lines of TABs do not pair", "H\r\n\t\r\n\t\r\n\t\tX\r\n\t\tX\r\n", {}},
+      {"hyphen or space surnames do not pair",
+       "H\r\n-\tJean\r\n-\tJean\r\n  \tJean\r\n  \tJean\r\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FindPairs(c.text), c.pairs);
+  }
+}
+
+TEST(FindDuplicatesTest, ReportRepeatsThePastedLines) {
+  const std::string text =
+      "NOM\tPRENOM\r\n\"DUPONT\"\t\"Jean\"\t\"1 RUE\"\nDUPOND\tJean-Marc\t2 RUE\r\nX\tY";
+  EXPECT_EQ(DuplicateReport(PastedLines(text)),
+            "\"DUPONT\"\t\"Jean\"\t\"1 RUE\"\r\nDUPOND\tJean-Marc\t2 RUE\r\n\r\n");
+  EXPECT_EQ(DuplicateReport(PastedLines("H\r\nA\tB\r\nC\tD\r\n")), "");
+}
+
+TEST(FindDuplicatesTest, SinkStopsTheSearch) {
+  const PastedLines lines("H\r\nA\tX\r\nA\tX\r\nA\tX\r\nB\tY\r\nB\tY\r\n");
+  int calls = 0;
+  EXPECT_FALSE(FindDuplicates(lines, [&](std::size_t, std::size_t) { return ++calls < 2; }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(FindDuplicates(lines, [](std::size_t, std::size_t) { return true; }));
+}
+
+// Random lists of few names, so that pairs abound, with the characters that shape keys and fields
+// and every kind of line break.
+TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
+  const std::string pieces[] = {"DUPONT", "Dupont", "DUPOND", "LE GOFF", "Jean", "Jean-Marc",
+                                "Hélène", "Helene", "é",      "\"",      "\t",   " ",
+                                "-",      "_",      "A",      "\xFF"};
+  const std::string breaks[] = {"\r\n", "\n", "\r"};
+  std::mt19937 random(4242);
+  std::size_t pairs_seen = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int lines = std::uniform_int_distribution(0, 40)(random);
+    for (int line = 0; line < lines; ++line) {
+      const int length = std::uniform_int_distribution(0, 5)(random);
+      for (int k = 0; k < length; ++k) text += pieces[random() % std::size(pieces)];
+      text += breaks[random() % std::size(breaks)];
+    }
+    SCOPED_TRACE(text);
+    const Pairs expected = PlainSearch(text);
+    ASSERT_EQ(FindPairs(text), expected);
+    pairs_seen += expected.size();
+  }
+  EXPECT_GT(pairs_seen, 10000u);  // the lists do exercise the grouping
+}
+
+}  // namespace
+}  // namespace durorudi

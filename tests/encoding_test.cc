@@ -1,0 +1,59 @@
+#include "finder/encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace durorudi {
+namespace {
+
+TEST(EncodingTest, RecognisesWellFormedUtf8) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  } cases[] = {
+      {"empty", "", true},
+      {"ASCII longer than a word", "DUPONT\tJean\t12 RUE DES LILAS\r\n", true},
+      {"two-byte letters", "H\xC3\xA9l\xC3\xA8ne", true},
+      {"euro sign", "\xE2\x82\xAC", true},
+      {"four-byte character", "\xF0\x9F\x98\x80", true},
+      {"highest code point", "\xF4\x8F\xBF\xBF", true},
+      {"Windows-1252 e acute", "H\xE9l\xE8ne", false},
+      {"lone continuation byte", "A\x80", false},
+      {"truncated at the end", "abcdefgh\xC3", false},
+      {"overlong slash", "\xC0\xAF", false},
+      {"overlong three bytes", "\xE0\x80\xAF", false},
+      {"surrogate", "\xED\xA0\x80", false},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"byte FF", "\xFF", false},
+      {"NUL is ASCII", std::string("A\0B", 3), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+  }
+}
+
+TEST(EncodingTest, ReadsWindows1252) {
+  EXPECT_EQ(Windows1252ToUtf8("H\xE9l\xE8ne"), "H\xC3\xA9l\xC3\xA8ne");
+  EXPECT_EQ(Windows1252ToUtf8("\x80\x9C\xFF"), "\xE2\x82\xAC\xC5\x93\xC3\xBF");  // € œ ÿ
+  // Bytes that Windows-1252 leaves undefined still give one character each.
+  EXPECT_EQ(Windows1252ToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
+  EXPECT_EQ(Windows1252ToUtf8("A\r\n"), "A\r\n");
+}
+
+TEST(EncodingTest, DecodingAlwaysAdvancesWithinTheText) {
+  const std::string text = "a\xC3\xA9\xE2\x82\xAC\xC3\xFF\xF0\x9F";
+  std::vector<char32_t> chars;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t before = pos;
+    chars.push_back(NextChar(text, pos));
+    ASSERT_GT(pos, before);
+    ASSERT_LE(pos, text.size());
+  }
+  EXPECT_EQ(chars, (std::vector<char32_t>{U'a', 0xE9, 0x20AC, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
+}  // namespace durorudi
