@@ -10,27 +10,31 @@ namespace durorudi::bench {
 namespace {
 
 constexpr std::string_view kSurnameStarts[] = {
-    "MARTIN", "BERNARD", "THOMAS", "PETIT",   "ROBERT", "RICHARD", "DURAND", "DUBOIS", "MOREAU",
-    "LAURENT", "SIMON",  "MICHEL", "LEFEBVRE", "LEROY", "ROUX",    "DAVID",  "BERTRAND", "MOREL",
-    "FOURNIER", "GIRARD", "BONNET", "DUPONT", "LAMBERT", "FONTAINE", "ROUSSEAU", "VINCENT",
-    "MULLER", "LE GOFF", "DA SILVA", "N'GUYEN", "GARNIER", "CHEVALIER", "FRANÇOIS",
-    "LEGRAND", "GAUTHIER", "GARCIA", "PERRIN", "ROBIN", "CLÉMENT", "MORIN", "NICOLAS", "HENRY",
+    "MARTIN",   "BERNARD", "THOMAS",   "PETIT",     "ROBERT",   "RICHARD",  "DURAND",
+    "DUBOIS",   "MOREAU",  "LAURENT",  "SIMON",     "MICHEL",   "LEFEBVRE", "LEROY",
+    "ROUX",     "DAVID",   "BERTRAND", "MOREL",     "FOURNIER", "GIRARD",   "BONNET",
+    "DUPONT",   "LAMBERT", "FONTAINE", "ROUSSEAU",  "VINCENT",  "MULLER",   "LE GOFF",
+    "DA SILVA", "N'GUYEN", "GARNIER",  "CHEVALIER", "FRANÇOIS", "LEGRAND",  "GAUTHIER",
+    "GARCIA",   "PERRIN",  "ROBIN",    "CLÉMENT",   "MORIN",    "NICOLAS",  "HENRY",
 };
 constexpr std::string_view kSyllables[] = {
-    "BA", "BE", "CA", "CHE", "DA", "DI", "FE", "GA", "GUE", "JO", "LA", "LE", "LI", "LOU", "MA",
-    "ME", "MO", "NA", "NE", "NO", "PA", "PE", "PI", "RA", "RE", "RI", "RO", "SA", "SE", "TA",
-    "TE", "TI", "VA", "VE", "VI", "ZA", "AU", "EAU", "ON", "IN",
+    "BA", "BE", "CA", "CHE", "DA", "DI", "FE", "GA", "GUE", "JO",  "LA", "LE", "LI", "LOU",
+    "MA", "ME", "MO", "NA",  "NE", "NO", "PA", "PE", "PI",  "RA",  "RE", "RI", "RO", "SA",
+    "SE", "TA", "TE", "TI",  "VA", "VE", "VI", "ZA", "AU",  "EAU", "ON", "IN",
 };
 constexpr std::string_view kFirstNames[] = {
-    "Jean", "Marie", "Pierre", "Anne", "Michel", "Nathalie", "Philippe", "Isabelle", "Alain",
-    "Sylvie", "Nicolas", "Catherine", "Christophe", "Valérie", "Stéphane", "Sandrine", "Frédéric",
-    "Céline", "Laurent", "Aurélie", "Sébastien", "Hélène", "Olivier", "Françoise", "Thierry",
-    "Émilie", "Julien", "Véronique", "David", "Christine", "Éric", "Sophie", "Patrick", "Martine",
-    "Jérôme", "Laetitia", "Benoît", "Gaëlle", "Mathias", "Zoé", "Yannick", "Karine", "Matthieu",
-    "Delphine", "Arnaud", "Virginie", "Cédric", "Caroline", "Guillaume", "Florence",
+    "Jean",     "Marie",     "Pierre",    "Anne",     "Michel",    "Nathalie",   "Philippe",
+    "Isabelle", "Alain",     "Sylvie",    "Nicolas",  "Catherine", "Christophe", "Valérie",
+    "Stéphane", "Sandrine",  "Frédéric",  "Céline",   "Laurent",   "Aurélie",    "Sébastien",
+    "Hélène",   "Olivier",   "Françoise", "Thierry",  "Émilie",    "Julien",     "Véronique",
+    "David",    "Christine", "Éric",      "Sophie",   "Patrick",   "Martine",    "Jérôme",
+    "Laetitia", "Benoît",    "Gaëlle",    "Mathias",  "Zoé",       "Yannick",    "Karine",
+    "Matthieu", "Delphine",  "Arnaud",    "Virginie", "Cédric",    "Caroline",   "Guillaume",
+    "Florence",
 };
-constexpr std::string_view kStreets[] = {"RUE DES LILAS", "AVENUE JEAN JAURÈS", "BOULEVARD VOLTAIRE",
-                                         "IMPASSE DU MOULIN", "CHEMIN DES VIGNES", "PLACE DE LA GARE"};
+constexpr std::string_view kStreets[] = {"RUE DES LILAS",      "AVENUE JEAN JAURÈS",
+                                         "BOULEVARD VOLTAIRE", "IMPASSE DU MOULIN",
+                                         "CHEMIN DES VIGNES",  "PLACE DE LA GARE"};
 constexpr std::string_view kTowns[] = {"RENNES", "NANTES", "QUIMPER", "BREST", "LORIENT", "VANNES"};
 
 struct Guardian {

@@ -1,6 +1,6 @@
-// Generated guardians lists of a realistic shape, for benchmarks: French surnames and compound first
-// names, address columns, about 8% of the guardians entered a second time with a typing slip, and the
-// whole sorted on surname then first names as Vadrino copies it.
+// Generated guardians lists of a realistic shape, for benchmarks: French surnames and compound
+// first names, address columns, about 8% of the guardians entered a second time with a typing slip,
+// and the whole sorted on surname then first names as Vadrino copies it.
 #ifndef DURORUDI_BENCH_GUARDIAN_LIST_H_
 #define DURORUDI_BENCH_GUARDIAN_LIST_H_
 
@@ -9,7 +9,8 @@
 
 namespace durorudi::bench {
 
-/// A list of a header line and `rows` guardian lines, CR LF after each; the same for the same `rows`.
+/// A list of a header line and `rows` guardian lines, CR LF after each; the same for the same
+/// `rows`.
 std::string GuardianList(std::size_t rows);
 
 }  // namespace durorudi::bench

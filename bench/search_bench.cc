@@ -22,7 +22,11 @@ void BM_DuplicateReport(benchmark::State& state) {
   state.counters["list_MB"] = static_cast<double>(list.size()) / 1e6;
   state.counters["report_MB"] = static_cast<double>(report_size) / 1e6;
 }
-BENCHMARK(BM_DuplicateReport)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateReport)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

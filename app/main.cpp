@@ -1,0 +1,42 @@
+// Start-up: the application, its main window, and the event loop until the window is closed.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/Unit1.h"
+
+namespace {
+
+// Whether a window can open here. Without a display, Qt would abort with a message about platform
+// plugins that tells the user nothing useful.
+bool HasDisplay() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fputs(
+        "durorudi: no display to open the window on; search a list from the terminal with "
+        "durorudi-find FILE instead\n",
+        stderr);
+    return 1;
+  }
+  // The program's name, where the desktop names the program rather than its window. Not the display
+  // name: Qt would append that to the window's caption.
+  QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication application(argc, argv);
+  TForm1 form1;
+  form1.show();
+  return QApplication::exec();
+}
