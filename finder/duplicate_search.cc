@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "finder/name_key.h"
@@ -46,11 +47,11 @@ class LineKeys {
 // The rows seen so far, grouped by their keys: an open-addressing table of one small slot per
 // group, since a node-based map would cost more time and memory than the rest of the search. A slot
 // keeps no copy of its keys; they are computed again from the group's first line on a hash match,
-// which is rare but for true duplicates. `Row` is the row number's type: four bytes, but for lists
-// of more than four billion lines, keep the table small.
-template <typename Row>
+// which is rare but for true duplicates.
 class RowGroups {
  public:
+  using Row = std::uint32_t;
+
   explicit RowGroups(const PastedLines& lines)
       : lines_(lines),
         // At most one group per line, at most half full: probes stay short and the table never
@@ -62,28 +63,34 @@ class RowGroups {
     if (slots_ == nullptr) throw std::bad_alloc();
   }
 
-  // Adds `row`, whose keys are `keys`, and returns the row of its group added before it, or 0 when
-  // it opens a new group.
-  Row Add(Row row, const LineKeys& keys) {
+  struct Added {
+    Row previous;  // the row of the group added before, or 0 when the row opens a group
+    Row earlier;   // how many rows of the group came before
+  };
+
+  // Adds `row`, whose keys are `keys`.
+  Added Add(Row row, const LineKeys& keys) {
     const std::size_t hash = keys.Hash();
+    const auto tag = static_cast<Row>(hash);
     for (std::size_t index = hash & mask_;; index = (index + 1) & mask_) {
       Slot& slot = slots_[index];
       if (slot.first_row == 0) {
-        slot = Slot{hash, row, row};
-        return 0;
+        slot = Slot{tag, row, row, 1};
+        return {0, 0};
       }
-      if (slot.hash == hash) {
+      if (slot.tag == tag) {
         group_keys_.Compute(lines_[slot.first_row]);
-        if (group_keys_ == keys) return std::exchange(slot.last_row, row);
+        if (group_keys_ == keys) return {std::exchange(slot.last_row, row), slot.size++};
       }
     }
   }
 
  private:
   struct Slot {
-    std::size_t hash;
+    Row tag;        // part of the keys' hash, to pass over most other groups without keying them
     Row first_row;  // 0 marks an empty slot: row 0, the header, is never added
     Row last_row;
+    Row size;
   };
   struct Free {
     void operator()(Slot* slots) const { std::free(slots); }
@@ -94,34 +101,6 @@ class RowGroups {
   const std::unique_ptr<Slot[], Free> slots_;
   LineKeys group_keys_;
 };
-
-// Hands `on_pair` row `row` with each later row of its group, walking the chain of `next_match`;
-// false when `on_pair` stopped.
-template <typename Row>
-bool ScanFromRow(Row row, const std::vector<Row>& next_match, const PairSink& on_pair) {
-  for (Row later = next_match[row]; later != 0; later = next_match[later]) {
-    if (!on_pair(row, later)) return false;
-  }
-  return true;
-}
-
-template <typename Row>
-bool Search(const PastedLines& lines, const PairSink& on_pair) {
-  const Row rows = static_cast<Row>(lines.size());
-  // next_match[r]: the next row after r with the same keys, or 0 for none.
-  std::vector<Row> next_match(rows, 0);
-  RowGroups<Row> groups(lines);
-  LineKeys keys;
-  for (Row row = 1; row < rows; ++row) {
-    keys.Compute(lines[row]);
-    if (!keys.HasSurname()) continue;
-    if (const Row previous = groups.Add(row, keys)) next_match[previous] = row;
-  }
-  for (Row row = 1; row < rows; ++row) {
-    if (!ScanFromRow(row, next_match, on_pair)) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -136,11 +115,39 @@ NameTable MakeNameTable(const PastedLines& lines) {
   return table;
 }
 
-bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair) {
-  if (lines.size() <= std::numeric_limits<std::uint32_t>::max()) {
-    return Search<std::uint32_t>(lines, on_pair);
+DuplicateSearch::DuplicateSearch(const PastedLines& lines) {
+  if (lines.size() > kMaxLines) {
+    throw std::length_error("a list has at most " + std::to_string(kMaxLines) + " lines");
   }
-  return Search<std::size_t>(lines, on_pair);
+  const auto rows = static_cast<std::uint32_t>(lines.size());
+  next_match_.assign(rows, 0);
+  RowGroups groups(lines);
+  LineKeys keys;
+  for (std::uint32_t row = 1; row < rows; ++row) {
+    keys.Compute(lines[row]);
+    if (!keys.HasSurname()) continue;
+    const RowGroups::Added added = groups.Add(row, keys);
+    if (added.previous != 0) next_match_[added.previous] = row;
+    pair_count_ += added.earlier;
+  }
+}
+
+bool DuplicateSearch::ForEachPair(const PairSink& on_pair) const {
+  for (std::uint32_t row = 1; row < next_match_.size(); ++row) {
+    if (!ScanFromRow(row, on_pair)) return false;
+  }
+  return true;
+}
+
+bool DuplicateSearch::ScanFromRow(std::uint32_t row, const PairSink& on_pair) const {
+  for (std::uint32_t later = next_match_[row]; later != 0; later = next_match_[later]) {
+    if (!on_pair(row, later)) return false;
+  }
+  return true;
+}
+
+bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair) {
+  return DuplicateSearch(lines).ForEachPair(on_pair);
 }
 
 void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,

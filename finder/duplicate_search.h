@@ -12,7 +12,9 @@
 #define DURORUDI_FINDER_DUPLICATE_SEARCH_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +36,36 @@ NameRow KeyedRow(std::string_view line);
 /// The keys of every guardian line of `lines`.
 NameTable MakeNameTable(const PastedLines& lines);
 
-/// Finds every pair of guardian lines with equal keys and hands it to `on_pair` at once, ordered by
-/// the first line, then by the second. A guardian entered three times gives three pairs. A line
-/// whose `Surname` key is empty (a blank line, a lone hyphen) takes part in no pair. Returns false
-/// when `on_pair` stopped the search.
+/// The guardian lines of a list grouped by their keys, ready to hand out every pair of duplicates.
+/// Their number is known before any is handed out, so a caller can refuse a report too large for it
+/// (a guardian pasted 200,000 times makes twenty billion pairs).
+class DuplicateSearch {
+ public:
+  /// The most lines a list can have.
+  static constexpr std::size_t kMaxLines = std::numeric_limits<std::uint32_t>::max();
+
+  /// Groups the lines of `lines`. Throws std::length_error for more than `kMaxLines` lines.
+  explicit DuplicateSearch(const PastedLines& lines);
+
+  /// The number of pairs: n(n - 1) / 2 for each group of n lines with the same keys.
+  std::uint64_t pair_count() const { return pair_count_; }
+
+  /// Hands every pair to `on_pair`, ordered by the first line, then by the second. A guardian
+  /// entered three times gives three pairs. A line whose `Surname` key is empty (a blank line, a
+  /// lone hyphen) takes part in no pair. Returns false when `on_pair` stopped.
+  bool ForEachPair(const PairSink& on_pair) const;
+
+ private:
+  /// Hands `on_pair` row `row` with each later row of its group; false when `on_pair` stopped.
+  bool ScanFromRow(std::uint32_t row, const PairSink& on_pair) const;
+
+  // next_match_[r]: the next row after r with the same keys, or 0 for none (row 0, the header, is
+  // never in a group). Four bytes a row keep the search's memory well under the list's own size.
+  std::vector<std::uint32_t> next_match_;
+  std::uint64_t pair_count_ = 0;
+};
+
+/// Every pair of `lines`, handed to `on_pair` as `DuplicateSearch::ForEachPair` does.
 bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair);
 
 /// Appends the pair of lines `first` and `second` to `report`: both lines as pasted, then an empty

@@ -129,13 +129,12 @@ TEST_F(CliTest, ReportsErrorsOnOneLine) {
   }
 }
 
-TEST_F(CliTest, UnreadableFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  WriteFile(dir_ / "locked", kUtf8List);
-  fs::permissions(dir_ / "locked", fs::perms::none);
-  const Result result = Run("locked");
+TEST_F(CliTest, FileThatFailsWhileRead) {
+  // Opens like any file, then fails on the first read, for root too.
+  const Result result = Run("/proc/self/mem");
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "durorudi-find: cannot read 'locked': Permission denied\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "durorudi-find: cannot read '/proc/self/mem': Input/output error\n");
 }
 
 TEST_F(CliTest, FailedWritesExitWithOne) {

@@ -12,13 +12,16 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
+// The pairs of `text`, once their count, known in advance, is checked against them.
 Pairs FindPairs(std::string_view text) {
   const PastedLines lines(text);
+  const DuplicateSearch search(lines);
   Pairs pairs;
-  FindDuplicates(lines, [&](std::size_t first, std::size_t second) {
+  search.ForEachPair([&](std::size_t first, std::size_t second) {
     pairs.emplace_back(first, second);
     return true;
   });
+  EXPECT_EQ(search.pair_count(), pairs.size());
   return pairs;
 }
 
@@ -92,6 +95,19 @@ TEST(FindDuplicatesTest, SinkStopsTheSearch) {
   EXPECT_FALSE(FindDuplicates(lines, [&](std::size_t, std::size_t) { return ++calls < 2; }));
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(FindDuplicates(lines, [](std::size_t, std::size_t) { return true; }));
+}
+
+TEST(FindDuplicatesTest, CountsPairsOfAHugeGroupWithoutListingThem) {
+  std::string text = "H\r\n";
+  for (int k = 0; k < 200'000; ++k) text += "DUPONT\tJean\t1 RUE\r\n";
+  const DuplicateSearch search{PastedLines(text)};
+  EXPECT_EQ(search.pair_count(), 200'000ull * 199'999 / 2);
+  Pairs first_pairs;
+  search.ForEachPair([&](std::size_t first, std::size_t second) {
+    first_pairs.emplace_back(first, second);
+    return first_pairs.size() < 3;
+  });
+  EXPECT_EQ(first_pairs, (Pairs{{1, 2}, {1, 3}, {1, 4}}));
 }
 
 // Random lists of few names, so that pairs abound, with the characters that shape keys and fields
