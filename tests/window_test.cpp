@@ -237,6 +237,60 @@ class WindowTest : public QObject {
     QVERIFY(!Button(2)->isEnabled());  // as it was
   }
 
+  void HugeReportIsRefusedAndTheWindowGoesOn() {
+    QString list = QStringLiteral("H\r\n");
+    for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      shown = box->text();
+      box->accept();
+    });
+    PasteAndSearch(list);
+    QCOMPARE(shown,
+             QStringLiteral("La recherche a trouv\u00e9 19\u202f999\u202f900\u202f000 paires de "
+                            "doublons, mais la fen\u00eatre en affiche au plus 200\u202f000. "
+                            "Le rapport n'est pas affich\u00e9 ; durorudi-find l'\u00e9crit "
+                            "en entier."));
+    QVERIFY(!Button(2)->isEnabled());
+    PasteAndSearch(kWorkedExample);  // still usable
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+  }
+
+  void ReportLimitsHoldOnBothSides_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("line_characters");
+    QTest::addColumn<QString>("refusal");
+    // Two pairs, one of lines of 4 characters, one of 5 with a two-byte letter; with their CR LF
+    // and empty lines, 30 characters.
+    QTest::newRow("at every limit") << 2 << 30 << 5 << QString();
+    QTest::newRow("one pair too many") << 1 << 30 << 5 << QStringLiteral("au plus 1.");
+    QTest::newRow("one character too many") << 2 << 29 << 5 << QStringLiteral("les 29 caract");
+    QTest::newRow("a line too long") << 2 << 30 << 4 << QStringLiteral("compte 5 caract");
+  }
+  void ReportLimitsHoldOnBothSides() {
+    QFETCH(int, pairs);
+    QFETCH(int, characters);
+    QFETCH(int, line_characters);
+    QFETCH(QString, refusal);
+    const std::string list = "H\r\nAB\tC\r\nAB\tC\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n";
+    const ReportLimits limits{static_cast<std::uint64_t>(pairs),
+                              static_cast<std::size_t>(characters),
+                              static_cast<std::size_t>(line_characters)};
+    try {
+      const std::string report = WindowReport(list, limits);
+      QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
+      QCOMPARE(report, std::string("AB\tC\r\nAB\tC\r\n\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n\r\n"));
+    } catch (const ReportTooLarge& refused) {
+      QVERIFY2(!refusal.isEmpty(), refused.what());
+      QVERIFY2(QString::fromUtf8(refused.what()).contains(refusal), refused.what());
+      QVERIFY(QString::fromUtf8(refused.what())
+                  .startsWith(QStringLiteral("La recherche a trouv\u00e9 2 paires")));
+    }
+  }
+
   void ReportSurvivesTheBoxAndTheClipboard_data() {
     QTest::addColumn<QByteArray>("report");
     QTest::newRow("empty") << QByteArray();

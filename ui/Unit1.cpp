@@ -7,8 +7,6 @@
 #include <exception>
 #include <new>
 
-#include "finder/duplicate_search.h"
-#include "finder/pasted_lines.h"
 #include "ui/report_text.h"
 #include "ui_Unit1.h"
 
@@ -28,7 +26,7 @@ QFont DesignFont(int pixel_height) {
 }  // namespace
 
 std::string TForm1::FindDuplicatesIn(const std::string& list) {
-  return durorudi::DuplicateReport(durorudi::PastedLines(list));
+  return WindowReport(list, kWindowLimits);
 }
 
 TForm1::TForm1(Search search, QWidget* parent)

@@ -24,7 +24,7 @@ class TForm1 : public QWidget {
   /// Turns a pasted list (UTF-8) into its duplicate report (UTF-8, lines ended by CR LF).
   using Search = std::function<std::string(const std::string& list)>;
 
-  /// The search every paste runs: the duplicate finder's.
+  /// The search every paste runs: the duplicate finder's, within what the report box takes.
   static std::string FindDuplicatesIn(const std::string& list);
 
   explicit TForm1(Search search = FindDuplicatesIn, QWidget* parent = nullptr);
