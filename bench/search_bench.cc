@@ -28,6 +28,49 @@ BENCHMARK(BM_DuplicateReport)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
+// What a clipboard may hold instead of a list; the search must stay linear in its size.
+std::string HostileText(int shape, std::size_t bytes) {
+  switch (shape) {
+    case 0:
+      return "H\r\n" + std::string(bytes, 'A');  // one long line
+    case 1:
+      return std::string(bytes, '\n');  // empty lines
+    case 2:
+      return std::string(bytes, '\t');
+    default:
+      return std::string(bytes, '"');
+  }
+}
+
+void BM_HostileText(benchmark::State& state) {
+  static const char* const kShapes[] = {"one line", "empty lines", "TABs", "double quotes"};
+  const std::string text = HostileText(static_cast<int>(state.range(0)), state.range(1));
+  for (auto _ : state) {
+    const durorudi::PastedLines lines(text);
+    benchmark::DoNotOptimize(durorudi::DuplicateReport(lines).size());
+  }
+  state.SetLabel(kShapes[state.range(0)]);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_HostileText)
+    ->ArgsProduct({{0, 1, 2, 3}, {10'000'000, 100'000'000}})
+    ->Unit(benchmark::kMillisecond);
+
+// A guardian pasted N times: N(N-1)/2 pairs, counted without being listed.
+void BM_CountPairsOfOneGuardian(benchmark::State& state) {
+  std::string text = "H\r\n";
+  for (std::int64_t k = 0; k < state.range(0); ++k) text += "DUPONT\tJean\t12 RUE DES LILAS\r\n";
+  std::uint64_t pairs = 0;
+  for (auto _ : state) {
+    const durorudi::PastedLines lines(text);
+    pairs = durorudi::DuplicateSearch(lines).pair_count();
+    benchmark::DoNotOptimize(pairs);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_CountPairsOfOneGuardian)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -97,6 +97,17 @@ TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
   }
 }
 
+TEST_F(CliTest, ReportRepeatsBytesThatAreNotText) {
+  // NUL bytes and controls, in a list that is not UTF-8 (0xFF), so read as Windows-1252.
+  const std::string line(
+      "DUP\0NT\tJ\x01"
+      "ean\t\xFF\x7F",
+      12);
+  const Result result = Run("", "H\r\n" + line + "\r\n" + line + "\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, line + "\r\n" + line + "\r\n\r\n");
+}
+
 TEST_F(CliTest, KeysShowWhyLinesMeet) {
   const std::string keys = "1\tDUPON\tHelen\n2\tDUPON\tHelen\n3\tMARTI\tPau\n";
   EXPECT_EQ(Run("--keys", kUtf8List).out, keys);
@@ -138,9 +149,9 @@ TEST_F(CliTest, FileThatFailsWhileRead) {
 }
 
 TEST_F(CliTest, FailedWritesExitWithOne) {
-  // Enough pairs to fill a pipe many times over, so the writer meets the closed end.
+  // A guardian pasted 200,000 times: twenty billion pairs, streamed until the reader goes away.
   std::string list = "H\r\n";
-  for (int k = 0; k < 2000; ++k) list += "DUPONT\tJean\t" + std::string(60, 'x') + "\r\n";
+  for (int k = 0; k < 200'000; ++k) list += "DUPONT\tJean\t" + std::string(60, 'x') + "\r\n";
 
   const Result full = Run("", list, "> /dev/full");
   EXPECT_EQ(full.status, 1);

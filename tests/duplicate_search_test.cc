@@ -97,6 +97,44 @@ TEST(FindDuplicatesTest, SinkStopsTheSearch) {
   EXPECT_TRUE(FindDuplicates(lines, [](std::size_t, std::size_t) { return true; }));
 }
 
+// Whatever a clipboard may hold, the search ends with a report, here an empty one.
+TEST(FindDuplicatesTest, HostileListsGiveAnEmptyReport) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"one line of 100 MB", "H\r\n" + std::string(100'000'000, 'A')},
+      {"1,000,000 empty lines", std::string(2'000'000, '\n')},
+      {"1,000,000 lines of CR LF",
+       "H" + std::string(1'000'000, '\r') + std::string(1'000'000, '\n')},
+      {"only TABs", "H\n" + std::string(10'000'000, '\t')},
+      {"lines of TABs",
+       [] {
+         std::string text;
+         for (int k = 0; k < 100'000; ++k) text += "\t\t\t\n";
+         return text;
+       }()},
+      {"only double quotes", "H\n" + std::string(10'000'000, '"')},
+      {"lines of double quotes",
+       [] {
+         std::string text;
+         for (int k = 0; k < 100'000; ++k) text += "\"\"\t\"\"\n";
+         return text;
+       }()},
+      {"hyphens", std::string(1'000'000, '-') + "\n-\n-\n-\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DuplicateReport(PastedLines(c.text)), "");
+  }
+}
+
+TEST(FindDuplicatesTest, BytesThatAreNotTextStillPair) {
+  const std::string nul_line("A\0B\tC\0", 7);
+  const std::string text = "H\r\n" + nul_line + "\r\n\x01\x7F\tX\r\n" + nul_line + "\r\n";
+  EXPECT_EQ(DuplicateReport(PastedLines(text)), nul_line + "\r\n" + nul_line + "\r\n\r\n");
+}
+
 TEST(FindDuplicatesTest, CountsPairsOfAHugeGroupWithoutListingThem) {
   std::string text = "H\r\n";
   for (int k = 0; k < 200'000; ++k) text += "DUPONT\tJean\t1 RUE\r\n";

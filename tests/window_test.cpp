@@ -237,6 +237,24 @@ class WindowTest : public QObject {
     QVERIFY(!Button(2)->isEnabled());  // as it was
   }
 
+  void HostileClipboards_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("report");
+    const QString nul_line = QStringLiteral("A\u0000B\tC\u0001\u007f");
+    QTest::newRow("NUL bytes and controls") << QStringLiteral("H\n") + nul_line + u'\n' + nul_line
+                                            << nul_line + u'\n' + nul_line + u'\n';
+    QTest::newRow("1,000,000 empty lines") << QString(1'000'000, u'\n') << QString();
+    QTest::newRow("only TABs and quotes")
+        << QString(1'000'000, u'\t') + QString(1'000'000, u'"') << QString();
+  }
+  void HostileClipboards() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, report);
+    PasteAndSearch(clipboard);
+    QCOMPARE(Memo2()->toPlainText(), report);
+    QVERIFY(Button(2)->isEnabled());
+  }
+
   void HugeReportIsRefusedAndTheWindowGoesOn() {
     QString list = QStringLiteral("H\r\n");
     for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");

@@ -1,0 +1,51 @@
+// Any bytes as a pasted list, searched as the command line searches it: the fast search finds exactly
+// the pairs of the plain double loop, in the same order, as many as it counted, and the report is
+// those pairs' lines.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "finder/duplicate_search.h"
+#include "finder/encoding.h"
+#include "finder/pasted_lines.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string utf8 =
+      durorudi::IsValidUtf8(bytes) ? std::string(bytes) : durorudi::Windows1252ToUtf8(bytes);
+  const durorudi::PastedLines given(bytes);
+  const durorudi::PastedLines lines(utf8);
+  assert(given.size() == lines.size());
+
+  using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+  const durorudi::NameTable table = durorudi::MakeNameTable(lines);
+  Pairs expected;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    for (std::size_t j = i + 1; j < table.size(); ++j) {
+      if (!table[i].Surname.empty() && table[i] == table[j]) expected.emplace_back(i, j);
+    }
+  }
+
+  const durorudi::DuplicateSearch search(lines);
+  Pairs found;
+  std::string report;
+  search.ForEachPair([&](std::size_t first, std::size_t second) {
+    found.emplace_back(first, second);
+    durorudi::ReportPair(given, first, second, report);
+    return true;
+  });
+  assert(found == expected);
+  assert(search.pair_count() == found.size());
+
+  std::string expected_report;
+  for (const auto& [first, second] : expected) {
+    expected_report.append(given[first]).append("\r\n");
+    expected_report.append(given[second]).append("\r\n\r\n");
+  }
+  assert(report == expected_report);
+  return 0;
+}
