@@ -1,5 +1,6 @@
 // Start-up: the application, its main window, and the event loop until the window is closed.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.durorudi.Durorudi"));
+  QIcon icon;
+  for (const int size : {16, 32, 64, 256}) {
+    icon.addFile(QStringLiteral(":/icons/durorudi-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
   TForm1 form1;
   form1.show();
   return QApplication::exec();

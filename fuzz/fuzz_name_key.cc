@@ -1,6 +1,6 @@
 // Any bytes as a name field, and read in either character set: the key never fails, never has more
-// characters than its field, and the steps that make it agree with the one pass that the search uses
-// wherever no folding applies.
+// characters than its field, and the steps that make it agree with the one pass that the search
+// uses wherever no folding applies.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +21,18 @@ std::size_t Characters(std::string_view text) {
 bool HasFoldable(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     switch (durorudi::NextChar(text, pos)) {
-      case U'_': case U'"': case 0xE0: case 0xE2: case 0xE7: case 0xE8: case 0xE9:
-      case 0xEB: case 0xEE: case 0xEF: case 0xF4: case 0xF9:
+      case U'_':
+      case U'"':
+      case 0xE0:
+      case 0xE2:
+      case 0xE7:
+      case 0xE8:
+      case 0xE9:
+      case 0xEB:
+      case 0xEE:
+      case 0xEF:
+      case 0xF4:
+      case 0xF9:
         return true;
       default:
         break;

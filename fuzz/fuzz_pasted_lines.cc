@@ -1,5 +1,5 @@
-// Any bytes as a pasted list: the lines and their name fields stay within the text, and a line holds
-// no line break of its own.
+// Any bytes as a pasted list: the lines and their name fields stay within the text, and a line
+// holds no line break of its own.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-// Any bytes as a pasted list, searched as the command line searches it: the fast search finds exactly
-// the pairs of the plain double loop, in the same order, as many as it counted, and the report is
-// those pairs' lines.
+// Any bytes as a pasted list, searched as the command line searches it: the fast search finds
+// exactly the pairs of the plain double loop, in the same order, as many as it counted, and the
+// report is those pairs' lines.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
