@@ -20,20 +20,11 @@ if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" 2>"$work/err"; th
 fi
 grep -q '^durorudi: no display .*durorudi-find' "$work/err" || fail "no-display message: $(cat "$work/err")"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
 "$app" 2>"$work/app.log" &
 app_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Durorudi-Vadrino$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Durorudi-Vadrino"
+window=$(wait_for_window) || fail "no window titled Durorudi-Vadrino"
 
 xprop -id "$window" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Durorudi-Vadrino"' \
   || fail "title: $(xprop -id "$window" _NET_WM_NAME)"

@@ -1,0 +1,22 @@
+# Sourced by the scripts that drive the real window: a private Xvfb display, and the wait for the
+# window to map on it. The caller kills $xvfb_pid when done.
+
+# Starts Xvfb on a free display, exports DISPLAY for it, and sets xvfb_pid. $1: a scratch folder.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(cat "$1/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Prints the id of the visible window titled Durorudi-Vadrino, waiting up to ten seconds for it.
+wait_for_window() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Durorudi-Vadrino$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
