@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +51,7 @@ constexpr std::string_view kHelp =
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 on success, pairs found or not; 1 when the output cannot be\n"
-    "written; 2 when the list cannot be read or an argument is wrong.\n";
+    "written; 2 when the list cannot be read or searched, or an argument is wrong.\n";
 
 struct Options {
   bool keys = false;
@@ -236,5 +238,12 @@ int main(int argc, char** argv) {
     }
   }
   if (options.file == "-") options.file.reset();
-  return Run(options);
+  try {
+    return Run(options);
+  } catch (const std::bad_alloc&) {
+    Complain("not enough memory to search the list");
+  } catch (const std::exception& failure) {
+    Complain(std::string("cannot search the list: ") + failure.what());
+  }
+  return kUsageOrInputFailed;
 }

@@ -70,8 +70,9 @@ class RowGroups {
 
   // Adds `row`, whose keys are `keys`.
   Added Add(Row row, const LineKeys& keys) {
-    const std::size_t hash = keys.Hash();
-    const auto tag = static_cast<Row>(hash);
+    const std::uint64_t hash = keys.Hash();
+    // The high bits: the low ones already chose the slot, so they tell apart little in its chain.
+    const auto tag = static_cast<Row>(hash >> 32);
     for (std::size_t index = hash & mask_;; index = (index + 1) & mask_) {
       Slot& slot = slots_[index];
       if (slot.first_row == 0) {
@@ -87,7 +88,7 @@ class RowGroups {
 
  private:
   struct Slot {
-    Row tag;        // part of the keys' hash, to pass over most other groups without keying them
+    Row tag;        // part of the keys' hash, to pass over other groups without keying them again
     Row first_row;  // 0 marks an empty slot: row 0, the header, is never added
     Row last_row;
     Row size;

@@ -39,13 +39,13 @@ class CliTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs `durorudi-find ARGS` in the test's folder through bash, with `input` on standard input and
-  // standard output sent as `redirect` says.
+  // Runs `durorudi-find ARGS` in the test's folder through bash, with `input` on standard input,
+  // standard output sent as `redirect` says, and `setup` run first in the same shell.
   Result Run(const std::string& args, const std::string& input = "",
-             const std::string& redirect = "> out") {
+             const std::string& redirect = "> out", const std::string& setup = "") {
     WriteFile(dir_ / "in", input);
-    WriteFile(dir_ / "run.sh", "cd '" + dir_.string() + "' && '" DURORUDI_FIND "' " + args +
-                                   " < in 2> err " + redirect + "\n");
+    WriteFile(dir_ / "run.sh", "cd '" + dir_.string() + "' && " + setup + "'" DURORUDI_FIND "' " +
+                                   args + " < in 2> err " + redirect + "\n");
     const std::string command = "bash '" + (dir_ / "run.sh").string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
@@ -146,6 +146,18 @@ TEST_F(CliTest, FileThatFailsWhileRead) {
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "durorudi-find: cannot read '/proc/self/mem': Input/output error\n");
+}
+
+TEST_F(CliTest, ListTooLargeForTheMemoryEndsWithAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer cannot start under a memory limit";
+#endif
+  // 20,000,000 lines need 160 MB for their places alone: too much under a 100 MB limit.
+  WriteFile(dir_ / "list", std::string(20'000'000, '\n'));
+  const Result result = Run("list", "", "> out", "ulimit -v 100000; ");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "durorudi-find: not enough memory to search the list\n");
 }
 
 TEST_F(CliTest, FailedWritesExitWithOne) {
