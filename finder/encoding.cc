@@ -98,10 +98,8 @@ char32_t detail::NextNonAsciiChar(std::string_view text, std::size_t& pos) {
   return c;
 }
 
-char* WriteUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    *out++ = static_cast<char>(c);
-  } else if (c < 0x800) {
+char* detail::WriteNonAsciiUtf8(char32_t c, char* out) {
+  if (c < 0x800) {
     *out++ = static_cast<char>(0xC0 | (c >> 6));
     *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {

@@ -37,9 +37,17 @@ inline char32_t NextChar(std::string_view text, std::size_t& pos) {
   return lead;
 }
 
+namespace detail {
+char* WriteNonAsciiUtf8(char32_t c, char* out);
+}  // namespace detail
+
 /// Writes `c` in UTF-8 at `out`, which has room for four bytes, and returns the end of what it
-/// wrote.
-char* WriteUtf8(char32_t c, char* out);
+/// wrote. Inline for ASCII, like `NextChar`.
+inline char* WriteUtf8(char32_t c, char* out) {
+  if (c >= 0x80) return detail::WriteNonAsciiUtf8(c, out);
+  *out = static_cast<char>(c);
+  return out + 1;
+}
 
 }  // namespace durorudi
 
