@@ -48,6 +48,8 @@ bool EndsFirstWord(char32_t c, std::size_t position) {
 class Squasher {
  public:
   explicit Squasher(std::string& out) : out_(out) {}
+  Squasher(const Squasher&) = delete;
+  Squasher& operator=(const Squasher&) = delete;
 
   void Push(char32_t c) {
     if (count_ == 1 || (count_ > 1 && last_ != before_last_)) Put(last_);

@@ -50,6 +50,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::SpeedButton1Click() {
   RunCommand([this] {
+    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
+    struct WaitCursor {
+      WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+      ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } wait_cursor;
     memo1_.clear();
     ui_->Memo2->clear();
     memo1_ = QApplication::clipboard()->text().toStdString();
