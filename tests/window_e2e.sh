@@ -37,7 +37,8 @@ xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
 "$find" "$list" >"$work/expected"
 [ -s "$work/expected" ] || fail "the list has no pair to compare"
 for _ in $(seq 50); do
-  xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
+  # A request that meets the clipboard changing hands can wait forever: bound each one.
+  timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
   cmp -s "$work/copied" "$work/expected" && break
   sleep 0.1
 done
