@@ -22,7 +22,7 @@ constexpr std::string_view kLineBreak = "\r\n";
 class LineKeys {
  public:
   void Compute(std::string_view line) {
-    const NameRow fields = ReadNameFields(line);
+    const NameFields fields = ReadNameFields(line);
     text_.clear();
     AppendNameKey(fields.Surname, text_);
     surname_size_ = text_.size();
@@ -106,7 +106,7 @@ class RowGroups {
 }  // namespace
 
 NameRow KeyedRow(std::string_view line) {
-  const NameRow fields = ReadNameFields(line);
+  const NameFields fields = ReadNameFields(line);
   return NameRow{NameKey(fields.Surname), NameKey(fields.FirstNames)};
 }
 

@@ -23,6 +23,14 @@
 
 namespace durorudi {
 
+/// The keys of the two name fields of one guardian line.
+struct NameRow {
+  std::string Surname;
+  std::string FirstNames;
+
+  friend bool operator==(const NameRow&, const NameRow&) = default;
+};
+
 /// One `NameRow` per line; row 0, the header's, stays empty.
 using NameTable = std::vector<NameRow>;
 

@@ -40,7 +40,7 @@ PastedLines::PastedLines(std::string_view text) : text_(text) {
   }
 }
 
-NameRow ReadNameFields(std::string_view line) {
+NameFields ReadNameFields(std::string_view line) {
   const bool quoted = !line.empty() && line[0] == kQuote;
   const std::string_view surname = quoted ? FieldUpTo(line, 1, kQuote) : FieldUpTo(line, 0, kTab);
   // Past the closing quote or TAB: exactly one character, whatever follows it.
@@ -50,7 +50,7 @@ NameRow ReadNameFields(std::string_view line) {
   const bool first_quoted = p < line.size() && line[p] == kQuote;
   const std::string_view first_names =
       first_quoted ? FieldUpTo(line, p + 1, kQuote) : FieldUpTo(line, p, kTab);
-  return NameRow{std::string(surname), std::string(first_names)};
+  return NameFields{surname, first_names};
 }
 
 }  // namespace durorudi

@@ -9,7 +9,6 @@
 #define DURORUDI_FINDER_PASTED_LINES_H_
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,12 +43,10 @@ class PastedLines {
   std::vector<std::size_t> starts_;
 };
 
-/// The two name fields of one guardian line: as read by `ReadNameFields`, or their keys.
-struct NameRow {
-  std::string Surname;
-  std::string FirstNames;
-
-  friend bool operator==(const NameRow&, const NameRow&) = default;
+/// The two name fields of one guardian line, as views into it.
+struct NameFields {
+  std::string_view Surname;
+  std::string_view FirstNames;
 };
 
 /// Reads `Surname` (the first field) and `FirstNames` (the next field that holds text) of one line.
@@ -57,7 +54,7 @@ struct NameRow {
 /// A field in double quotes ends at the next double quote, whatever stands between; quotes are not
 /// unescaped. Empty columns, then spaces, are skipped before `FirstNames`. A field whose line ends
 /// before its closing TAB or quote runs to the end of the line.
-NameRow ReadNameFields(std::string_view line);
+NameFields ReadNameFields(std::string_view line);
 
 }  // namespace durorudi
 

@@ -16,10 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     assert(line.data() >= text.data() && line.data() + line.size() <= text.data() + text.size());
     assert(line.find_first_of("\r\n") == std::string_view::npos);
     total += line.size();
-    const durorudi::NameRow fields = durorudi::ReadNameFields(line);
+    const durorudi::NameFields fields = durorudi::ReadNameFields(line);
     assert(fields.Surname.size() + fields.FirstNames.size() <= line.size());
-    assert(line.find(fields.Surname) != std::string_view::npos);
-    assert(line.find(fields.FirstNames) != std::string_view::npos);
+    for (const std::string_view field : {fields.Surname, fields.FirstNames}) {
+      assert(field.empty() || (field.data() >= line.data() &&
+                               field.data() + field.size() <= line.data() + line.size()));
+    }
   }
   assert(total <= size);
   return 0;

@@ -47,38 +47,39 @@ TEST(ReadNameFieldsTest, ReadsSurnameAndFirstNames) {
   struct Case {
     const char* name;
     std::string line;
-    NameRow fields;
+    std::string surname;
+    std::string first_names;
   } cases[] = {
       // Lines as Vadrino copies them.
-      {"plain columns", "DUPONT\tJean\t12 RUE DES LILAS\t75001", {"DUPONT", "Jean"}},
-      {"quoted columns", "\"DUPONT\"\t\"Jean Paul\"\t\"12 RUE\"", {"DUPONT", "Jean Paul"}},
-      {"empty column and spaces skipped", "DUPONT\t\t  Jean\tX", {"DUPONT", "Jean"}},
-      {"TAB inside quotes", "\"DU\tPONT\"\tJean\tX", {"DU\tPONT", "Jean"}},
-      {"hyphen and space kept", "LE GOFF\tAnne-Marie\tX", {"LE GOFF", "Anne-Marie"}},
-      {"quoted surname, plain first name", "\"DUPONT\"\tJean\tX", {"DUPONT", "Jean"}},
-      {"second column empty", "DUPONT\t\tJean\tX", {"DUPONT", "Jean"}},
-      {"second column only spaces", "DUPONT\t   \tJean\tX", {"DUPONT", ""}},
-      {"spaces before the surname stay", "  DUPONT \t  Jean \tX", {"  DUPONT ", "Jean "}},
-      {"text right after a closing quote", "\"DUPONT\"Jean\tX", {"DUPONT", "Jean"}},
-      {"quote inside a field is a character", "O\"NEIL\tSe\"an\tX", {"O\"NEIL", "Se\"an"}},
-      {"empty quoted surname", "\"\"\tJean", {"", "Jean"}},
-      {"accents are bytes like others", "H\xC3\xA9LOT\tZo\xC3\xA9", {"H\xC3\xA9LOT", "Zo\xC3\xA9"}},
+      {"plain columns", "DUPONT\tJean\t12 RUE DES LILAS\t75001", "DUPONT", "Jean"},
+      {"quoted columns", "\"DUPONT\"\t\"Jean Paul\"\t\"12 RUE\"", "DUPONT", "Jean Paul"},
+      {"empty column and spaces skipped", "DUPONT\t\t  Jean\tX", "DUPONT", "Jean"},
+      {"TAB inside quotes", "\"DU\tPONT\"\tJean\tX", "DU\tPONT", "Jean"},
+      {"hyphen and space kept", "LE GOFF\tAnne-Marie\tX", "LE GOFF", "Anne-Marie"},
+      {"quoted surname, plain first name", "\"DUPONT\"\tJean\tX", "DUPONT", "Jean"},
+      {"second column empty", "DUPONT\t\tJean\tX", "DUPONT", "Jean"},
+      {"second column only spaces", "DUPONT\t   \tJean\tX", "DUPONT", ""},
+      {"spaces before the surname stay", "  DUPONT \t  Jean \tX", "  DUPONT ", "Jean "},
+      {"text right after a closing quote", "\"DUPONT\"Jean\tX", "DUPONT", "Jean"},
+      {"quote inside a field is a character", "O\"NEIL\tSe\"an\tX", "O\"NEIL", "Se\"an"},
+      {"empty quoted surname", "\"\"\tJean", "", "Jean"},
+      {"accents are bytes like others", "H\xC3\xA9LOT\tZo\xC3\xA9", "H\xC3\xA9LOT", "Zo\xC3\xA9"},
       // Lines that end before a field is closed.
-      {"one column", "DUPONT", {"DUPONT", ""}},
-      {"surname quote never closed", "\"OPEN", {"OPEN", ""}},
-      {"first names quote never closed", "DUPONT\t\"Jean", {"DUPONT", "Jean"}},
-      {"last column", "DUPONT\tJean", {"DUPONT", "Jean"}},
-      {"trailing TABs", "DUPONT\t\t\t", {"DUPONT", ""}},
-      {"empty line", "", {"", ""}},
-      {"only a TAB", "\t", {"", ""}},
-      {"only a quote", "\"", {"", ""}},
-      {"only quotes", "\"\"\"\"", {"", ""}},
+      {"one column", "DUPONT", "DUPONT", ""},
+      {"surname quote never closed", "\"OPEN", "OPEN", ""},
+      {"first names quote never closed", "DUPONT\t\"Jean", "DUPONT", "Jean"},
+      {"last column", "DUPONT\tJean", "DUPONT", "Jean"},
+      {"trailing TABs", "DUPONT\t\t\t", "DUPONT", ""},
+      {"empty line", "", "", ""},
+      {"only a TAB", "\t", "", ""},
+      {"only a quote", "\"", "", ""},
+      {"only quotes", "\"\"\"\"", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const NameRow fields = ReadNameFields(c.line);
-    EXPECT_EQ(fields.Surname, c.fields.Surname);
-    EXPECT_EQ(fields.FirstNames, c.fields.FirstNames);
+    const NameFields fields = ReadNameFields(c.line);
+    EXPECT_EQ(fields.Surname, c.surname);
+    EXPECT_EQ(fields.FirstNames, c.first_names);
   }
 }
 
