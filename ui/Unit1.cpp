@@ -40,6 +40,8 @@ TForm1::TForm1(Search search, QWidget* parent)
     label->adjustSize();  // as wide as its caption
   }
   ui_->Memo2->installEventFilter(this);
+  // Tool-bar buttons take no focus, so typing always goes to the report box.
+  ui_->Memo2->setFocus();
 
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
