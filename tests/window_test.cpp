@@ -51,6 +51,20 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(1), Qt::LeftButton);
   }
 
+  // Pastes and searches `list`, and answers the standard error box that this must open: its text.
+  QString ErrorBoxOfPasteAndSearch(const QString& list) {
+    QString shown = QStringLiteral("(no error box)");
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      shown =
+          box->icon() == QMessageBox::Critical ? box->text() : QStringLiteral("(not an error box)");
+      box->accept();
+    });
+    PasteAndSearch(list);
+    return shown;
+  }
+
   std::unique_ptr<TForm1> form_;
 
  private slots:
@@ -223,16 +237,7 @@ class WindowTest : public QObject {
           "la recherche a \xC3\xA9"
           "chou\xC3\xA9");
     });
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      QCOMPARE(box->icon(), QMessageBox::Critical);
-      shown = box->text();
-      box->accept();
-    });
-    PasteAndSearch(kWorkedExample);
-    QCOMPARE(shown, message);
+    QCOMPARE(ErrorBoxOfPasteAndSearch(kWorkedExample), message);
     QVERIFY(form_->isVisible());
     QVERIFY(!Button(2)->isEnabled());  // as it was
   }
@@ -258,15 +263,7 @@ class WindowTest : public QObject {
   void HugeReportIsRefusedAndTheWindowGoesOn() {
     QString list = QStringLiteral("H\r\n");
     for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");
-    QString shown;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      shown = box->text();
-      box->accept();
-    });
-    PasteAndSearch(list);
-    QCOMPARE(shown,
+    QCOMPARE(ErrorBoxOfPasteAndSearch(list),
              QStringLiteral("La recherche a trouv\u00e9 19\u202f999\u202f900\u202f000 paires de "
                             "doublons, mais la fen\u00eatre en affiche au plus 200\u202f000. "
                             "Le rapport n'est pas affich\u00e9 ; durorudi-find l'\u00e9crit "

@@ -57,7 +57,6 @@ void TForm1::SpeedButton1Click() {
       WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
       ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     } wait_cursor;
-    memo1_.clear();
     ui_->Memo2->clear();
     memo1_ = QApplication::clipboard()->text().toStdString();
     // Set once, whole: appending pair by pair would lay the box out again for every pair.
