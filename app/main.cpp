@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/Unit1.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   QApplication application(argc, argv);
+  InstallFrenchTranslations(application);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.durorudi.Durorudi"));
   QIcon icon;
   for (const int size : {16, 32, 64, 256}) {

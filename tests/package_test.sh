@@ -28,6 +28,7 @@ desktop-file-validate /usr/share/applications/org.durorudi.Durorudi.desktop || f
 appstreamcli validate --no-net /usr/share/metainfo/org.durorudi.Durorudi.metainfo.xml >/dev/null \
   || fail "AppStream metadata"
 [ -f /usr/share/icons/hicolor/scalable/apps/org.durorudi.Durorudi.svg ] || fail "no icon"
+grep -q 'GNU GENERAL PUBLIC LICENSE' /usr/share/doc/durorudi/copyright || fail "no licence"
 
 "${sudo[@]}" apt-get remove -y -qq durorudi >/dev/null
 trap - EXIT

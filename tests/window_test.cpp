@@ -1,11 +1,21 @@
 // The main window in-process, on Qt's offscreen platform: its design, its commands and their
 // states.
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -13,8 +23,13 @@
 #include <new>
 #include <stdexcept>
 
+#include "finder/duplicate_search.h"
+#include "finder/pasted_lines.h"
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
+#include "ui/screen_fit.h"
+#include "ui/status_text.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -39,6 +54,8 @@ class WindowTest : public QObject {
   }
   QPlainTextEdit* Memo2() { return Child<QPlainTextEdit>("Memo2"); }
   QWidget* Panel2() { return Child<QWidget>("Panel2"); }
+  QScrollArea* ScrollBox1() { return Child<QScrollArea>("ScrollBox1"); }
+  QString Status() { return Child<QLabel>("StatusBar1")->text(); }
 
   void MakeForm(TForm1::Search search = TForm1::FindDuplicatesIn) {
     form_ = std::make_unique<TForm1>(std::move(search));
@@ -51,23 +68,40 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(1), Qt::LeftButton);
   }
 
-  // Pastes and searches `list`, and answers the standard error box that this must open: its text.
-  QString ErrorBoxOfPasteAndSearch(const QString& list) {
-    QString shown = QStringLiteral("(no error box)");
+  // Pastes and searches `list`, and answers with `answer` the message box that this must open:
+  // its icon and text.
+  std::pair<QMessageBox::Icon, QString> BoxOfPasteAndSearch(
+      const QString& list, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    std::pair<QMessageBox::Icon, QString> shown{QMessageBox::NoIcon, QStringLiteral("(no box)")};
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
-      shown =
-          box->icon() == QMessageBox::Critical ? box->text() : QStringLiteral("(not an error box)");
-      box->accept();
+      shown = {box->icon(), box->text()};
+      box->button(answer)->click();
     });
     PasteAndSearch(list);
     return shown;
+  }
+  QString ErrorBoxOfPasteAndSearch(const QString& list) {
+    const auto [icon, text] = BoxOfPasteAndSearch(list);
+    return icon == QMessageBox::Critical ? text : QStringLiteral("(not an error box)");
+  }
+
+  // The x position at which the second column starts on each line of the report box.
+  QList<qreal> SecondColumnStarts() {
+    QList<qreal> starts;
+    for (QTextBlock block = Memo2()->document()->begin(); block.isValid(); block = block.next()) {
+      const int tab = block.text().indexOf(u'\t');
+      if (tab < 0 || block.layout()->lineCount() == 0) continue;
+      starts.append(block.layout()->lineAt(0).cursorToX(tab + 1));
+    }
+    return starts;
   }
 
   std::unique_ptr<TForm1> form_;
 
  private slots:
+  void initTestCase() { QVERIFY(InstallFrenchTranslations(*QCoreApplication::instance())); }
   void init() {
     QApplication::clipboard()->clear();
     MakeForm();
@@ -95,16 +129,20 @@ class WindowTest : public QObject {
       QCOMPARE(Button(b.number)->isEnabled(), b.enabled);
       QVERIFY(Button(b.number)->isVisible());
     }
-    const QRect client(0, 41, 969, 568);
-    QCOMPARE(Memo2()->mapTo(form_.get(), QPoint(0, 0)), client.topLeft());
-    QCOMPARE(Memo2()->size(), client.size());
+    // The report gives up the bottom 20 pixels of the client area to the status line.
+    QCOMPARE(Memo2()->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 41));
+    QCOMPARE(Memo2()->size(), QSize(969, 548));
+    const QLabel* status = Child<QLabel>("StatusBar1");
+    QCOMPARE(status->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 589));
+    QCOMPARE(status->size(), QSize(969, 20));
+    QCOMPARE(Status(), FirstStatus());
     QVERIFY(Memo2()->isVisible());
     QVERIFY(Memo2()->toPlainText().isEmpty());
     QVERIFY(!Memo2()->isReadOnly());
     QCOMPARE(Memo2()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(Memo2()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Memo2()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(Panel2()->isHidden());
+    QVERIFY(!Panel2()->isVisible());
     QCOMPARE(form_->font().pixelSize(), 11);
   }
 
@@ -207,7 +245,7 @@ class WindowTest : public QObject {
       QVERIFY(!Button(2)->isVisible());
       QCOMPARE(Button(3)->text(), QStringLiteral("Quitter Aide"));
       QTest::mouseClick(Button(3), Qt::LeftButton);
-      QVERIFY(Panel2()->isHidden());
+      QVERIFY(!Panel2()->isVisible());
       QVERIFY(Button(1)->isVisible());
       QVERIFY(Button(2)->isVisible());
       QVERIFY(Button(2)->isEnabled());
@@ -231,7 +269,7 @@ class WindowTest : public QObject {
   void FailingCommandShowsTheErrorBox() {
     QFETCH(int, failure);
     QFETCH(QString, message);
-    MakeForm([failure](const std::string&) -> std::string {
+    MakeForm([failure](const std::string&) -> WindowSearch {
       if (failure == 1) throw std::bad_alloc();
       throw std::runtime_error(
           "la recherche a \xC3\xA9"
@@ -240,6 +278,7 @@ class WindowTest : public QObject {
     QCOMPARE(ErrorBoxOfPasteAndSearch(kWorkedExample), message);
     QVERIFY(form_->isVisible());
     QVERIFY(!Button(2)->isEnabled());  // as it was
+    QCOMPARE(Status(), message);
   }
 
   void HostileClipboards_data() {
@@ -263,14 +302,58 @@ class WindowTest : public QObject {
   void HugeReportIsRefusedAndTheWindowGoesOn() {
     QString list = QStringLiteral("H\r\n");
     for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");
-    QCOMPARE(ErrorBoxOfPasteAndSearch(list),
-             QStringLiteral("La recherche a trouv\u00e9 19\u202f999\u202f900\u202f000 paires de "
-                            "doublons, mais la fen\u00eatre en affiche au plus 200\u202f000. "
-                            "Le rapport n'est pas affich\u00e9 ; durorudi-find l'\u00e9crit "
-                            "en entier."));
+    const auto [icon, text] = BoxOfPasteAndSearch(list, QMessageBox::Cancel);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(text, QStringLiteral("La recherche a trouv\u00e9 19\u202f999\u202f900\u202f000 paires "
+                                  "de doublons, mais la fen\u00eatre en affiche au plus "
+                                  "200\u202f000. Le rapport n'est pas affich\u00e9."));
+    QCOMPARE(Status(),
+             QStringLiteral("200\u202f000 responsables lus, 19\u202f999\u202f900\u202f000 "
+                            "paires de doublons\u00a0: trop pour la fen\u00eatre, le "
+                            "rapport n'est pas affich\u00e9."));
     QVERIFY(!Button(2)->isEnabled());
     PasteAndSearch(kWorkedExample);  // still usable
     QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+  }
+
+  // A report beyond the box is written whole to the file the user chooses: the bytes a copy would
+  // give, behind a UTF-8 byte-order mark so that a spreadsheet reads the accents right.
+  void RefusedReportIsSavedToAFile() {
+    MakeForm([](const std::string& list) { return WindowReport(list, {1, 1'000, 1'000}); });
+    const std::string list =
+        "NOM\tPR\xC3\x89NOM\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\n";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doublons.txt"));
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      box->button(QMessageBox::Save)->click();
+    });
+    PasteAndSearch(QString::fromStdString(list));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const std::string report = durorudi::DuplicateReport(durorudi::PastedLines(list));
+    QCOMPARE(saved.readAll().toStdString(), "\xEF\xBB\xBF" + report);
+    QVERIFY2(Status().endsWith(QStringLiteral("Rapport complet enregistr\u00e9 dans %1.")
+                                   .arg(QDir::toNativeSeparators(path))),
+             qPrintable(Status()));
+  }
+
+  void WholeReportWritingStopsWhenAsked() {
+    std::string list = "H\r\n";
+    for (int k = 0; k < 3'000; ++k) list += "A\tB\r\n";  // 4.5 million pairs
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int calls = 0;
+    QVERIFY(!WriteWholeReport(list, buffer, [&calls](double) { return ++calls < 3; }));
+    QCOMPARE(calls, 3);
+    QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
   }
 
   void ReportLimitsHoldOnBothSides_data() {
@@ -295,7 +378,7 @@ class WindowTest : public QObject {
                               static_cast<std::size_t>(characters),
                               static_cast<std::size_t>(line_characters)};
     try {
-      const std::string report = WindowReport(list, limits);
+      const std::string report = WindowReport(list, limits).report;
       QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
       QCOMPARE(report, std::string("AB\tC\r\nAB\tC\r\n\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n\r\n"));
     } catch (const ReportTooLarge& refused) {
@@ -316,7 +399,264 @@ class WindowTest : public QObject {
   }
   void ReportSurvivesTheBoxAndTheClipboard() {
     QFETCH(QByteArray, report);
-    QCOMPARE(ClipboardText(MemoText(report.toStdString())), QString::fromUtf8(report));
+    QTextDocument memo;
+    memo.setPlainText(MemoText(report.toStdString()));
+    QCOMPARE(ClipboardText(memo), QString::fromUtf8(report));
+  }
+
+  // What the status line says after a paste-and-search, for each kind of clipboard, and what the
+  // report box holds then.
+  void StatusSaysWhatHappened_data() {
+    QTest::addColumn<QString>("clipboard");  // "(picture)": an image and no text
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("report");
+    const QString worked_report = QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n");
+    QTest::newRow("worked example")
+        << kWorkedExample << QStringLiteral("4 responsables lus, 1 paire de doublons.")
+        << worked_report;
+    QTest::newRow("no duplicate") << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n")
+                                  << QStringLiteral("Aucun doublon parmi 2 responsables.")
+                                  << QString();
+    QTest::newRow("one guardian") << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\n")
+                                  << QStringLiteral("Aucun doublon parmi 1 responsable.")
+                                  << QString();
+    QTest::newRow("header only")
+        << QStringLiteral("NOM\tPRENOM\r\n")
+        << QStringLiteral(
+               "La liste coll\u00e9e ne contient aucun responsable, seulement sa ligne "
+               "d'en-t\u00eate.")
+        << QString();
+    const QString no_text = QStringLiteral(
+        "Le presse-papiers ne contient pas de texte. Copiez d'abord la liste des responsables "
+        "l\u00e9gaux dans Vadrino.");
+    QTest::newRow("empty") << QString() << no_text << QString();
+    QTest::newRow("picture only") << QStringLiteral("(picture)") << no_text << QString();
+    QTest::newRow("prose")
+        << QStringLiteral("Bonjour,\nVoici le compte rendu du conseil.\nBonjour,\nCordialement\n")
+        << QStringLiteral(
+               "Le texte coll\u00e9 n'est pas une liste de responsables (aucune colonne "
+               "s\u00e9par\u00e9e par des tabulations). Copiez la liste avec le bouton "
+               "de copie de Vadrino.")
+        << QString();
+  }
+  void StatusSaysWhatHappened() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, status);
+    QFETCH(QString, report);
+    Memo2()->setPlainText(QStringLiteral("left over"));
+    if (clipboard == QStringLiteral("(picture)")) {
+      QImage picture(4, 4, QImage::Format_RGB32);
+      picture.fill(Qt::red);
+      QApplication::clipboard()->setImage(picture);
+      QVERIFY(!QApplication::clipboard()->mimeData()->hasText());
+      QTest::mouseClick(Button(1), Qt::LeftButton);
+    } else {
+      PasteAndSearch(clipboard);
+    }
+    QCOMPARE(Status(), status);
+    QCOMPARE(Memo2()->toPlainText(), report);
+    QVERIFY(Button(2)->isEnabled());
+  }
+
+  // The report that the copy button put on the clipboard, pasted back, is not searched as a list.
+  void OwnReportIsNotSearchedAgain() {
+    PasteAndSearch(kWorkedExample);
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QVERIFY(Status().startsWith(QStringLiteral("Le presse-papiers contient les doublons")));
+    // Also when it comes back as plain text, without the window's own mark.
+    QApplication::clipboard()->setText(
+        QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n\n"));
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QVERIFY(Status().startsWith(QStringLiteral("Le presse-papiers contient les doublons")));
+  }
+
+  // Every character of the report reaches the clipboard as it stands in the list: none is turned
+  // into another on its way through the report box.
+  void CopyKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::newRow("no-break space") << QStringLiteral("LE\u00a0GOFF");
+    QTest::newRow("narrow no-break space") << QStringLiteral("LE\u202fGOFF");
+    QTest::newRow("line separator") << QStringLiteral("LE\u2028GOFF");
+    QTest::newRow("zero-width space and joiner") << QStringLiteral("LE\u200bGO\u200dFF");
+    QTest::newRow("byte-order mark") << QStringLiteral("\ufeffLEGOFF");
+    QTest::newRow("combining accent") << QStringLiteral("LE\u0301GOFF");
+    QTest::newRow("outside the basic plane") << QStringLiteral("LEGOFF\U0001F600");
+    QTest::newRow("soft hyphen and ligature") << QStringLiteral("C\u0152UR\u00adGOFF");
+    QTest::newRow("control characters") << QStringLiteral("LE\u0001GO\u007fFF");
+    QTest::newRow("trailing spaces") << QStringLiteral("LEGOFF   ");
+  }
+  void CopyKeepsEveryCharacter() {
+    QFETCH(QString, surname);
+    const QString line = surname + QStringLiteral("\tAnne\t1\u00a0rue");
+    PasteAndSearch(QStringLiteral("NOM\tPRENOM\r\n") + line + QStringLiteral("\r\n") + line +
+                   QStringLiteral("\r\n"));
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             line + QStringLiteral("\r\n") + line + QStringLiteral("\r\n\r\n"));
+  }
+
+  void EmptyCopyKeepsTheClipboard() {
+    PasteAndSearch(QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n"));
+    QApplication::clipboard()->setText(QStringLiteral("copied in Vadrino"));
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("copied in Vadrino"));
+    QVERIFY(Status().startsWith(QStringLiteral("Le rapport est vide")));
+  }
+
+  // Tab moves the focus and types nothing; while the help is shown no key reaches the report.
+  void KeysNeverChangeTheReportUnseen() {
+    PasteAndSearch(kWorkedExample);
+    const QString report = Memo2()->toPlainText();
+    Memo2()->setFocus();
+    Memo2()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(Memo2(), Qt::Key_Tab);
+    QTest::keyClick(Memo2(), Qt::Key_Backtab);
+    QCOMPARE(Memo2()->toPlainText(), report);
+
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QStringLiteral("x"));
+    QTest::keyClick(focus, Qt::Key_Delete);
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    QCOMPARE(Memo2()->toPlainText(), report);
+    QCOMPARE(QApplication::focusWidget(), Memo2());
+  }
+
+  // Each command from the keyboard, told in its tooltip; the help leaves only its own key working.
+  void CommandsFromTheKeyboard() {
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QApplication::clipboard()->setText(kWorkedExample);
+    // A button's key clicks it as the mouse would, with the button shown pressed for a moment.
+    QTest::keyClick(form_.get(), Qt::Key_F5);
+    QTRY_COMPARE(Memo2()->toPlainText(),
+                 QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("DUPONT\tJean\tA\r\nDUPOND\tJean Pierre\tB\r\n\r\n"));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTRY_VERIFY(Panel2()->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("H\nX\tY\nX\tY\n"));
+    QTest::keyClick(form_.get(), Qt::Key_F5);  // the paste-and-search button is hidden
+    QTest::qWait(300);
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTRY_VERIFY(!Panel2()->isVisible());
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QVERIFY(Button(1)->toolTip().endsWith(QStringLiteral("(F5)")));
+    QVERIFY(Button(2)->toolTip().endsWith(QStringLiteral("(Ctrl+Maj+C)")));
+    QVERIFY(Button(3)->toolTip().endsWith(QStringLiteral("(F1)")));
+  }
+
+  void QtTextsAreFrench() {
+    const std::unique_ptr<QMenu> menu(Memo2()->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) entries.append(action->text().remove(u'&').section(u'\t', 0, 0));
+    }
+    QCOMPARE(entries, QStringList({QStringLiteral("Annuler"), QStringLiteral("R\u00e9tablir"),
+                                   QStringLiteral("Couper"), QStringLiteral("Copier"),
+                                   QStringLiteral("Coller"), QStringLiteral("Supprimer"),
+                                   QStringLiteral("Tout s\u00e9lectionner")}));
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Save)->text(), QStringLiteral("Enregistrer"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+  }
+
+  void FrenchNumbersAndPlurals_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("0") << FrenchNumber(0) << QStringLiteral("0");
+    QTest::newRow("1 232") << FrenchNumber(1232) << QStringLiteral("1\u202f232");
+    QTest::newRow("billions") << FrenchNumber(19'999'900'000)
+                              << QStringLiteral("19\u202f999\u202f900\u202f000");
+    QTest::newRow("0 paire") << Counted(0, QStringLiteral("paire"), QStringLiteral("paires"))
+                             << QStringLiteral("0 paire");
+    QTest::newRow("1 paire") << Counted(1, QStringLiteral("paire"), QStringLiteral("paires"))
+                             << QStringLiteral("1 paire");
+    QTest::newRow("2 paires") << Counted(2, QStringLiteral("paire"), QStringLiteral("paires"))
+                              << QStringLiteral("2 paires");
+    QTest::newRow("searched") << SearchStatus({SearchOutcome::Kind::kSearched, 1232, 48})
+                              << QStringLiteral(
+                                     "1\u202f232 responsables lus, 48 paires de doublons.");
+    QTest::newRow("nothing found")
+        << SearchStatus({SearchOutcome::Kind::kSearched, 1232, 0})
+        << QStringLiteral("Aucun doublon parmi 1\u202f232 responsables.");
+    QTest::newRow("copied one line") << CopyStatus(1)
+                                     << QStringLiteral(
+                                            "Rapport copi\u00e9 (1 ligne)\u00a0: "
+                                            "collez-le dans un tableur.");
+    QTest::newRow("refusal of one pair") << [] {
+      try {
+        WindowReport("H\nA\tB\nA\tB\n", {0, 100, 100});
+      } catch (const ReportTooLarge& refused) {
+        return QString::fromUtf8(refused.what()).section(u',', 0, 0);
+      }
+      return QString();
+    }() << QStringLiteral("La recherche a trouv\u00e9 1 paire de doublons");
+  }
+  void FrenchNumbersAndPlurals() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+  }
+
+  // A long surname does not push the rest of its line a column to the right: every line's second
+  // column starts at the same place, past the longest surname.
+  void ColumnsLineUp() {
+    PasteAndSearch(QStringLiteral(
+        "NOM\tPRENOM\tADRESSE\nLI\tJo\t1 RUE\nLI\tJo\t2 RUE\n"
+        "DE LA FONTAINE-MONTMORENCY\tJean\t3 RUE\nDE LA FONTAINE-MONTMORENCY\tJean\t4 RUE\n"));
+    const QList<qreal> starts = SecondColumnStarts();
+    QCOMPARE(starts.size(), 4);
+    for (const qreal start : starts) QCOMPARE(start, starts.first());
+    QVERIFY(starts.first() > QFontMetricsF(Memo2()->font())
+                                 .horizontalAdvance(QStringLiteral("DE LA FONTAINE-MONTMORENCY")));
+  }
+
+  void ColumnTabStopsFitTheWidestField() {
+    const auto one = [](char16_t) { return qreal(1); };
+    QCOMPARE(ColumnTabStops(u"AB\tC\tD\nABCD\tE\tF", one, 2), QList<qreal>({6, 9}));
+    QCOMPARE(ColumnTabStops(u"", one, 2), QList<qreal>());
+    QCOMPARE(ColumnTabStops(u"no tab", one, 2), QList<qreal>());
+    QCOMPARE(ColumnTabStops(u"\t\t", one, 2), QList<qreal>({2, 4}));
+  }
+
+  // On a 1366 x 768 laptop at 125 % and 150 %, whose task bar takes 40 device pixels, the whole
+  // window stays on the screen; where the design fits, it is kept as it is.
+  void WindowFitsTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    const QMargins frame(8, 31, 8, 8);
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1040) << QRect(248, 83, 969, 609);
+    QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 728) << QRect(248, 83, 969, 609);
+    QTest::newRow("1366 x 768 at 125 %") << QRect(0, 0, 1093, 582) << QRect(116, 31, 969, 543);
+    QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 485) << QRect(8, 31, 895, 446);
+    QTest::newRow("second screen on the left")
+        << QRect(-1280, 0, 1280, 984) << QRect(-977, 83, 969, 609);
+  }
+  void WindowFitsTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QMargins frame(8, 31, 8, 8);
+    const QRect client = FitOnScreen(QRect(248, 83, 969, 609), frame, available);
+    QCOMPARE(client, expected);
+    QVERIFY(available.contains(client.marginsAdded(frame)));
+  }
+
+  // In a window smaller than the help, the help scrolls to show all of it.
+  void HelpScrollsInASmallWindow() {
+    form_->resize(600, 300);
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    QVERIFY(ScrollBox1()->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(ScrollBox1()->verticalScrollBar()->maximum() > 0);
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Image1", "Image2"}) {
+      QVERIFY(Panel2()->rect().contains(Child<QLabel>(name)->geometry()));
+    }
   }
 };
 

@@ -2,15 +2,34 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextOption>
+#include <QTimer>
 #include <exception>
 #include <new>
+#include <vector>
 
-#include "ui/report_text.h"
+#include "ui/screen_fit.h"
+#include "ui/status_text.h"
 #include "ui_Unit1.h"
 
 namespace {
+
+// The design's place and client area.
+const QRect kDesignGeometry(248, 83, 969, 609);
+
+// A Windows 10 frame at 100 %, the usual case, for placing the window before its real frame is
+// known.
+const QMargins kUsualFrame(8, 31, 8, 8);
 
 // The design's font, "MS Sans Serif" at a height in pixels, or the nearest sans-serif where it is
 // missing (everywhere but old Windows).
@@ -23,9 +42,22 @@ QFont DesignFont(int pixel_height) {
   return font;
 }
 
+// Line breaks as the clipboard of each system hands them back: the comparison ignores CR.
+QString WithoutCarriageReturns(QString text) { return text.remove(u'\r'); }
+
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace
 
-std::string TForm1::FindDuplicatesIn(const std::string& list) {
+const QString TForm1::kReportFormat = QStringLiteral("application/x-durorudi-report");
+
+WindowSearch TForm1::FindDuplicatesIn(const std::string& list) {
   return WindowReport(list, kWindowLimits);
 }
 
@@ -33,15 +65,40 @@ TForm1::TForm1(Search search, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), search_(std::move(search)) {
   ui_->setupUi(this);
   // uic keeps only the size of a top-level form; the design also places its client area.
-  setGeometry(248, 83, 969, 609);
+  setGeometry(kDesignGeometry);
+  FitOnItsScreen();
   setFont(DesignFont(11));
   for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4}) {
     label->setFont(DesignFont(19));
     label->adjustSize();  // as wide as its caption
   }
+  // The help keeps its layout in a smaller window and scrolls instead, so nothing is cut off
+  // unseen.
+  ui_->Panel2->setMinimumSize(ui_->Panel2->childrenRect().bottomRight().x() + 8,
+                              ui_->Panel2->childrenRect().bottom() + 8);
+  ui_->StatusBar1->setText(FirstStatus());
   ui_->Memo2->installEventFilter(this);
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
+
+  // Each command from the keyboard too, without touching the design's captions: the key is told in
+  // the button's tooltip. A hidden button's key does nothing, so the help still leaves only itself.
+  const struct {
+    QToolButton* button;
+    QKeySequence key;
+    QString what;
+  } commands[] = {
+      {ui_->SpeedButton1, QKeySequence(Qt::Key_F5),
+       QStringLiteral("Coller la liste copi\u00e9e dans Vadrino et chercher les doublons")},
+      {ui_->SpeedButton2, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+       QStringLiteral("Copier les paires de doublons, \u00e0 coller dans un tableur")},
+      {ui_->SpeedButton3, QKeySequence(Qt::Key_F1), QStringLiteral("Afficher ou masquer l'aide")},
+  };
+  for (const auto& command : commands) {
+    command.button->setShortcut(command.key);
+    command.button->setToolTip(QStringLiteral("%1 (%2)").arg(
+        command.what, command.key.toString(QKeySequence::NativeText)));
+  }
 
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -52,35 +109,175 @@ TForm1::~TForm1() = default;
 
 void TForm1::SpeedButton1Click() {
   RunCommand([this] {
-    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
-    struct WaitCursor {
-      WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-      ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } wait_cursor;
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    const QString text =
+        clipboard != nullptr && clipboard->hasText() ? clipboard->text() : QString();
+    // The report this window copied is still there: searching it would list nonsense pairs and lose
+    // the report, so both stay as they are.
+    if (clipboard != nullptr && !text.isEmpty() &&
+        (clipboard->hasFormat(kReportFormat) ||
+         WithoutCarriageReturns(text) == WithoutCarriageReturns(last_copied_))) {
+      ui_->StatusBar1->setText(SearchStatus({SearchOutcome::Kind::kOwnReport}));
+      return;
+    }
     ui_->Memo2->clear();
-    memo1_ = QApplication::clipboard()->text().toStdString();
-    // Set once, whole: appending pair by pair would lay the box out again for every pair.
-    ui_->Memo2->setPlainText(MemoText(search_(memo1_)));
+    memo1_ = text.toStdString();
+    SearchOutcome outcome;
+    try {
+      // A large list takes seconds, during which the window cannot answer: say so with the cursor.
+      const WaitCursor wait_cursor;
+      const WindowSearch found = search_(memo1_);
+      ShowReport(found.report);
+      outcome.kind = text.isEmpty()     ? SearchOutcome::Kind::kNoText
+                     : !found.list_like ? SearchOutcome::Kind::kNotAList
+                                        : SearchOutcome::Kind::kSearched;
+      outcome.guardians = found.guardians;
+      outcome.pairs = found.pairs;
+    } catch (const ReportTooLarge& refused) {
+      ui_->StatusBar1->setText(
+          SearchStatus({SearchOutcome::Kind::kTooLarge, refused.guardians(), refused.pairs()}));
+      OfferToSaveReport(refused);
+      return;  // nothing shown to copy: the copy button stays as it was
+    }
     ui_->SpeedButton2->setEnabled(true);
+    ui_->StatusBar1->setText(SearchStatus(outcome));
   });
 }
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
     ui_->Memo2->selectAll();
-    QApplication::clipboard()->setText(ClipboardText(ui_->Memo2->toPlainText()));
+    const QString text = ClipboardText(*ui_->Memo2->document());
+    // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
+    // user copied in Vadrino stays on the clipboard.
+    if (text.isEmpty()) {
+      ui_->StatusBar1->setText(CopyStatus(0));
+      return;
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(kReportFormat, QByteArrayLiteral("1"));
+    QApplication::clipboard()->setMimeData(data);
+    last_copied_ = text;
+    ui_->StatusBar1->setText(CopyStatus(ClipboardLineCount(*ui_->Memo2->document())));
   });
 }
 
 void TForm1::SpeedButton3Click() {
   RunCommand([this] {
-    const bool help = ui_->Panel2->isHidden();
-    ui_->Panel2->setVisible(help);
+    const bool help = ui_->ScrollBox1->isHidden();
+    ui_->ScrollBox1->setVisible(help);
+    // Hidden, not merely covered: no key typed while the help is read may change the report unseen.
+    ui_->Memo2->setVisible(!help);
     ui_->SpeedButton1->setVisible(!help);
     ui_->SpeedButton2->setVisible(!help);
+    // A new caption takes the button's key away (it would look for an & in it): give it back.
+    const QKeySequence key = ui_->SpeedButton3->shortcut();
     ui_->SpeedButton3->setText(help ? QStringLiteral("Quitter Aide")
                                     : QStringLiteral("Afficher Aide"));
+    ui_->SpeedButton3->setShortcut(key);
+    if (!help) ui_->Memo2->setFocus();
   });
+}
+
+void TForm1::ShowReport(const std::string& report) {
+  const QString text = MemoText(report);
+  // Tab stops that fit the widest field of each column: a long surname would otherwise push the
+  // rest of its line one column to the right of the lines around it. Each character's advance is
+  // measured once, so the cost stays one pass over the report.
+  const QFontMetricsF metrics(ui_->Memo2->font());
+  std::vector<qreal> advances(0x10000, -1);
+  const auto advance = [&](char16_t unit) {
+    qreal& width = advances[unit];
+    if (width < 0) width = metrics.horizontalAdvance(QChar(unit));
+    return width;
+  };
+  QTextDocument* document = ui_->Memo2->document();
+  QTextOption option = document->defaultTextOption();
+  option.setTabArray(ColumnTabStops(text, advance, 2 * metrics.horizontalAdvance(u' ')));
+  document->setDefaultTextOption(option);
+  // Set once, whole: appending pair by pair would lay the box out again for every pair.
+  ui_->Memo2->setPlainText(text);
+}
+
+void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
+  const QString title = QApplication::applicationName();
+  QMessageBox question(QMessageBox::Warning, title, QString::fromUtf8(refused.what()),
+                       QMessageBox::Save | QMessageBox::Cancel, this);
+  question.setInformativeText(QStringLiteral(
+      "Enregistrer le rapport complet dans un fichier, qu'un tableur peut ouvrir\u00a0?"));
+  question.setDefaultButton(QMessageBox::Save);
+  const QString status = ui_->StatusBar1->text();
+  if (question.exec() != QMessageBox::Save) return;
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Enregistrer le rapport complet"),
+      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+          .filePath(QStringLiteral("doublons-vadrino.txt")),
+      QStringLiteral("Texte pour tableur (*.txt)"));
+  if (path.isEmpty()) return;
+  const QString where = QDir::toNativeSeparators(path);
+
+  // Written beside, then put in place whole: a cancelled or failed writing leaves no half report
+  // and no earlier file spoilt.
+  QSaveFile file(path);
+  QString failure;
+  if (file.open(QIODevice::WriteOnly)) {
+    QProgressDialog progress(
+        QStringLiteral("Enregistrement du rapport complet dans %1\u2026").arg(where),
+        QStringLiteral("Annuler"), 0, 1000, this);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    const bool written = WriteWholeReport(memo1_, file, [&progress](double done) {
+      progress.setValue(static_cast<int>(done * 1000));
+      QCoreApplication::processEvents();
+      return !progress.wasCanceled();
+    });
+    if (written && file.commit()) {
+      ui_->StatusBar1->setText(
+          QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
+      return;
+    }
+    if (progress.wasCanceled()) {
+      file.cancelWriting();
+      ui_->StatusBar1->setText(
+          QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
+              .arg(status));
+      return;
+    }
+    failure = file.errorString();
+    file.cancelWriting();
+  } else {
+    failure = file.errorString();
+  }
+  const QString message =
+      QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2")
+          .arg(where, failure);
+  ui_->StatusBar1->setText(message);
+  QMessageBox::critical(this, title, message);
+}
+
+void TForm1::FitOnItsScreen() {
+  const QScreen* screen = QGuiApplication::screenAt(kDesignGeometry.topLeft());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The real frame once the window system has framed the window; the usual one until then.
+  const QRect frame_geometry = frameGeometry();
+  QMargins frame(geometry().left() - frame_geometry.left(), geometry().top() - frame_geometry.top(),
+                 frame_geometry.right() - geometry().right(),
+                 frame_geometry.bottom() - geometry().bottom());
+  if (frame.isNull()) frame = kUsualFrame;
+  const QRect fitted = FitOnScreen(kDesignGeometry, frame, screen->availableGeometry());
+  if (fitted != geometry()) setGeometry(fitted);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  // The window manager frames the window a moment after it is shown; place it again then, with the
+  // frame it really has.
+  QTimer::singleShot(250, this, [this] { FitOnItsScreen(); });
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {
@@ -95,6 +292,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   } catch (...) {
     message = QStringLiteral("Erreur inconnue.");
   }
+  ui_->StatusBar1->setText(message);
   QMessageBox::critical(this, QApplication::applicationName(), message);
 }
 
@@ -107,6 +305,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (enter && !(key->modifiers() & Qt::ControlModifier)) return true;
     if (enter) {
       ui_->Memo2->insertPlainText(QStringLiteral("\n"));
+      return true;
+    }
+    // Tab moves the focus, as in a Windows memo that takes no tabs; where there is nowhere else to
+    // go, the box would take the TAB itself and shift a guardian's columns in the spreadsheet.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
       return true;
     }
   }

@@ -1,17 +1,21 @@
 // The main window. A tool bar of three buttons above the report box: paste a guardians list from
 // the clipboard and search it, copy the pairs found for a spreadsheet, and show or hide the
-// four-step help that lies over the report. Positions, sizes and captions live in Unit1.ui; this
-// class holds the commands and the state they change.
+// four-step help that lies over the report. A status line under the report says, after every
+// command, what happened. Positions, sizes and captions live in Unit1.ui; this class holds the
+// commands and the state they change.
 //
 // Everything runs on the event loop's thread, one command at a time. A command that fails ends
 // there: its message is shown in the standard error box and the window goes on.
 #ifndef DURORUDI_UI_UNIT1_H_
 #define DURORUDI_UI_UNIT1_H_
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "ui/report_text.h"
 
 namespace Ui {
 class TForm1;
@@ -21,33 +25,48 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  /// Turns a pasted list (UTF-8) into its duplicate report (UTF-8, lines ended by CR LF).
-  using Search = std::function<std::string(const std::string& list)>;
+  /// Searches a pasted list (UTF-8) for the window.
+  using Search = std::function<WindowSearch(const std::string& list)>;
 
   /// The search every paste runs: the duplicate finder's, within what the report box takes.
-  static std::string FindDuplicatesIn(const std::string& list);
+  static WindowSearch FindDuplicatesIn(const std::string& list);
+
+  /// The clipboard format that marks the report this window copied, so that pasting it back is not
+  /// taken for a guardians list.
+  static const QString kReportFormat;
 
   explicit TForm1(Search search = FindDuplicatesIn, QWidget* parent = nullptr);
   ~TForm1() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
-  /// duplicate pairs, then allows copying.
+  /// duplicate pairs, then allows copying. The report this window copied is not searched again.
   void SpeedButton1Click();
   /// Copy: puts the report box's text, as it stands, on the clipboard, and leaves it all selected.
   void SpeedButton2Click();
   /// The help toggle: the help panel over the report, or the report and its two commands.
   void SpeedButton3Click();
 
+  /// Shows `report` in the box, its columns lined up.
+  void ShowReport(const std::string& report);
+  /// Offers to write the report that the box refused to a file; says in the status what became of
+  /// it.
+  void OfferToSaveReport(const ReportTooLarge& refused);
+  /// Brings the window within the free area of its screen, keeping the design where it fits.
+  void FitOnItsScreen();
+
   /// Runs `command`; a failure shows its message instead of ending the program.
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::string memo1_;  // the pasted list, kept until the next paste
+  std::string memo1_;    // the pasted list, kept until the next paste
+  QString last_copied_;  // what the copy button last put on the clipboard
+  bool fitted_ = false;  // placed on its screen with its real frame
 };
 
 #endif  // DURORUDI_UI_UNIT1_H_

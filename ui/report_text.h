@@ -4,14 +4,19 @@
 //
 // The box also has limits: each line costs it about 520 bytes of memory and 7 microseconds to show,
 // and a single long line some 3.5 seconds per million characters to lay out. A report beyond them
-// would freeze the window for minutes or exhaust the memory of a school PC, so it is refused with a
-// message instead; durorudi-find writes any report whole.
+// would freeze the window for minutes or exhaust the memory of a school PC, so it is not shown; the
+// window offers to write it whole to a file instead.
 #ifndef DURORUDI_UI_REPORT_TEXT_H_
 #define DURORUDI_UI_REPORT_TEXT_H_
 
+#include <QIODevice>
+#include <QList>
 #include <QString>
+#include <QStringView>
+#include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,18 +36,51 @@ inline constexpr ReportLimits kWindowLimits{200'000, 50'000'000, 10'000};
 /// A report the box does not take; what() says why, in French, in UTF-8.
 class ReportTooLarge : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ReportTooLarge(const std::string& message, std::uint64_t guardians, std::uint64_t pairs)
+      : std::runtime_error(message), guardians_(guardians), pairs_(pairs) {}
+  std::uint64_t guardians() const { return guardians_; }
+  std::uint64_t pairs() const { return pairs_; }
+
+ private:
+  std::uint64_t guardians_;
+  std::uint64_t pairs_;
+};
+
+/// What a search of a pasted list gives the window.
+struct WindowSearch {
+  std::string report;           // UTF-8, each line ended by CR LF
+  std::uint64_t guardians = 0;  // the list's guardian lines that hold anything
+  std::uint64_t pairs = 0;
+  bool list_like = false;  // some line has a name, a TAB, and a second name after it
 };
 
 /// The duplicate report of `list` (UTF-8), or ReportTooLarge when it is beyond `limits`. The number
 /// of pairs is known before the report is written, so a list that would give billions of pairs is
 /// refused at once.
-std::string WindowReport(const std::string& list, const ReportLimits& limits);
+WindowSearch WindowReport(const std::string& list, const ReportLimits& limits);
+
+/// Writes the whole report of `list`, whatever its size, to `file`, for a spreadsheet: the bytes
+/// the clipboard would give, UTF-8 behind a byte-order mark, which tells a spreadsheet the encoding
+/// (a bare UTF-8 text file opens with its accents garbled in Excel). `progress` hears the share of
+/// pairs written, from 0 to 1, now and then, and stops the writing by answering false. Returns
+/// false when stopped or when `file` failed.
+bool WriteWholeReport(const std::string& list, QIODevice& file,
+                      const std::function<bool(double done)>& progress);
 
 /// The text the report box shows for `report` (UTF-8, each line ended by CR LF).
 QString MemoText(std::string_view report);
 
-/// What copying the report box puts on the clipboard: each of its lines followed by CR LF.
-QString ClipboardText(const QString& memo_text);
+/// What copying the report box puts on the clipboard: each of its lines, exactly as it holds it
+/// (no-break spaces, line separators and all), followed by CR LF; nothing for an empty box.
+QString ClipboardText(const QTextDocument& memo);
+
+/// The number of lines ClipboardText gives.
+std::uint64_t ClipboardLineCount(const QTextDocument& memo);
+
+/// Tab stops that line up the columns of `memo_text`: each column starts `gap` after the widest
+/// field of the column before it, with fields measured by `advance` per UTF-16 unit (kerning
+/// aside, which the gap absorbs). One pass over the text.
+QList<qreal> ColumnTabStops(QStringView memo_text, const std::function<qreal(char16_t)>& advance,
+                            qreal gap);
 
 #endif  // DURORUDI_UI_REPORT_TEXT_H_

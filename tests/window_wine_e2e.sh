@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# durorudi.exe for real under Wine, as a school PC would run it, on its own Xvfb display with a
+# window manager: its title and client area, a list put on the X11 clipboard, the paste-and-search
+# and copy buttons clicked at their places, the clipboard read back, and the help toggled there and
+# back. Prints how long the window took to appear.
+# Usage: window_wine_e2e.sh DURORUDI_EXE DURORUDI_FIND LIST [SCREENSHOT.png]
+set -euo pipefail
+exe=$(realpath "$1") find=$2 list=$3 screenshot=${4:-}
+work=$(mktemp -d)
+export WINEPREFIX=${WINEPREFIX:-$(dirname "$exe")/../wine} WINEDEBUG=-all
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  kill "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
+# Without a window manager Wine waits two seconds on every hidden window and stalls at exit.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+wineboot -i >/dev/null 2>&1 || true  # a new prefix is made before the clock starts
+
+started=$(date +%s.%N)
+wine "$exe" >"$work/app.log" 2>&1 &
+window=$(wait_for_window) || fail "no window titled Durorudi-Vadrino"
+echo "durorudi.exe under Wine: window shown after $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
+
+xprop -id "$window" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Durorudi-Vadrino"' \
+  || fail "title: $(xprop -id "$window" _NET_WM_NAME)"
+xdotool getwindowgeometry "$window" | grep -q 'Geometry: 969x609' \
+  || fail "client area: $(xdotool getwindowgeometry "$window")"
+
+xclip -selection clipboard -i "$list"
+xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
+sleep 0.5
+xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
+"$find" "$list" >"$work/expected"
+[ -s "$work/expected" ] || fail "the list has no pair to compare"
+# Wine hands text to X11 with its line breaks as LF; the report is the same text otherwise.
+tr -d '\r' <"$work/expected" >"$work/expected-lf"
+for _ in $(seq 50); do
+  timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
+  cmp -s "$work/copied" "$work/expected" || cmp -s "$work/copied" "$work/expected-lf" && break
+  sleep 0.2
+done
+if cmp -s "$work/copied" "$work/expected"; then
+  echo "durorudi.exe under Wine: the copied report is durorudi-find's, byte for byte"
+else
+  cmp "$work/copied" "$work/expected-lf" || fail "the copied report differs from durorudi-find's"
+  echo "durorudi.exe under Wine: the copied report is durorudi-find's, CR LF read back as LF"
+fi
+
+# The help panel over the report, then the report again exactly as it was.
+sleep 0.5
+import -window "$window" "$work/report.png"
+xdotool mousemove --window "$window" 372 22 click 1   # Afficher Aide
+sleep 1
+import -window "$window" "$work/help.png"
+xdotool mousemove --window "$window" 372 22 click 1   # Quitter Aide
+sleep 1
+import -window "$window" "$work/report-again.png"
+[ "$(compare -metric AE "$work/report.png" "$work/help.png" null: 2>&1 || true)" != 0 ] \
+  || fail "the help toggle showed no help"
+[ "$(compare -metric AE "$work/report.png" "$work/report-again.png" null: 2>&1 || true)" = 0 ] \
+  || fail "the report did not come back as it was after the help"
+[ -z "$screenshot" ] || cp "$work/report.png" "$screenshot"
+[ -z "$screenshot" ] || cp "$work/help.png" "${screenshot%.png}-help.png"
+
+pgrep -f durorudi.exe >/dev/null || fail "the window died"
+echo "window under Wine end to end: 1 passed, 0 failed"

@@ -1,0 +1,68 @@
+#include "ui/status_text.h"
+
+#include <QLocale>
+
+QString FrenchNumber(std::uint64_t number) {
+  return QLocale(QLocale::French).toString(static_cast<qulonglong>(number));
+}
+
+QString Counted(std::uint64_t count, const QString& singular, const QString& plural) {
+  return FrenchNumber(count) + u' ' + (count < 2 ? singular : plural);
+}
+
+QString FirstStatus() {
+  return QStringLiteral(
+      "Copiez la liste des responsables l\u00e9gaux dans Vadrino, puis cliquez sur "
+      "\u00ab\u00a0coller depuis vadrino\u00a0\u00bb.");
+}
+
+QString SearchStatus(const SearchOutcome& outcome) {
+  using Kind = SearchOutcome::Kind;
+  switch (outcome.kind) {
+    case Kind::kNoText:
+      return QStringLiteral(
+          "Le presse-papiers ne contient pas de texte. Copiez d'abord la liste des responsables "
+          "l\u00e9gaux dans Vadrino.");
+    case Kind::kOwnReport:
+      return QStringLiteral(
+          "Le presse-papiers contient les doublons d\u00e9j\u00e0 copi\u00e9s\u00a0: le rapport "
+          "est gard\u00e9. Pour une nouvelle recherche, copiez d'abord la liste dans Vadrino.");
+    case Kind::kNotAList:
+      return QStringLiteral(
+          "Le texte coll\u00e9 n'est pas une liste de responsables (aucune colonne "
+          "s\u00e9par\u00e9e "
+          "par des tabulations). Copiez la liste avec le bouton de copie de Vadrino.");
+    case Kind::kSearched:
+    case Kind::kTooLarge:
+      break;
+  }
+  if (outcome.guardians == 0) {
+    return QStringLiteral(
+        "La liste coll\u00e9e ne contient aucun responsable, seulement sa ligne d'en-t\u00eate.");
+  }
+  if (outcome.pairs == 0) {
+    return QStringLiteral("Aucun doublon parmi %1.")
+        .arg(Counted(outcome.guardians, QStringLiteral("responsable"),
+                     QStringLiteral("responsables")));
+  }
+  QString status = Counted(outcome.guardians, QStringLiteral("responsable lu"),
+                           QStringLiteral("responsables lus")) +
+                   QStringLiteral(", ") +
+                   Counted(outcome.pairs, QStringLiteral("paire de doublons"),
+                           QStringLiteral("paires de doublons"));
+  if (outcome.kind == Kind::kTooLarge) {
+    return status +
+           QStringLiteral("\u00a0: trop pour la fen\u00eatre, le rapport n'est pas affich\u00e9.");
+  }
+  return status + u'.';
+}
+
+QString CopyStatus(std::uint64_t lines) {
+  if (lines == 0) {
+    return QStringLiteral(
+        "Le rapport est vide\u00a0: rien n'a \u00e9t\u00e9 copi\u00e9, le presse-papiers n'a pas "
+        "chang\u00e9.");
+  }
+  return QStringLiteral("Rapport copi\u00e9 (%1)\u00a0: collez-le dans un tableur.")
+      .arg(Counted(lines, QStringLiteral("ligne"), QStringLiteral("lignes")));
+}

@@ -1,0 +1,41 @@
+// The sentences of the window's status line, which says after every command what happened, in
+// French: how many guardians were read and how many pairs found, or why nothing could be searched.
+// Plain functions of counts, so that numbers and plurals can be tested without a window.
+#ifndef DURORUDI_UI_STATUS_TEXT_H_
+#define DURORUDI_UI_STATUS_TEXT_H_
+
+#include <QString>
+#include <cstdint>
+
+/// A number as French writes it: groups of three digits separated by a narrow no-break space
+/// (1 232, 19 999 900 000).
+QString FrenchNumber(std::uint64_t number);
+
+/// "1 paire", "2 paires", "0 paire": `count`, then `singular` or `plural` as French agrees them
+/// (below two, singular).
+QString Counted(std::uint64_t count, const QString& singular, const QString& plural);
+
+/// What a search found, or why it found nothing.
+struct SearchOutcome {
+  enum class Kind {
+    kNoText,     // the clipboard held no text: empty, or a picture
+    kOwnReport,  // the clipboard held the report that the copy button put there
+    kNotAList,   // text, but no line with a second, TAB-separated column
+    kSearched,   // a guardians list, searched
+    kTooLarge,   // searched, but the report is beyond what the box shows
+  };
+  Kind kind = Kind::kNoText;
+  std::uint64_t guardians = 0;
+  std::uint64_t pairs = 0;
+};
+
+/// The sentence shown before any search.
+QString FirstStatus();
+
+/// The sentence shown after a paste-and-search.
+QString SearchStatus(const SearchOutcome& outcome);
+
+/// The sentence shown after a copy of `lines` report lines (0: nothing was copied).
+QString CopyStatus(std::uint64_t lines);
+
+#endif  // DURORUDI_UI_STATUS_TEXT_H_
