@@ -1,9 +1,11 @@
 # Sourced by the scripts that drive the real window: a private Xvfb display, and the wait for the
 # window to map on it. The caller kills $xvfb_pid when done.
 
-# Starts Xvfb on a free display, exports DISPLAY for it, and sets xvfb_pid. $1: a scratch folder.
+# Starts Xvfb on a free display, exports DISPLAY for it, and sets xvfb_pid. $1: a scratch folder;
+# $2: the screen's size (1280x800 unless given).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>/dev/null &
+  rm -f "$1/display"
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$1/display")"
@@ -16,6 +18,18 @@ wait_for_window() {
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^Durorudi-Vadrino$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts openbox on the display and waits until it manages windows; sets wm_pid. A window manager
+# frames windows, as on a desktop, and Wine waits on every hidden window without one.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
   return 1

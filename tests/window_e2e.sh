@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The built window for real, as a user drives it: on its own Xvfb display, a list is put on the X11
 # clipboard, the paste-and-search and copy buttons are clicked at their places, and the clipboard is
-# read back. It must hold, byte for byte, what durorudi-find writes for the same list.
+# read back. It must hold, byte for byte, what durorudi-find writes for the same list, unusual
+# characters included; a copy of an empty report leaves the clipboard alone. Then, on a 1366 x 768
+# screen with a window manager, the whole window must be on the screen at 125 % and 150 %.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
 app=$1 find=$2 list=$3
 work=$(mktemp -d)
 cleanup() {
-  kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true
+  kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -31,17 +33,65 @@ xprop -id "$window" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Duroru
 xprop -id "$window" WM_CLASS | grep -q '"Durorudi -Vadrino"' || fail "class: $(xprop -id "$window" WM_CLASS)"
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 969x609' || fail "size: $(xdotool getwindowgeometry "$window")"
 
-xclip -selection clipboard -i "$list"
-xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
-xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
+# Pastes and searches the list in file $1, copies the report, and checks what the clipboard then
+# holds against file $2.
+paste_search_copy() {
+  xclip -selection clipboard -i "$1"
+  xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
+  xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
+  for _ in $(seq 50); do
+    # A request that meets the clipboard changing hands can wait forever: bound each one.
+    timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
+    cmp -s "$work/copied" "$2" && return 0
+    sleep 0.1
+  done
+  cmp "$work/copied" "$2" || fail "$3: the clipboard holds what it should not"
+}
+
 "$find" "$list" >"$work/expected"
 [ -s "$work/expected" ] || fail "the list has no pair to compare"
-for _ in $(seq 50); do
-  # A request that meets the clipboard changing hands can wait forever: bound each one.
-  timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
-  cmp -s "$work/copied" "$work/expected" && break
-  sleep 0.1
+paste_search_copy "$list" "$work/expected" "the sample list"
+
+# Characters that a conversion for display would change: no-break spaces, a line separator, a
+# zero-width space, a byte-order mark, a character outside the basic plane.
+printf 'NOM\tPRENOM\tADRESSE\r\n' >"$work/unusual.txt"
+for _ in 1 2; do
+  printf 'LE\xc2\xa0GOFF\tAnne\xe2\x80\xa8Marie\t1\xe2\x80\xafrue\xe2\x80\x8b \xef\xbb\xbf\xf0\x9f\x98\x80\r\n' \
+    >>"$work/unusual.txt"
 done
-cmp "$work/copied" "$work/expected" || fail "the copied report differs from durorudi-find's"
+"$find" "$work/unusual.txt" >"$work/unusual-expected"
+[ -s "$work/unusual-expected" ] || fail "the unusual list has no pair"
+paste_search_copy "$work/unusual.txt" "$work/unusual-expected" "unusual characters"
+
+# No pair: the copy button copies nothing, and the list stays on the clipboard.
+printf 'NOM\tPRENOM\r\nDUPONT\tJean\r\nMARTIN\tPaul\r\n' >"$work/no-pair.txt"
+paste_search_copy "$work/no-pair.txt" "$work/no-pair.txt" "the empty copy"
 kill -0 "$app_pid" || fail "the window died"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+
+# A school laptop: 1366 x 768 at 125 % and 150 %, a window manager framing the window.
+for scale in 1.25 1.5; do
+  start_xvfb "$work" 1366x768
+  start_window_manager || fail "openbox did not start"
+  QT_SCALE_FACTOR=$scale "$app" 2>"$work/app.log" &
+  app_pid=$!
+  window=$(wait_for_window) || { cat "$work/app.log"; fail "no window at $scale on $DISPLAY"; }
+  sleep 1  # the window is placed again once its frame is known
+  # xwininfo, not xdotool, whose position of a framed window is off by the frame.
+  info=$(xwininfo -id "$window")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left right top bottom <<<"${extents:-0 0 0 0}"
+  if (( X - left < 0 || Y - top < 0 || X + WIDTH + right > 1366 || Y + HEIGHT + bottom > 768 )); then
+    fail "at $scale the window ($WIDTH x $HEIGHT at $X, $Y, frame $extents) leaves the 1366 x 768 screen"
+  fi
+  echo "at $scale: the window, ${WIDTH} x ${HEIGHT} at ${X}, ${Y} with its frame ($extents), is on the screen"
+  kill "$app_pid" "$wm_pid"; wait "$app_pid" "$wm_pid" 2>/dev/null || true
+  kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
+done
+app_pid= xvfb_pid= wm_pid=
 echo "window end to end: 1 passed, 0 failed"

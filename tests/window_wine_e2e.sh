@@ -19,9 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
-# Without a window manager Wine waits two seconds on every hidden window and stalls at exit.
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
+start_window_manager || fail "openbox did not start"
 wineboot -i >/dev/null 2>&1 || true  # a new prefix is made before the clock starts
 
 started=$(date +%s.%N)

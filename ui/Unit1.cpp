@@ -267,7 +267,12 @@ void TForm1::FitOnItsScreen() {
                  frame_geometry.right() - geometry().right(),
                  frame_geometry.bottom() - geometry().bottom());
   if (frame.isNull()) frame = kUsualFrame;
-  const QRect fitted = FitOnScreen(kDesignGeometry, frame, screen->availableGeometry());
+  QRect available = screen->availableGeometry();
+  // At 125 % or 150 % a screen's width and height in device-independent pixels are rounded: one
+  // pixel less keeps the last device pixel of the frame on the screen.
+  const qreal ratio = screen->devicePixelRatio();
+  if (ratio != static_cast<int>(ratio)) available.adjust(0, 0, -1, -1);
+  const QRect fitted = FitOnScreen(kDesignGeometry, frame, available);
   if (fitted != geometry()) setGeometry(fitted);
 }
 
