@@ -6,9 +6,13 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <vector>
 
 #include "bench/guardian_list.h"
+#include "finder/duplicate_search.h"
+#include "finder/pasted_lines.h"
 #include "ui/Unit1.h"
+#include "ui/report_text.h"
 
 namespace {
 
@@ -34,6 +38,27 @@ BENCHMARK(BM_PasteAndSearch)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The tab stops that line up the report's columns, on the report of a list of `range(0)` guardians
+// (1,000,000 give some 187,000 pairs, near the window's limit of 200,000), measured as the window
+// measures characters.
+void BM_ColumnTabStops(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  const QString text = MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list)));
+  const QFontMetricsF metrics(QApplication::font());
+  for (auto _ : state) {
+    std::vector<qreal> advances(0x10000, -1);
+    const auto advance = [&](char16_t unit) {
+      qreal& width = advances[unit];
+      if (width < 0) width = metrics.horizontalAdvance(QChar(unit));
+      return width;
+    };
+    benchmark::DoNotOptimize(ColumnTabStops(text, advance, 6));
+  }
+  state.SetBytesProcessed(state.iterations() * text.size() * 2);
+  state.counters["report_lines"] = static_cast<double>(text.count(u'\n') + 1);
+}
+BENCHMARK(BM_ColumnTabStops)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,6 +39,7 @@ paste_search_copy() {
   xclip -selection clipboard -i "$1"
   xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
   xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
+  sleep 0.5  # time to copy, where nothing should be copied
   for _ in $(seq 50); do
     # A request that meets the clipboard changing hands can wait forever: bound each one.
     timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/copied" 2>/dev/null || true
