@@ -42,12 +42,13 @@ constexpr std::string_view kHelp =
     "paste into a spreadsheet. The first line of the list is its header. The report\n"
     "is written as the pairs are found, however many there are.\n"
     "\n"
-    "A list that is not valid UTF-8 is read as Windows-1252; the report repeats its\n"
-    "lines unchanged, in the list's own character set.\n"
+    "Each line of the list that is not valid UTF-8 is read as Windows-1252; a list\n"
+    "saved as Unicode text (UTF-16 with its byte-order mark) is read as such. The\n"
+    "report repeats the lines unchanged, in the list's own character set.\n"
     "\n"
     "  --keys     write instead, for each guardian line, its number, its surname key\n"
     "             and its first-names key, separated by TABs (keys in UTF-8)\n"
-    "  --help     show this help and exit\n"
+    "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 on success, pairs found or not; 1 when the output cannot be\n"
@@ -167,6 +168,18 @@ void WriteKeys(const durorudi::PastedLines& lines, Output& out) {
   }
 }
 
+// Writes the help or the version; like the report, a text that cannot be written ends with a
+// message and status 1, not with a silent success.
+int WriteAndExit(std::string_view text) {
+  Output out;
+  out.Pending().append(text);
+  if (!out.Flush()) {
+    Complain(std::string("cannot write the output: ") + std::strerror(out.error()));
+    return kWriteFailed;
+  }
+  return 0;
+}
+
 int Run(const Options& options) {
   ListBytes list;
   if (const auto reason = list.Load(options.file)) {
@@ -174,22 +187,37 @@ int Run(const Options& options) {
     Complain("cannot read " + name + ": " + *reason);
     return kUsageOrInputFailed;
   }
-  // The search runs on UTF-8; a Windows-1252 list is converted for it, line for line, while the
-  // report keeps repeating the lines as they were given.
+  // The search runs on UTF-8: a UTF-16 list is converted whole and its report converted back; a
+  // list of bytes is converted line for line where it is not UTF-8, while the report keeps
+  // repeating the lines as they were given.
   const std::string_view input = list.bytes();
-  const bool utf8 = durorudi::IsValidUtf8(input);
-  const std::string converted = utf8 ? std::string() : durorudi::Windows1252ToUtf8(input);
-  const durorudi::PastedLines given(input);
-  const std::optional<durorudi::PastedLines> decoded =
-      utf8 ? std::nullopt : std::optional(durorudi::PastedLines(converted));
-  const durorudi::PastedLines& searched = decoded ? *decoded : given;
+  const durorudi::ListEncoding encoding = durorudi::DetectListEncoding(input);
+  const bool utf16 = encoding != durorudi::ListEncoding::kBytes;
+  const bool utf8 = !utf16 && durorudi::IsValidUtf8(input);
+  const std::string converted = utf16  ? durorudi::Utf16ToUtf8(input.substr(2), encoding)
+                                : utf8 ? std::string()
+                                       : durorudi::LinesToUtf8(input);
+  const durorudi::PastedLines searched(utf8 ? input : std::string_view(converted));
+  const std::optional<durorudi::PastedLines> bytes_given =
+      utf8 || utf16 ? std::nullopt : std::optional(durorudi::PastedLines(input));
+  const durorudi::PastedLines& given = bytes_given ? *bytes_given : searched;
 
   Output out;
   if (options.keys) {
     WriteKeys(searched, out);
   } else {
+    std::string pair;  // in UTF-8, before it is turned back into UTF-16
+    bool marked = false;
     durorudi::FindDuplicates(searched, [&](std::size_t first, std::size_t second) {
-      durorudi::ReportPair(given, first, second, out.Pending());
+      if (!utf16) {
+        durorudi::ReportPair(given, first, second, out.Pending());
+        return out.Commit();
+      }
+      if (!marked) out.Pending().append(durorudi::ByteOrderMark(encoding));
+      marked = true;
+      pair.clear();
+      durorudi::ReportPair(given, first, second, pair);
+      durorudi::AppendUtf16(pair, encoding, out.Pending());
       return out.Commit();
     });
   }
@@ -218,13 +246,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[k];
     if (!options_ended && arg == "--") {
       options_ended = true;
-    } else if (!options_ended && arg == "--help") {
-      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
-      return 0;
+    } else if (!options_ended && (arg == "--help" || arg == "-h")) {
+      return WriteAndExit(kHelp);
     } else if (!options_ended && arg == "--version") {
-      std::printf("%.*s %.*s\n", static_cast<int>(kProgram.size()), kProgram.data(),
-                  static_cast<int>(kVersion.size()), kVersion.data());
-      return 0;
+      return WriteAndExit(std::string(kProgram) + " " + std::string(kVersion) + "\n");
     } else if (!options_ended && arg == "--keys") {
       options.keys = true;
     } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {

@@ -83,6 +83,100 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string LinesToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(start, end - start);
+    if (IsValidUtf8(line)) {
+      out.append(line);
+    } else {
+      out.append(Windows1252ToUtf8(line));
+    }
+    // The break itself, CR LF, LF or CR, is ASCII in either set.
+    std::size_t after = end;
+    if (after < bytes.size() && bytes[after] == '\r') ++after;
+    if (after < bytes.size() && bytes[after] == '\n') ++after;
+    out.append(bytes.substr(end, after - end));
+    start = after;
+  }
+  return out;
+}
+
+ListEncoding DetectListEncoding(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return ListEncoding::kUtf16Le;
+  if (bytes.starts_with("\xFE\xFF")) return ListEncoding::kUtf16Be;
+  return ListEncoding::kBytes;
+}
+
+std::string_view ByteOrderMark(ListEncoding encoding) {
+  switch (encoding) {
+    case ListEncoding::kUtf16Le:
+      return "\xFF\xFE";
+    case ListEncoding::kUtf16Be:
+      return "\xFE\xFF";
+    case ListEncoding::kBytes:
+      break;
+  }
+  return {};
+}
+
+std::string Utf16ToUtf8(std::string_view units, ListEncoding encoding) {
+  const bool little = encoding == ListEncoding::kUtf16Le;
+  const auto unit_at = [&](std::size_t k) -> char32_t {
+    const auto first = static_cast<unsigned char>(units[k]);
+    const auto second = static_cast<unsigned char>(units[k + 1]);
+    return little ? first | (second << 8) : (first << 8) | second;
+  };
+  std::string out;
+  out.reserve(units.size() + units.size() / 2);
+  char scratch[4];
+  const std::size_t count = units.size() / 2;
+  for (std::size_t k = 0; k < count; ++k) {
+    char32_t c = unit_at(2 * k);
+    if (c >= 0xD800 && c < 0xDC00 && k + 1 < count) {
+      const char32_t low = unit_at(2 * k + 2);
+      if (low >= 0xDC00 && low < 0xE000) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+        ++k;
+      }
+    }
+    out.append(scratch, WriteUtf8(c, scratch) - scratch);
+  }
+  if (units.size() % 2 != 0) out.append(scratch, WriteUtf8(kReplacement, scratch) - scratch);
+  return out;
+}
+
+void AppendUtf16(std::string_view utf8, ListEncoding encoding, std::string& out) {
+  const bool little = encoding == ListEncoding::kUtf16Le;
+  const auto put = [&](char32_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out.push_back(little ? low : high);
+    out.push_back(little ? high : low);
+  };
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    // Lone surrogates come back from their three-byte form, which strict decoding refuses.
+    if (lead == 0xED && utf8.size() - pos >= 3 &&
+        static_cast<unsigned char>(utf8[pos + 1]) >= 0xA0) {
+      put(0xD000 | ((utf8[pos + 1] & 0x3F) << 6) | (utf8[pos + 2] & 0x3F));
+      pos += 3;
+      continue;
+    }
+    const char32_t c = NextChar(utf8, pos);
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+}
+
 char32_t detail::NextNonAsciiChar(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   const std::size_t length = Utf8SequenceLength(text, pos);

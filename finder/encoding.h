@@ -1,11 +1,18 @@
 // Character sets of a pasted list.
 //
 // Inside the program all text is UTF-8. A list reaches us as bytes: from the clipboard (Unicode,
-// handed over as UTF-8) or from a file that a Windows spreadsheet may have saved in Windows-1252.
-// Bytes that form valid UTF-8 are read as UTF-8; anything else is read as Windows-1252, which gives
-// every byte a character, so no input is ever refused. Both sets agree on ASCII and a line break is
-// one line break in either, so a list and its UTF-8 conversion have the same lines at the same
-// indexes: the search runs on the conversion while the report repeats the original bytes.
+// handed over as UTF-8) or from a file that a Windows spreadsheet saved, in Windows-1252 or, as
+// "Unicode text", in UTF-16 behind a byte-order mark.
+//
+// Without such a mark the character set is decided line by line: a line that is valid UTF-8 is
+// UTF-8, any other is Windows-1252, which gives every byte a character, so no input is ever refused
+// and one line pasted from an older program spoils no other. Both sets agree on ASCII and a line
+// break is one line break in either, so a list and its UTF-8 conversion have the same lines at the
+// same indexes: the search runs on the conversion while the report repeats the original bytes.
+//
+// A UTF-16 list is converted whole, and its report converted back: a lone surrogate, which UTF-8
+// cannot hold, travels as its three-byte form (as WTF-8 does), so the report still repeats the
+// list's own units.
 #ifndef DURORUDI_FINDER_ENCODING_H_
 #define DURORUDI_FINDER_ENCODING_H_
 
@@ -21,6 +28,31 @@ bool IsValidUtf8(std::string_view bytes);
 
 /// `bytes` read as Windows-1252, in UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);
+
+/// `bytes` in UTF-8, each line read as UTF-8 where it is valid UTF-8 and as Windows-1252 where it
+/// is not. Lines end as `PastedLines` ends them (CR LF, LF or CR), and the breaks are kept as they
+/// are.
+std::string LinesToUtf8(std::string_view bytes);
+
+/// The character set that a byte-order mark at the start of a list announces.
+enum class ListEncoding {
+  kBytes,    // no UTF-16 mark: UTF-8 or Windows-1252, line by line
+  kUtf16Le,  // FF FE
+  kUtf16Be,  // FE FF
+};
+
+/// The character set of `bytes`, from its first two bytes.
+ListEncoding DetectListEncoding(std::string_view bytes);
+
+/// The mark that opens a text in `encoding` (none for kBytes).
+std::string_view ByteOrderMark(ListEncoding encoding);
+
+/// UTF-16 `units` (without their mark), in `encoding`, as UTF-8; a lone surrogate takes its
+/// three-byte form, and an odd last byte, half a unit, becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view units, ListEncoding encoding);
+
+/// Appends `utf8`, as `Utf16ToUtf8` gives it, to `out` in UTF-16 of `encoding`, without a mark.
+void AppendUtf16(std::string_view utf8, ListEncoding encoding, std::string& out);
 
 namespace detail {
 char32_t NextNonAsciiChar(std::string_view text, std::size_t& pos);

@@ -11,6 +11,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 struct Result {
   int status;
@@ -72,6 +73,41 @@ const std::string kWindows1252List =
 const std::string kWindows1252Report =
     "DUPONT\tH\xE9l\xE8ne\t1 RUE\r\nDUPOND\tHelene Marie\t2 RUE\r\n\r\n";
 
+// Text as UTF-16 of either byte order, behind its mark when `mark` says so: a spreadsheet's
+// "Unicode text". The test's strings are ASCII and Latin-1 in UTF-8, enough for these lists.
+std::string Utf16(const std::string& utf8, bool little, bool mark = true) {
+  std::string out = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (std::size_t k = 0; k < utf8.size(); ++k) {
+    unsigned c = static_cast<unsigned char>(utf8[k]);
+    if (c >= 0xC0) c = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++k]) & 0x3F);
+    const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+    out += little ? std::string{low, high} : std::string{high, low};
+  }
+  return out;
+}
+
+// A UTF-8 list into which one line was pasted from a Windows-1252 source: that line is read as
+// Windows-1252, every other line as UTF-8, so the accent pairs of the others are kept.
+const std::string kMixedList =
+    "NOM\tPR\xC3\x89NOM\r\n"
+    "L\xC3\x89"
+    "A\tH\xC3\xA9l\xC3\xA8ne\r\n"
+    "L\xC3\x89"
+    "A\tHelene\r\n"
+    "L\xC9"
+    "A\tH\xE9l\xE8ne\r\n"
+    "MARTIN\tPaul\r\n";
+const std::string kMixedReport =
+    "L\xC3\x89"
+    "A\tH\xC3\xA9l\xC3\xA8ne\r\nL\xC3\x89"
+    "A\tHelene\r\n\r\n"
+    "L\xC3\x89"
+    "A\tH\xC3\xA9l\xC3\xA8ne\r\nL\xC9"
+    "A\tH\xE9l\xE8ne\r\n\r\n"
+    "L\xC3\x89"
+    "A\tHelene\r\nL\xC9"
+    "A\tH\xE9l\xE8ne\r\n\r\n";
+
 TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
   struct Case {
     const char* name;
@@ -84,6 +120,19 @@ TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
       {"UTF-8 from -", "-", kUtf8List, kUtf8Report},
       {"Windows-1252 from a file", "list", kWindows1252List, kWindows1252Report},
       {"Windows-1252 from standard input", "", kWindows1252List, kWindows1252Report},
+      {"UTF-16 LE with its mark", "list", Utf16(kUtf8List, true), Utf16(kUtf8Report, true)},
+      {"UTF-16 BE with its mark", "", Utf16(kUtf8List, false), Utf16(kUtf8Report, false)},
+      {"UTF-16 with no pair", "", Utf16("H\r\nA\tB\r\nC\tD\r\n", true), ""},
+      {"UTF-16, a lone surrogate and an odd last byte", "",
+       "\xFF\xFE"
+       "H\0\n\0"
+       "A\0\x00\xD8\t\0B\0\n\0"
+       "A\0\x00\xD8\t\0B\0\n\0"
+       "x"s,
+       "\xFF\xFE"
+       "A\0\x00\xD8\t\0B\0\r\0\n\0"
+       "A\0\x00\xD8\t\0B\0\r\0\n\0\r\0\n\0"s},
+      {"UTF-8 with one Windows-1252 line", "", kMixedList, kMixedReport},
       {"no pair", "", "H\r\nA\tB\r\nC\tD\r\n", ""},
       {"empty list", "", "", ""},
   };
@@ -177,9 +226,22 @@ TEST_F(CliTest, FailedWritesExitWithOne) {
 
 TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(Run("--version").out, "durorudi-find 1.0.0.0\n");
-  const Result help = Run("--help --sort");
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: durorudi-find [--keys] [FILE]\n", 0), 0u);
+  for (const char* help : {"--help --sort", "-h"}) {
+    SCOPED_TRACE(help);
+    const Result result = Run(help);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out.rfind("Usage: durorudi-find [--keys] [FILE]\n", 0), 0u);
+  }
+  // Like the report, a help or version that cannot be written is a failure, not a success.
+  for (const char* args : {"--help", "-h", "--version"}) {
+    SCOPED_TRACE(args);
+    const Result full = Run(args, "", "> /dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "durorudi-find: cannot write the output: No space left on device\n");
+    // The reader is gone before anything is written.
+    const Result closed = Run(args, "", "; } | true; exit ${PIPESTATUS[0]}", "{ sleep 0.3; ");
+    EXPECT_EQ(closed.status, 1);
+  }
 }
 
 }  // namespace

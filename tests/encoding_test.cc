@@ -55,5 +55,61 @@ TEST(EncodingTest, DecodingAlwaysAdvancesWithinTheText) {
   EXPECT_EQ(chars, (std::vector<char32_t>{U'a', 0xE9, 0x20AC, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}));
 }
 
+TEST(EncodingTest, DecidesLineByLine) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"all UTF-8", "\xC3\xA9\r\nA\n", "\xC3\xA9\r\nA\n"},
+      {"one Windows-1252 line among UTF-8", "\xC3\xA9\r\n\xE9\r\n\xC3\xA9",
+       "\xC3\xA9\r\n\xC3\xA9\r\n\xC3\xA9"},
+      {"lone CR and LF breaks kept", "\xE9\r\xE9\n\r\n", "\xC3\xA9\r\xC3\xA9\n\r\n"},
+      {"a sequence cut by a break", "\xC3\r\n\xA9", "\xC3\x83\r\n\xC2\xA9"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LinesToUtf8(c.bytes), c.utf8);
+  }
+}
+
+TEST(EncodingTest, Utf16RoundTrips) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string units;  // little-endian, no mark
+    std::string utf8;
+  } cases[] = {
+      {"ASCII and a line break", "A\0\r\0\n\0"s, "A\r\n"},
+      {"accents", "\xE9\0\x52\x01"s, "\xC3\xA9\xC5\x92"},  // é Œ
+      {"outside the basic plane", "\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},
+      {"lone high surrogate",
+       "\x3D\xD8"
+       "A\0"s,
+       "\xED\xA0\xBD"
+       "A"},
+      {"lone low surrogate", "\x00\xDE"s, "\xED\xB8\x80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf16ToUtf8(c.units, ListEncoding::kUtf16Le), c.utf8);
+    std::string back;
+    AppendUtf16(c.utf8, ListEncoding::kUtf16Le, back);
+    EXPECT_EQ(back, c.units);
+    std::string swapped = c.units;
+    for (std::size_t k = 0; k + 1 < swapped.size(); k += 2) std::swap(swapped[k], swapped[k + 1]);
+    EXPECT_EQ(Utf16ToUtf8(swapped, ListEncoding::kUtf16Be), c.utf8);
+  }
+  EXPECT_EQ(Utf16ToUtf8("A\0B"s, ListEncoding::kUtf16Le), "A\xEF\xBF\xBD");  // half a unit
+  EXPECT_EQ(DetectListEncoding("\xFF\xFE"
+                               "A"),
+            ListEncoding::kUtf16Le);
+  EXPECT_EQ(DetectListEncoding("\xFE\xFF"), ListEncoding::kUtf16Be);
+  EXPECT_EQ(DetectListEncoding("\xEF\xBB\xBF"
+                               "A"),
+            ListEncoding::kBytes);
+}
+
 }  // namespace
 }  // namespace durorudi
