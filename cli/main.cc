@@ -14,6 +14,7 @@
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
 #include "finder/pasted_lines.h"
+#include "finder/wide_search.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -33,7 +34,7 @@ constexpr int kWriteFailed = 1;
 constexpr int kUsageOrInputFailed = 2;
 
 constexpr std::string_view kHelp =
-    "Usage: durorudi-find [--keys] [FILE]\n"
+    "Usage: durorudi-find [--wide] [--keys] [FILE]\n"
     "Finds the legal guardians entered twice in a list copied from Vadrino.\n"
     "\n"
     "Reads the list from FILE, or from standard input when FILE is absent or -, and\n"
@@ -46,8 +47,13 @@ constexpr std::string_view kHelp =
     "saved as Unicode text (UTF-16 with its byte-order mark) is read as such. The\n"
     "report repeats the lines unchanged, in the list's own character set.\n"
     "\n"
+    "  --wide     the wider search: also the pairs that differ only by accents or\n"
+    "             case, typographic apostrophes or hyphens, a hyphen for a space in a\n"
+    "             surname, a doubled last letter, or one typing slip (a letter\n"
+    "             replaced, added, left out, or two swapped) in one of the two names\n"
     "  --keys     write instead, for each guardian line, its number, its surname key\n"
-    "             and its first-names key, separated by TABs (keys in UTF-8)\n"
+    "             and its first-names key, separated by TABs (keys in UTF-8; with\n"
+    "             --wide, the wider keys)\n"
     "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -56,6 +62,7 @@ constexpr std::string_view kHelp =
 
 struct Options {
   bool keys = false;
+  bool wide = false;
   std::optional<std::string> file;  // none: standard input
 };
 
@@ -157,10 +164,14 @@ class ListBytes {
   std::size_t mapped_size_ = 0;
 };
 
-// Writes, for each guardian line, its number and its two keys.
-void WriteKeys(const durorudi::PastedLines& lines, Output& out) {
+// Writes, for each guardian line, its number and its two keys (the wider ones when `wide`).
+void WriteKeys(const durorudi::PastedLines& lines, bool wide, Output& out) {
   for (std::size_t row = 1; row < lines.size(); ++row) {
-    const durorudi::NameRow keys = durorudi::KeyedRow(lines[row]);
+    const durorudi::NameRow keys = wide ? [&] {
+      durorudi::WideRow wider = durorudi::WideKeyedRow(lines[row]);
+      return durorudi::NameRow{std::move(wider.Surname), std::move(wider.FirstNames)};
+    }()
+                                        : durorudi::KeyedRow(lines[row]);
     std::string& line = out.Pending();
     line.append(std::to_string(row)).append("\t").append(keys.Surname);
     line.append("\t").append(keys.FirstNames).append("\n");
@@ -204,11 +215,11 @@ int Run(const Options& options) {
 
   Output out;
   if (options.keys) {
-    WriteKeys(searched, out);
+    WriteKeys(searched, options.wide, out);
   } else {
     std::string pair;  // in UTF-8, before it is turned back into UTF-16
     bool marked = false;
-    durorudi::FindDuplicates(searched, [&](std::size_t first, std::size_t second) {
+    const auto report = [&](std::size_t first, std::size_t second) {
       if (!utf16) {
         durorudi::ReportPair(given, first, second, out.Pending());
         return out.Commit();
@@ -219,7 +230,13 @@ int Run(const Options& options) {
       durorudi::ReportPair(given, first, second, pair);
       durorudi::AppendUtf16(pair, encoding, out.Pending());
       return out.Commit();
-    });
+    };
+    if (options.wide) {
+      durorudi::WideSearch(searched).ForEachPair(
+          [&](std::size_t first, std::size_t second, bool) { return report(first, second); });
+    } else {
+      durorudi::FindDuplicates(searched, report);
+    }
   }
   if (!out.Flush()) {
     Complain(std::string("cannot write the output: ") + std::strerror(out.error()));
@@ -252,6 +269,8 @@ int main(int argc, char** argv) {
       return WriteAndExit(std::string(kProgram) + " " + std::string(kVersion) + "\n");
     } else if (!options_ended && arg == "--keys") {
       options.keys = true;
+    } else if (!options_ended && arg == "--wide") {
+      options.wide = true;
     } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
       Complain("unknown option " + Quoted(arg) + " (see --help)");
       return kUsageOrInputFailed;

@@ -58,6 +58,9 @@ class DuplicateSearch {
   /// The number of pairs: n(n - 1) / 2 for each group of n lines with the same keys.
   std::uint64_t pair_count() const { return pair_count_; }
 
+  /// The next row after `row` with the same keys, or 0 when there is none.
+  std::size_t NextMatch(std::size_t row) const { return next_match_[row]; }
+
   /// Hands every pair to `on_pair`, ordered by the first line, then by the second. A guardian
   /// entered three times gives three pairs. A line whose `Surname` key is empty (a blank line, a
   /// lone hyphen) takes part in no pair. Returns false when `on_pair` stopped.

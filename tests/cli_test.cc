@@ -166,6 +166,22 @@ TEST_F(CliTest, KeysShowWhyLinesMeet) {
             "e\t\n2\t\t\n");
 }
 
+TEST_F(CliTest, WideSearch) {
+  const std::string list =
+      "NOM\tPR\xC3\x89NOM\r\nSCHMITT\tLukas\r\nDUPONT\tJean\r\nSCHMIT\tLukas\r\n"
+      "DUPOND\tJean\r\n";
+  EXPECT_EQ(Run("", list).out, "DUPONT\tJean\r\nDUPOND\tJean\r\n\r\n");
+  const Result wide = Run("--wide", list);
+  EXPECT_EQ(wide.status, 0);
+  EXPECT_EQ(wide.out,
+            "SCHMITT\tLukas\r\nSCHMIT\tLukas\r\n\r\nDUPONT\tJean\r\nDUPOND\tJean\r\n\r\n");
+  EXPECT_EQ(Run("--keys --wide -", list).out,
+            "1\tSCHMI\tLUKA\n2\tDUPON\tJEA\n3\tSCHMI\tLUKA\n4\tDUPON\tJEA\n");
+  EXPECT_EQ(
+      Run("--wide", Utf16(list, true)).out,
+      Utf16("SCHMITT\tLukas\r\nSCHMIT\tLukas\r\n\r\nDUPONT\tJean\r\nDUPOND\tJean\r\n\r\n", true));
+}
+
 TEST_F(CliTest, ReportsErrorsOnOneLine) {
   fs::create_directory(dir_ / "folder");
   struct Case {
@@ -230,7 +246,7 @@ TEST_F(CliTest, HelpAndVersion) {
     SCOPED_TRACE(help);
     const Result result = Run(help);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.rfind("Usage: durorudi-find [--keys] [FILE]\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Usage: durorudi-find [--wide] [--keys] [FILE]\n", 0), 0u);
   }
   // Like the report, a help or version that cannot be written is a failure, not a success.
   for (const char* args : {"--help", "-h", "--version"}) {

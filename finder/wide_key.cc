@@ -1,0 +1,116 @@
+#include "finder/wide_key.h"
+
+#include "finder/encoding.h"
+
+namespace durorudi {
+namespace {
+
+// Plain letters of U+0100 to U+017F (Latin Extended-A) in order; '1' stands for IJ, '2' for OE.
+constexpr std::string_view kExtendedA =
+    "AAAAAACCCCCCCCDDDDEEEEEEEEEEGGGGGGGGHHHHIIIIIIIIII11JJKKKLLLLLLLLLLNNNNNNNNNOOOOOO22RRRRRR"
+    "SSSSSSSSTTTTTTUUUUUUUUUUUUWWYYYZZZZZZS";
+static_assert(kExtendedA.size() == 0x80);
+
+// Plain letters of U+00C0 to U+00FF (Latin-1); '1' stands for AE, '2' for TH, '3' for SS, '-' for
+// the two signs that are no letters (× and ÷), which stay as they are.
+constexpr std::string_view kLatin1 =
+    "AAAAAA1CEEEEIIIIDNOOOOO-OUUUUY23AAAAAA1CEEEEIIIIDNOOOOO-OUUUUY2Y";
+static_assert(kLatin1.size() == 0x40);
+
+// Appends the wide folding of `c` to `out`: one or two characters.
+void FoldWide(char32_t c, std::u32string& out) {
+  char plain = 0;
+  if (c >= U'a' && c <= U'z') {
+    plain = static_cast<char>(c - U'a' + 'A');
+  } else if (c >= 0xC0 && c <= 0xFF && kLatin1[c - 0xC0] != '-') {
+    plain = kLatin1[c - 0xC0];
+  } else if (c >= 0x100 && c <= 0x17F) {
+    plain = kExtendedA[c - 0x100];
+  }
+  switch (plain) {
+    case 0:
+      break;
+    case '1':
+      out += c < 0x100 ? U"AE" : U"IJ";
+      return;
+    case '2':
+      out += c < 0x100 ? U"TH" : U"OE";
+      return;
+    case '3':
+      out += U"SS";
+      return;
+    default:
+      out += static_cast<char32_t>(plain);
+      return;
+  }
+  switch (c) {
+    case U'\u2018':  // ‘
+    case U'\u2019':  // ’
+    case U'\u02BC':  // ʼ
+      out += U'\'';
+      return;
+    case U'\u2010':  // ‐
+    case U'\u2011':  // non-breaking hyphen
+    case U'\u2012':  // figure dash
+    case U'\u2013':  // –
+    case U'\u2014':  // —
+      out += U'-';
+      return;
+    case U'_':
+    case U'"':
+      out += U' ';
+      return;
+    default:
+      out += c;
+  }
+}
+
+}  // namespace
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  points.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
+  return points;
+}
+
+std::string WideNameKey(std::string_view text, NameField field) {
+  std::u32string folded;
+  folded.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) FoldWide(NextChar(text, pos), folded);
+  // The name key's first word: up to the first hyphen (a space, in a surname), and up to the first
+  // space at position 4 or later; then no spaces and no runs.
+  std::u32string kept;
+  std::size_t position = 0;
+  for (char32_t c : folded) {
+    ++position;
+    if (c == U'-') {
+      if (field == NameField::kFirstNames) break;
+      c = U' ';
+    }
+    if (c == U' ' && position >= 4) break;
+    if (c != U' ' && (kept.empty() || kept.back() != c)) kept += c;
+  }
+  if (kept.size() > 1) kept.pop_back();
+  std::string key;
+  char scratch[4];
+  for (const char32_t c : kept) key.append(scratch, WriteUtf8(c, scratch) - scratch);
+  return key;
+}
+
+bool OneSlipApart(std::u32string_view a, std::u32string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t start = 0;
+  while (start < a.size() && a[start] == b[start]) ++start;
+  if (a.size() == b.size()) {
+    if (start == a.size()) return false;  // equal: no slip
+    // One replaced, or this one and the next swapped; the rest equal.
+    if (a.substr(start + 1) == b.substr(start + 1)) return true;
+    return start + 1 < a.size() && a[start] == b[start + 1] && a[start + 1] == b[start] &&
+           a.substr(start + 2) == b.substr(start + 2);
+  }
+  return a.substr(start) == b.substr(start + 1);  // one added to the shorter
+}
+
+}  // namespace durorudi

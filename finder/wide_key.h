@@ -1,0 +1,38 @@
+// The wider key, for the opt-in wider search: the name key's steps on a name folded further, so
+// that slips the name key keeps apart meet too. Every accented Latin letter and ligature of either
+// case is folded to its plain letters (ÉTIENNE meets ETIENNE, Œ meets OE), case is ignored (Dupont
+// meets DUPONT), typographic apostrophes and hyphens are read as the plain ones (N’DIAYE meets
+// N'DIAYE), a hyphen inside a surname is read as a space (DA-SILVA meets DA SILVA), and a doubled
+// letter at the end is one letter (SCHMITT meets SCHMIT). One typing slip is forgiven on top, by
+// the wider search itself: `OneSlipApart`.
+#ifndef DURORUDI_FINDER_WIDE_KEY_H_
+#define DURORUDI_FINDER_WIDE_KEY_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace durorudi {
+
+/// Which name field a key is for: a hyphen ends a first name's first word but joins a surname's.
+enum class NameField { kSurname, kFirstNames };
+
+/// The wider key of one name field, in UTF-8: folded as above and upper-cased, then cut after its
+/// first word, stripped of spaces, every run of one character squashed to one, and the last
+/// character left out (a single character is its own key).
+std::string WideNameKey(std::string_view text, NameField field);
+
+/// Keys shorter than this meet no other through a slip: four letters one slip apart are too often
+/// two different names.
+inline constexpr std::size_t kMinSlipKeyLength = 5;
+
+/// Whether the UTF-8 keys `a` and `b` differ by exactly one typing slip: one character replaced,
+/// added or left out, or two neighbouring characters swapped. Counts characters, not bytes.
+bool OneSlipApart(std::u32string_view a, std::u32string_view b);
+
+/// `text` (UTF-8) as code points.
+std::u32string CodePoints(std::string_view text);
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_WIDE_KEY_H_

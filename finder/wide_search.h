@@ -1,0 +1,72 @@
+// The wider search, opt-in: every pair of the duplicate search, plus each pair of lines that the
+// name key keeps apart only through a slip that the wider key forgives (accents and case,
+// typographic apostrophes and hyphens, a hyphen in a surname, a doubled last letter) or through one
+// typing slip in one of the two fields, the other being equal: a letter replaced, added or left
+// out, or two neighbouring letters swapped, in keys of at least five letters on both sides.
+//
+// Lines are grouped by their name keys and, apart, by their wider keys; the groups of wider keys
+// one slip apart are found through the keys' deletion neighbourhoods (each key with one letter left
+// out, and whole), checked letter by letter. So the cost grows with the lines times the keys'
+// length plus the pairs found; no line is ever compared with every other.
+#ifndef DURORUDI_FINDER_WIDE_SEARCH_H_
+#define DURORUDI_FINDER_WIDE_SEARCH_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "finder/duplicate_search.h"
+#include "finder/pasted_lines.h"
+
+namespace durorudi {
+
+/// Receives the pairs of a wider search: two line indexes, the first smaller, and whether only the
+/// wider search finds the pair. Answers whether the search should go on.
+using WidePairSink = std::function<bool(std::size_t first, std::size_t second, bool wide_only)>;
+
+/// The wider keys of one line, as `durorudi-find --keys --wide` shows them.
+struct WideRow {
+  std::string Surname;
+  std::string FirstNames;
+};
+
+/// The wider keys of the name fields of one guardian line.
+WideRow WideKeyedRow(std::string_view line);
+
+class WideSearch {
+ public:
+  /// Groups the lines of `lines`, which must outlive the search. Throws std::length_error for more
+  /// lines than 32 bits count.
+  explicit WideSearch(const PastedLines& lines);
+
+  /// The number of pairs, counted up to `cap`: a count above it is some number above it.
+  std::uint64_t CountPairs(std::uint64_t cap = std::numeric_limits<std::uint64_t>::max()) const;
+
+  /// Hands every pair to `on_pair`, each once, ordered by the first line, then by the second, as
+  /// the duplicate search does. Returns false when `on_pair` stopped.
+  bool ForEachPair(const WidePairSink& on_pair) const;
+
+ private:
+  using Row = std::uint32_t;
+  static constexpr Row kNone = std::numeric_limits<Row>::max();
+
+  void FindSlips(const std::vector<WideRow>& keys);
+
+  DuplicateSearch standard_;  // pairs by the name keys
+  // The rows of each group of equal wider keys, ascending, one group after the other:
+  // group_start_[g] to group_start_[g + 1] in group_rows_.
+  std::vector<Row> group_of_row_;  // each row's group, or kNone when it takes part in no pair
+  std::vector<Row> group_start_;
+  std::vector<Row> group_rows_;
+  // The groups of wider keys one slip apart from each wider group: near_start_[g] to
+  // near_start_[g + 1] in near_.
+  std::vector<Row> near_start_;
+  std::vector<Row> near_;
+};
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_WIDE_SEARCH_H_

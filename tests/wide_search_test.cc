@@ -1,0 +1,188 @@
+#include "finder/wide_search.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "finder/duplicate_search.h"
+#include "finder/wide_key.h"
+
+namespace durorudi {
+namespace {
+
+// first, second, found by the wider search alone
+using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
+
+Pairs FindWidePairs(std::string_view text) {
+  const PastedLines lines(text);
+  const WideSearch search(lines);
+  Pairs pairs;
+  search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+    pairs.emplace_back(first, second, wide_only);
+    return true;
+  });
+  EXPECT_EQ(search.CountPairs(), pairs.size());
+  return pairs;
+}
+
+// The obviously right wider search, by its rules alone: every line against every later one.
+Pairs PlainWideSearch(std::string_view text) {
+  const PastedLines lines(text);
+  const NameTable table = MakeNameTable(lines);
+  std::vector<WideRow> wide(lines.size());
+  for (std::size_t row = 1; row < lines.size(); ++row) wide[row] = WideKeyedRow(lines[row]);
+  const auto slip = [](const std::string& a, const std::string& b) {
+    const std::u32string x = CodePoints(a), y = CodePoints(b);
+    return x.size() >= kMinSlipKeyLength && y.size() >= kMinSlipKeyLength && OneSlipApart(x, y);
+  };
+  Pairs pairs;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      const bool standard = !table[i].Surname.empty() && table[i] == table[j];
+      const WideRow& a = wide[i];
+      const WideRow& b = wide[j];
+      const bool wider = !a.Surname.empty() &&
+                         ((a.Surname == b.Surname &&
+                           (a.FirstNames == b.FirstNames || slip(a.FirstNames, b.FirstNames))) ||
+                          (a.FirstNames == b.FirstNames && slip(a.Surname, b.Surname)));
+      if (standard || wider) pairs.emplace_back(i, j, !standard);
+    }
+  }
+  return pairs;
+}
+
+// Whether the wider search pairs the guardians (surname, first names) `a` and `b`.
+bool Meet(const std::string& a, const std::string& b) {
+  return !FindWidePairs("NOM\tPRENOM\r\n" + a + "\r\n" + b + "\r\n").empty();
+}
+
+TEST(WideSearchTest, SlipsThatMeetAndNamesThatDoNot) {
+  const struct {
+    const char* name;
+    std::string a;
+    std::string b;
+    bool meet;
+  } cases[] = {
+      // What the name key keeps apart and the wider search brings together.
+      {"accented capital", "\xC3\x89TIENNE\tPaul", "ETIENNE\tPaul", true},
+      {"accented capital in first names", "MARTIN\t\xC3\x89milie", "MARTIN\tEmilie", true},
+      {"accent the name key keeps", "M\xC3\x9CLLER\tAnna", "MULLER\tAnna", true},
+      {"ligature", "C\xC5\x92UR\tAnne", "COEUR\tAnne", true},
+      {"case", "Rivi\xC3\xA8re\tLouis", "RIVI\xC3\x88RE\tLouis", true},
+      {"curly apostrophe", "N'DIAYE\tAwa",
+       "N\xE2\x80\x99"
+       "DIAYE\tAwa",
+       true},
+      {"hyphen for a space in a surname", "DA SILVA\tJo\xC3\xA3o", "DA-SILVA\tJo\xC3\xA3o", true},
+      {"typographic hyphen", "DA\xE2\x80\x90SILVA\tJoao", "DA SILVA\tJoao", true},
+      {"doubled last letter", "SCHMITT\tLukas", "SCHMIT\tLukas", true},
+      {"doubled last letter, two words", "LE GOFF\tYann", "LE GOF\tYann", true},
+      {"two letters swapped", "MARTIN\tAur\xC3\xA9lie", "MARTIN\tAru\xC3\xA9lie", true},
+      {"a letter replaced", "BERNARDIN\tLuc", "BERMARDIN\tLuc", true},
+      {"a letter left out", "LEFEBVRE\tMarc", "LEFEBRE\tMarc", true},
+      {"a letter added", "ROUSSEAU\tMarie", "ROUSSSEAUX\tMarie", true},
+      {"what the name key finds", "DUPONT\tJean", "DUPOND\tJean Pierre", true},
+      {"Jean-Luc still meets Jean-Marc", "PETIT\tJean-Luc", "PETIT\tJean-Marc", true},
+      {"a standard pair the wider key splits", "DA-SILVA\tAna", "DA-COSTA\tAna", true},
+      // Near names that stay apart.
+      {"MARTIN is not MARTINEZ", "MARTIN\tPaul", "MARTINEZ\tPaul", false},
+      {"four-letter keys one slip apart", "LUCAS\tPaul", "LUCIS\tPaul", false},
+      {"slips in both fields", "BERNARDIN\tNathalie", "BERMARDIN\tNatalhie", false},
+      {"two slips in one field", "BERNARDIN\tLuc", "BERMARDON\tLuc", false},
+      {"other first names", "DUPONT\tJean", "DUPONT\tPaul", false},
+      {"blank lines", "", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Meet(c.a, c.b), c.meet);
+  }
+}
+
+TEST(WideSearchTest, WideKeys) {
+  EXPECT_EQ(WideNameKey("\xC3\x89tienne", NameField::kFirstNames), "ETIEN");
+  EXPECT_EQ(WideNameKey("DA-SILVA", NameField::kSurname), "DASILV");
+  EXPECT_EQ(WideNameKey("Jean-Marc", NameField::kFirstNames), "JEA");
+  EXPECT_EQ(WideNameKey("SCHMITT", NameField::kSurname), "SCHMI");
+  EXPECT_EQ(WideNameKey("\xC5\x92"
+                        "dipe",
+                        NameField::kFirstNames),
+            "OEDIP");
+  EXPECT_EQ(WideNameKey("A", NameField::kSurname), "A");
+  EXPECT_EQ(WideNameKey("", NameField::kSurname), "");
+  EXPECT_EQ(WideNameKey("\xFF\xFE", NameField::kSurname), "\xEF\xBF\xBD");  // malformed bytes
+}
+
+TEST(WideSearchTest, OrderAndWhatOnlyTheWiderSearchFinds) {
+  // Rows 1, 3 and 4 are one person (3 exactly, 4 with a slip); rows 2 and 5 another, by case.
+  EXPECT_EQ(FindWidePairs("H\r\nBERNARD\tLuc\r\nPETIT\tAnne\r\nBERNARD\tLuc\r\n"
+                          "BERNRAD\tLuc\r\nPetit\tAnne\r\n"),
+            (Pairs{{1, 3, false}, {1, 4, true}, {2, 5, true}, {3, 4, true}}));
+  EXPECT_EQ(FindWidePairs(""), Pairs{});
+  EXPECT_EQ(FindWidePairs("H\r\n"), Pairs{});
+}
+
+// Random lists of few names with slips of every kind planted: the search against the plain loop.
+TEST(WideSearchTest, AgreesWithThePlainLoop) {
+  const std::vector<std::string> surnames = {"BERNARD", "BERNARDIN", "DA SILVA", "LE GOFF",
+                                             "SCHMITT", "MARTIN",    "MARTINEZ", "\xC3\x89TIENNE",
+                                             "N'DIAYE", "LUCAS",     "ROUSSEAU", "C\xC5\x92UR",
+                                             "AB",      "-",         ""};
+  const std::vector<std::string> first_names = {
+      "Aur\xC3\xA9lie", "Jean-Luc", "Jean",         "Nathalie",
+      "\xC3\x89milie",  "Paul",     "Marie Claire", ""};
+  std::mt19937 random(20261216);
+  const auto pick = [&](const std::vector<std::string>& from) {
+    return from[random() % from.size()];
+  };
+  // One slip of any kind, at a random place, on bytes: a few break UTF-8, as pasted text may.
+  const auto slip = [&](std::string name) {
+    if (name.empty()) return name;
+    const std::size_t at = random() % name.size();
+    switch (random() % 7) {
+      case 0:
+        name[at] = static_cast<char>('A' + random() % 26);
+        break;
+      case 1:
+        name.erase(at, 1);
+        break;
+      case 2:
+        name.insert(at, 1, static_cast<char>('a' + random() % 26));
+        break;
+      case 3:
+        if (at + 1 < name.size()) std::swap(name[at], name[at + 1]);
+        break;
+      case 4:
+        for (char& c : name) c = static_cast<char>(std::tolower(c));
+        break;
+      case 5:
+        name += name.back();
+        break;
+      default:
+        name.replace(at, 1, "-");
+        break;
+    }
+    return name;
+  };
+  std::size_t wide_only = 0;
+  for (int round = 0; round < 1000; ++round) {
+    std::string text = "NOM\tPRENOM\r\n";
+    const int lines = 1 + static_cast<int>(random() % 40);
+    for (int k = 0; k < lines; ++k) {
+      std::string surname = pick(surnames), first = pick(first_names);
+      if (random() % 3 == 0) surname = slip(surname);
+      if (random() % 3 == 0) first = slip(first);
+      text += surname + "\t" + first + "\t" + std::to_string(k) + "\r\n";
+    }
+    SCOPED_TRACE(text);
+    const Pairs pairs = FindWidePairs(text);
+    ASSERT_EQ(pairs, PlainWideSearch(text));
+    for (const auto& pair : pairs) wide_only += std::get<2>(pair);
+  }
+  EXPECT_GT(wide_only, 300u);  // the lists do plant what only the wider search finds
+}
+
+}  // namespace
+}  // namespace durorudi
