@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
   // The program's name, where the desktop names the program rather than its window. Not the display
   // name: Qt would append that to the window's caption.
   QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
+  // Where the one setting, the wider search's check box, is kept.
+  QApplication::setOrganizationName(QStringLiteral("Durorudi"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
   QApplication application(argc, argv);
   InstallFrenchTranslations(application);

@@ -2,6 +2,7 @@
 // states.
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -99,10 +101,19 @@ class WindowTest : public QObject {
   }
 
   std::unique_ptr<TForm1> form_;
+  QTemporaryDir settings_folder_;
 
  private slots:
-  void initTestCase() { QVERIFY(InstallFrenchTranslations(*QCoreApplication::instance())); }
+  void initTestCase() {
+    QVERIFY(InstallFrenchTranslations(*QCoreApplication::instance()));
+    // The check box's setting in a folder of the test's own, not the user's.
+    QVERIFY(settings_folder_.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder_.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Durorudi"));
+  }
   void init() {
+    QSettings().clear();
     QApplication::clipboard()->clear();
     MakeForm();
   }
@@ -269,7 +280,7 @@ class WindowTest : public QObject {
   void FailingCommandShowsTheErrorBox() {
     QFETCH(int, failure);
     QFETCH(QString, message);
-    MakeForm([failure](const std::string&) -> WindowSearch {
+    MakeForm([failure](const std::string&, bool) -> WindowSearch {
       if (failure == 1) throw std::bad_alloc();
       throw std::runtime_error(
           "la recherche a \xC3\xA9"
@@ -319,7 +330,9 @@ class WindowTest : public QObject {
   // A report beyond the box is written whole to the file the user chooses: the bytes a copy would
   // give, behind a UTF-8 byte-order mark so that a spreadsheet reads the accents right.
   void RefusedReportIsSavedToAFile() {
-    MakeForm([](const std::string& list) { return WindowReport(list, {1, 1'000, 1'000}); });
+    MakeForm([](const std::string& list, bool wide) {
+      return WindowReport(list, {1, 1'000, 1'000}, wide);
+    });
     const std::string list =
         "NOM\tPR\xC3\x89NOM\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\n";
     QTemporaryDir folder;
@@ -351,7 +364,7 @@ class WindowTest : public QObject {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     int calls = 0;
-    QVERIFY(!WriteWholeReport(list, buffer, [&calls](double) { return ++calls < 3; }));
+    QVERIFY(!WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }));
     QCOMPARE(calls, 3);
     QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
   }
@@ -657,6 +670,75 @@ class WindowTest : public QObject {
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Image1", "Image2"}) {
       QVERIFY(Panel2()->rect().contains(Child<QLabel>(name)->geometry()));
     }
+  }
+
+  // The wider search: off at first, remembered between runs, and ticking it searches the held list
+  // again.
+  void WideSearchCheckBox() {
+    QCheckBox* wide = Child<QCheckBox>("CheckBox1");
+    QCOMPARE(wide->text(), QStringLiteral("Recherche \u00e9largie"));
+    QCOMPARE(wide->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    QVERIFY(!wide->isChecked());
+    QVERIFY(Child<QWidget>("Panel1")->rect().contains(wide->geometry()));
+    wide->setChecked(true);  // before any search: only remembered
+    QCOMPARE(Memo2()->toPlainText(), QString());
+    QVERIFY(!Button(2)->isEnabled());
+    wide->setChecked(false);
+
+    const QString list = QStringLiteral(
+        "NOM\tPRENOM\nSCHMITT\tLukas\t1 RUE\nDUPONT\tJean\t2 RUE\n"
+        "SCHMIT\tLukas\t1 RUE\nDUPOND\tJean\t3 RUE\n");
+    PasteAndSearch(list);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\t2 RUE\nDUPOND\tJean\t3 RUE\n"));
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    wide->setChecked(true);  // the held list, not the clipboard
+    QCOMPARE(Memo2()->toPlainText(),
+             QStringLiteral("SCHMITT\tLukas\t1 RUE\nSCHMIT\tLukas\t1 RUE\n\n"
+                            "DUPONT\tJean\t2 RUE\nDUPOND\tJean\t3 RUE\n"));
+    QCOMPARE(Status(), QStringLiteral("4 responsables lus, 2 paires de doublons (recherche "
+                                      "\u00e9largie)."));
+    MakeForm();  // the next run
+    QVERIFY(Child<QCheckBox>("CheckBox1")->isChecked());
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    QVERIFY(!Child<QCheckBox>("CheckBox1")->isVisible());  // the help leaves only itself
+  }
+
+  // In each pair, the columns that differ are marked; a pair only the wider search finds is tinted.
+  void PairsAreEasyToJudge() {
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    PasteAndSearch(
+        QStringLiteral("NOM\tPRENOM\tADRESSE\tVILLE\n"
+                       "DUPONT\tJean\t1 RUE\tBREST\nDUPOND\tJean\t1 RUE\tRENNES\n"
+                       "SCHMITT\tLukas\t2 RUE\tBREST\nSCHMIT\tLukas\t2 RUE\tBREST\n"));
+    struct Mark {
+      int block;
+      QString text;
+      bool tint;
+    };
+    QList<Mark> marks;
+    for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
+      const bool tint = mark.format.property(QTextFormat::FullWidthSelection).toBool();
+      marks.append({mark.cursor.blockNumber(), mark.cursor.selectedText(), tint});
+    }
+    const auto has = [&](int block, const QString& text, bool tint) {
+      return std::any_of(marks.begin(), marks.end(), [&](const Mark& m) {
+        return m.block == block && m.text == text && m.tint == tint;
+      });
+    };
+    QVERIFY(has(0, QStringLiteral("DUPONT"), false));
+    QVERIFY(has(1, QStringLiteral("DUPOND"), false));
+    QVERIFY(has(0, QStringLiteral("BREST"), false));
+    QVERIFY(has(1, QStringLiteral("RENNES"), false));
+    QVERIFY(!has(0, QStringLiteral("Jean"), false));  // the same in both lines
+    QVERIFY(has(3, QStringLiteral("SCHMITT"), false));
+    QVERIFY(has(3, QString(), true));  // only the wider search finds SCHMITT / SCHMIT
+    QVERIFY(has(4, QString(), true));
+    QVERIFY(!has(0, QString(), true));
+    QCOMPARE(marks.size(), 4 + 2 + 2);
+    // The text is untouched, and so is what is copied.
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("DUPONT\tJean\t1 RUE\tBREST\r\nDUPOND\tJean\t1 RUE\tRENNES\r\n\r\n")));
   }
 };
 

@@ -11,11 +11,14 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextOption>
 #include <QTimer>
 #include <exception>
 #include <new>
+#include <tuple>
 #include <vector>
 
 #include "ui/screen_fit.h"
@@ -56,9 +59,10 @@ class WaitCursor {
 }  // namespace
 
 const QString TForm1::kReportFormat = QStringLiteral("application/x-durorudi-report");
+const QString TForm1::kWideSetting = QStringLiteral("recherche-elargie");
 
-WindowSearch TForm1::FindDuplicatesIn(const std::string& list) {
-  return WindowReport(list, kWindowLimits);
+WindowSearch TForm1::FindDuplicatesIn(const std::string& list, bool wide) {
+  return WindowReport(list, kWindowLimits, wide);
 }
 
 TForm1::TForm1(Search search, QWidget* parent)
@@ -100,6 +104,16 @@ TForm1::TForm1(Search search, QWidget* parent)
         command.what, command.key.toString(QKeySequence::NativeText)));
   }
 
+  // Unchecked at first; then as the user left it.
+  ui_->CheckBox1->setChecked(QSettings().value(kWideSetting, false).toBool());
+  connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this](bool wide) {
+    RunCommand([this, wide] {
+      QSettings().setValue(kWideSetting, wide);
+      if (searched_) SearchHeldList();
+    });
+  });
+  connect(ui_->Memo2, &QPlainTextEdit::updateRequest, this, [this] { HighlightShownPairs(); });
+
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
   connect(ui_->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -120,28 +134,40 @@ void TForm1::SpeedButton1Click() {
       ui_->StatusBar1->setText(SearchStatus({SearchOutcome::Kind::kOwnReport}));
       return;
     }
-    ui_->Memo2->clear();
     memo1_ = text.toStdString();
-    SearchOutcome outcome;
-    try {
-      // A large list takes seconds, during which the window cannot answer: say so with the cursor.
-      const WaitCursor wait_cursor;
-      const WindowSearch found = search_(memo1_);
-      ShowReport(found.report);
-      outcome.kind = text.isEmpty()     ? SearchOutcome::Kind::kNoText
-                     : !found.list_like ? SearchOutcome::Kind::kNotAList
-                                        : SearchOutcome::Kind::kSearched;
-      outcome.guardians = found.guardians;
-      outcome.pairs = found.pairs;
-    } catch (const ReportTooLarge& refused) {
-      ui_->StatusBar1->setText(
-          SearchStatus({SearchOutcome::Kind::kTooLarge, refused.guardians(), refused.pairs()}));
-      OfferToSaveReport(refused);
-      return;  // nothing shown to copy: the copy button stays as it was
-    }
-    ui_->SpeedButton2->setEnabled(true);
-    ui_->StatusBar1->setText(SearchStatus(outcome));
+    SearchHeldList();
   });
+}
+
+void TForm1::SearchHeldList() {
+  ui_->Memo2->clear();
+  wide_only_.clear();
+  SearchOutcome outcome;
+  outcome.wide = ui_->CheckBox1->isChecked();
+  try {
+    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
+    const WaitCursor wait_cursor;
+    WindowSearch found = search_(memo1_, outcome.wide);
+    wide_only_ = std::move(found.wide_only);
+    ShowReport(found.report);
+    outcome.kind = memo1_.empty()     ? SearchOutcome::Kind::kNoText
+                   : !found.list_like ? SearchOutcome::Kind::kNotAList
+                                      : SearchOutcome::Kind::kSearched;
+    outcome.guardians = found.guardians;
+    outcome.pairs = found.pairs;
+  } catch (const ReportTooLarge& refused) {
+    outcome.kind = SearchOutcome::Kind::kTooLarge;
+    outcome.guardians = refused.guardians();
+    outcome.pairs = refused.pairs();
+    outcome.more = refused.more();
+    ui_->StatusBar1->setText(SearchStatus(outcome));
+    searched_ = true;
+    OfferToSaveReport(refused);
+    return;  // nothing shown to copy: the copy button stays as it was
+  }
+  searched_ = true;
+  ui_->SpeedButton2->setEnabled(true);
+  ui_->StatusBar1->setText(SearchStatus(outcome));
 }
 
 void TForm1::SpeedButton2Click() {
@@ -171,6 +197,7 @@ void TForm1::SpeedButton3Click() {
     ui_->Memo2->setVisible(!help);
     ui_->SpeedButton1->setVisible(!help);
     ui_->SpeedButton2->setVisible(!help);
+    ui_->CheckBox1->setVisible(!help);
     // A new caption takes the button's key away (it would look for an & in it): give it back.
     const QKeySequence key = ui_->SpeedButton3->shortcut();
     ui_->SpeedButton3->setText(help ? QStringLiteral("Quitter Aide")
@@ -197,7 +224,60 @@ void TForm1::ShowReport(const std::string& report) {
   option.setTabArray(ColumnTabStops(text, advance, 2 * metrics.horizontalAdvance(u' ')));
   document->setDefaultTextOption(option);
   // Set once, whole: appending pair by pair would lay the box out again for every pair.
+  highlighted_ = {-1, -1};
   ui_->Memo2->setPlainText(text);
+  HighlightShownPairs();
+}
+
+void TForm1::HighlightShownPairs() {
+  QPlainTextEdit* memo = ui_->Memo2;
+  const int first = memo->cursorForPosition(QPoint(0, 0)).blockNumber();
+  const int last = memo->cursorForPosition(QPoint(0, memo->viewport()->height())).blockNumber();
+  // Setting the highlights asks for a repaint, which comes back here: only a scroll, an edit or a
+  // new report makes new ones.
+  if (std::pair(first, last) == highlighted_) return;
+  highlighted_ = {first, last};
+  QList<QTextEdit::ExtraSelection> marks;
+  QTextCharFormat differs;
+  differs.setForeground(QColor(0xB0, 0x20, 0x00));
+  differs.setFontWeight(QFont::Bold);
+  QTextCharFormat tint;
+  tint.setBackground(QColor(0xFF, 0xF2, 0xC0));
+  tint.setProperty(QTextFormat::FullWidthSelection, true);
+  // A pair is three blocks: its two lines and an empty one.
+  QTextBlock block = memo->document()->findBlockByNumber(first - first % 3);
+  for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
+    if (block.blockNumber() % 3 != 0 || !block.next().isValid()) continue;
+    const QTextBlock second = block.next();
+    const auto pair = static_cast<std::size_t>(block.blockNumber() / 3);
+    if (pair < wide_only_.size() && wide_only_[pair]) {
+      for (const QTextBlock& line : {block, second}) {
+        QTextCursor cursor(line);
+        marks.append({cursor, tint});
+      }
+    }
+    const QStringList a = block.text().split(u'\t');
+    const QStringList b = second.text().split(u'\t');
+    qsizetype start_a = 0, start_b = 0;
+    for (qsizetype column = 0; column < std::max(a.size(), b.size()); ++column) {
+      const QString field_a = column < a.size() ? a[column] : QString();
+      const QString field_b = column < b.size() ? b[column] : QString();
+      if (field_a != field_b) {
+        for (const auto& [line, start, field] :
+             {std::tuple(block, start_a, field_a), std::tuple(second, start_b, field_b)}) {
+          if (field.isEmpty()) continue;
+          QTextCursor cursor(line);
+          cursor.setPosition(line.position() + static_cast<int>(start));
+          cursor.setPosition(line.position() + static_cast<int>(start + field.size()),
+                             QTextCursor::KeepAnchor);
+          marks.append({cursor, differs});
+        }
+      }
+      start_a += field_a.size() + 1;
+      start_b += field_b.size() + 1;
+    }
+  }
+  memo->setExtraSelections(marks);
 }
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
@@ -228,11 +308,12 @@ void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const bool written = WriteWholeReport(memo1_, file, [&progress](double done) {
-      progress.setValue(static_cast<int>(done * 1000));
-      QCoreApplication::processEvents();
-      return !progress.wasCanceled();
-    });
+    const bool written =
+        WriteWholeReport(memo1_, ui_->CheckBox1->isChecked(), file, [&progress](double done) {
+          progress.setValue(static_cast<int>(done * 1000));
+          QCoreApplication::processEvents();
+          return !progress.wasCanceled();
+        });
     if (written && file.commit()) {
       ui_->StatusBar1->setText(
           QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));

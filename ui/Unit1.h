@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/report_text.h"
 
@@ -25,11 +27,14 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  /// Searches a pasted list (UTF-8) for the window.
-  using Search = std::function<WindowSearch(const std::string& list)>;
+  /// Searches a pasted list (UTF-8) for the window, by the wider search when `wide`.
+  using Search = std::function<WindowSearch(const std::string& list, bool wide)>;
 
   /// The search every paste runs: the duplicate finder's, within what the report box takes.
-  static WindowSearch FindDuplicatesIn(const std::string& list);
+  static WindowSearch FindDuplicatesIn(const std::string& list, bool wide);
+
+  /// Where the state of the wider search's check box is kept between runs.
+  static const QString kWideSetting;
 
   /// The clipboard format that marks the report this window copied, so that pasting it back is not
   /// taken for a guardians list.
@@ -51,8 +56,14 @@ class TForm1 : public QWidget {
   /// The help toggle: the help panel over the report, or the report and its two commands.
   void SpeedButton3Click();
 
+  /// Searches the held list again, the wider search or not as the check box says, and shows what
+  /// it found.
+  void SearchHeldList();
   /// Shows `report` in the box, its columns lined up.
   void ShowReport(const std::string& report);
+  /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the
+  /// pairs that only the wider search finds. Only what is shown: a report has up to 600,000 lines.
+  void HighlightShownPairs();
   /// Offers to write the report that the box refused to a file; says in the status what became of
   /// it.
   void OfferToSaveReport(const ReportTooLarge& refused);
@@ -64,9 +75,12 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::string memo1_;    // the pasted list, kept until the next paste
-  QString last_copied_;  // what the copy button last put on the clipboard
-  bool fitted_ = false;  // placed on its screen with its real frame
+  std::string memo1_;            // the pasted list, kept until the next paste
+  QString last_copied_;          // what the copy button last put on the clipboard
+  bool fitted_ = false;          // placed on its screen with its real frame
+  bool searched_ = false;        // a list is held, searched at least once
+  std::vector<bool> wide_only_;  // for each pair shown, whether only the wider search finds it
+  std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 
 #endif  // DURORUDI_UI_UNIT1_H_

@@ -2,9 +2,11 @@
 
 #include <QTextBlock>
 #include <algorithm>
+#include <type_traits>
 
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
+#include "finder/wide_search.h"
 #include "ui/status_text.h"
 
 namespace {
@@ -18,13 +20,35 @@ std::size_t CharacterCount(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-[[noreturn]] void Refuse(std::uint64_t guardians, std::uint64_t pairs, const QString& reason) {
-  const QString message =
-      QStringLiteral("La recherche a trouv\u00e9 %1, mais %2. Le rapport n'est pas affich\u00e9.")
-          .arg(Counted(pairs, QStringLiteral("paire de doublons"),
-                       QStringLiteral("paires de doublons")),
-               reason);
-  throw ReportTooLarge(message.toStdString(), guardians, pairs);
+// What a search found, for the messages that refuse its report.
+struct Found {
+  std::uint64_t guardians;
+  std::uint64_t pairs;
+  bool more;  // more pairs than `pairs`: the wider search stopped counting there
+  bool wide;
+};
+
+[[noreturn]] void Refuse(const Found& found, const QString& reason) {
+  const QString message = QStringLiteral(
+                              "La recherche%1 a trouv\u00e9 %2%3, mais %4. Le rapport n'est pas "
+                              "affich\u00e9.")
+                              .arg(found.wide ? QStringLiteral(" \u00e9largie") : QString(),
+                                   found.more ? QStringLiteral("plus de ") : QString(),
+                                   Counted(found.pairs, QStringLiteral("paire de doublons"),
+                                           QStringLiteral("paires de doublons")),
+                                   reason);
+  throw ReportTooLarge(message.toStdString(), found.guardians, found.pairs, found.more);
+}
+
+// Hands every pair of `lines` to `on_pair(first, second, wide_only)`, by the wider search or not.
+template <typename Search, typename Sink>
+bool EachPair(const Search& search, Sink&& on_pair) {
+  if constexpr (std::is_same_v<Search, durorudi::WideSearch>) {
+    return search.ForEachPair(on_pair);
+  } else {
+    return search.ForEachPair(
+        [&](std::size_t first, std::size_t second) { return on_pair(first, second, false); });
+  }
 }
 
 // Whether `lines` look like a list copied from a table: some line with a name, a TAB, and a second
@@ -47,48 +71,54 @@ std::uint64_t GuardianCount(const durorudi::PastedLines& lines) {
 
 }  // namespace
 
-WindowSearch WindowReport(const std::string& list, const ReportLimits& limits) {
-  const durorudi::PastedLines lines(list);
-  const durorudi::DuplicateSearch search(lines);
+namespace {
+
+template <typename Search>
+WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& search,
+                          std::uint64_t pairs, const ReportLimits& limits, bool wide) {
   WindowSearch result;
   result.guardians = GuardianCount(lines);
-  result.pairs = search.pair_count();
+  result.pairs = pairs;
   result.list_like = LooksLikeList(lines);
-  const std::uint64_t pairs = result.pairs;
+  result.wide = wide;
   if (pairs > limits.pairs) {
-    Refuse(result.guardians, pairs,
+    // The wider search counted only up to the limit.
+    const Found found{result.guardians, wide ? limits.pairs : pairs, wide, wide};
+    Refuse(found,
            QStringLiteral("la fen\u00eatre en affiche au plus %1").arg(FrenchNumber(limits.pairs)));
   }
+  const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
-  search.ForEachPair([&](std::size_t first, std::size_t second) {
+  EachPair(search, [&](std::size_t first, std::size_t second, bool wide_only) {
     for (const std::size_t row : {first, second}) {
       const std::size_t length = CharacterCount(lines[row]);
       if (length > limits.line_characters) {
-        Refuse(result.guardians, pairs,
-               QStringLiteral("une de leurs lignes compte %1 caract\u00e8res et la fen\u00eatre "
-                              "n'affiche que des lignes d'au plus %2 caract\u00e8res")
-                   .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
+        Refuse(found, QStringLiteral("une de leurs lignes compte %1 caract\u00e8res et la "
+                                     "fen\u00eatre n'affiche que des lignes d'au plus %2 "
+                                     "caract\u00e8res")
+                          .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
       }
       characters += length + 2;  // and its line break
     }
     characters += 2;  // the empty line
     if (characters > limits.characters) {
-      Refuse(result.guardians, pairs,
-             QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
-                            "fen\u00eatre affiche au plus")
-                 .arg(FrenchNumber(limits.characters)));
+      Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
+                                   "fen\u00eatre affiche au plus")
+                        .arg(FrenchNumber(limits.characters)));
     }
     durorudi::ReportPair(lines, first, second, result.report);
+    result.wide_only.push_back(wide_only);
     return true;
   });
   return result;
 }
 
-bool WriteWholeReport(const std::string& list, QIODevice& file,
-                      const std::function<bool(double done)>& progress) {
-  const durorudi::PastedLines lines(list);
-  const durorudi::DuplicateSearch search(lines);
-  const double total = static_cast<double>(std::max<std::uint64_t>(search.pair_count(), 1));
+// Progress goes by the first line of the pairs written: the wider search's pairs are not known in
+// number before they are all found.
+template <typename Search>
+bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, QIODevice& file,
+                const std::function<bool(double done)>& progress) {
+  const double total = static_cast<double>(std::max<std::size_t>(lines.size(), 1));
   std::string chunk = "\xEF\xBB\xBF";
   std::uint64_t written = 0;
   // Written a chunk at a time, so that a report of any size takes no more memory than the list.
@@ -98,12 +128,31 @@ bool WriteWholeReport(const std::string& list, QIODevice& file,
     chunk.clear();
     return ok;
   };
-  const bool finished = search.ForEachPair([&](std::size_t first, std::size_t second) {
+  const bool finished = EachPair(search, [&](std::size_t first, std::size_t second, bool) {
     durorudi::ReportPair(lines, first, second, chunk);
     if (++written % 4096 != 0 && chunk.size() < (1u << 20)) return true;
-    return flush() && progress(static_cast<double>(written) / total);
+    return flush() && progress(static_cast<double>(first) / total);
   });
   return finished && flush() && progress(1.0);
+}
+
+}  // namespace
+
+WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, bool wide) {
+  const durorudi::PastedLines lines(list);
+  if (wide) {
+    const durorudi::WideSearch search(lines);
+    return ReportWithin(lines, search, search.CountPairs(limits.pairs), limits, true);
+  }
+  const durorudi::DuplicateSearch search(lines);
+  return ReportWithin(lines, search, search.pair_count(), limits, false);
+}
+
+bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
+                      const std::function<bool(double done)>& progress) {
+  const durorudi::PastedLines lines(list);
+  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), file, progress);
+  return WriteWhole(lines, durorudi::DuplicateSearch(lines), file, progress);
 }
 
 QString MemoText(std::string_view report) {

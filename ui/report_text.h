@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// What the report box takes.
 struct ReportLimits {
@@ -36,14 +37,18 @@ inline constexpr ReportLimits kWindowLimits{200'000, 50'000'000, 10'000};
 /// A report the box does not take; what() says why, in French, in UTF-8.
 class ReportTooLarge : public std::runtime_error {
  public:
-  ReportTooLarge(const std::string& message, std::uint64_t guardians, std::uint64_t pairs)
-      : std::runtime_error(message), guardians_(guardians), pairs_(pairs) {}
+  ReportTooLarge(const std::string& message, std::uint64_t guardians, std::uint64_t pairs,
+                 bool more)
+      : std::runtime_error(message), guardians_(guardians), pairs_(pairs), more_(more) {}
   std::uint64_t guardians() const { return guardians_; }
+  /// The pairs found; with more(), more than that, since the wider search stops counting there.
   std::uint64_t pairs() const { return pairs_; }
+  bool more() const { return more_; }
 
  private:
   std::uint64_t guardians_;
   std::uint64_t pairs_;
+  bool more_;
 };
 
 /// What a search of a pasted list gives the window.
@@ -51,20 +56,22 @@ struct WindowSearch {
   std::string report;           // UTF-8, each line ended by CR LF
   std::uint64_t guardians = 0;  // the list's guardian lines that hold anything
   std::uint64_t pairs = 0;
-  bool list_like = false;  // some line has a name, a TAB, and a second name after it
+  bool list_like = false;       // some line has a name, a TAB, and a second name after it
+  bool wide = false;            // the wider search was used
+  std::vector<bool> wide_only;  // for each pair, whether only the wider search finds it
 };
 
 /// The duplicate report of `list` (UTF-8), or ReportTooLarge when it is beyond `limits`. The number
 /// of pairs is known before the report is written, so a list that would give billions of pairs is
-/// refused at once.
-WindowSearch WindowReport(const std::string& list, const ReportLimits& limits);
+/// refused at once. `wide`: the wider search, whose pairs are counted only up to the limit.
+WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, bool wide = false);
 
 /// Writes the whole report of `list`, whatever its size, to `file`, for a spreadsheet: the bytes
 /// the clipboard would give, UTF-8 behind a byte-order mark, which tells a spreadsheet the encoding
 /// (a bare UTF-8 text file opens with its accents garbled in Excel). `progress` hears the share of
 /// pairs written, from 0 to 1, now and then, and stops the writing by answering false. Returns
 /// false when stopped or when `file` failed.
-bool WriteWholeReport(const std::string& list, QIODevice& file,
+bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
                       const std::function<bool(double done)>& progress);
 
 /// The text the report box shows for `report` (UTF-8, each line ended by CR LF).

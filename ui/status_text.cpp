@@ -40,16 +40,19 @@ QString SearchStatus(const SearchOutcome& outcome) {
     return QStringLiteral(
         "La liste coll\u00e9e ne contient aucun responsable, seulement sa ligne d'en-t\u00eate.");
   }
+  const QString wide = outcome.wide ? QStringLiteral(" (recherche \u00e9largie)") : QString();
   if (outcome.pairs == 0) {
-    return QStringLiteral("Aucun doublon parmi %1.")
+    return QStringLiteral("Aucun doublon parmi %1%2.")
         .arg(Counted(outcome.guardians, QStringLiteral("responsable"),
-                     QStringLiteral("responsables")));
+                     QStringLiteral("responsables")),
+             wide);
   }
   QString status = Counted(outcome.guardians, QStringLiteral("responsable lu"),
                            QStringLiteral("responsables lus")) +
-                   QStringLiteral(", ") +
+                   QStringLiteral(", ") + (outcome.more ? QStringLiteral("plus de ") : QString()) +
                    Counted(outcome.pairs, QStringLiteral("paire de doublons"),
-                           QStringLiteral("paires de doublons"));
+                           QStringLiteral("paires de doublons")) +
+                   wide;
   if (outcome.kind == Kind::kTooLarge) {
     return status +
            QStringLiteral("\u00a0: trop pour la fen\u00eatre, le rapport n'est pas affich\u00e9.");

@@ -27,6 +27,8 @@ struct SearchOutcome {
   Kind kind = Kind::kNoText;
   std::uint64_t guardians = 0;
   std::uint64_t pairs = 0;
+  bool more = false;  // more pairs than `pairs` (the wider search stops counting at the limit)
+  bool wide = false;  // the wider search was used
 };
 
 /// The sentence shown before any search.
