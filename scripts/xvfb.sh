@@ -12,10 +12,11 @@ start_xvfb() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# Prints the id of the visible window titled Durorudi-Vadrino, waiting up to ten seconds for it.
+# Prints the id of the visible window titled Durorudi-Vadrino, waiting up to $1 seconds for it (10
+# unless given).
 wait_for_window() {
   local window
-  for _ in $(seq 100); do
+  for _ in $(seq $((${1:-10} * 10))); do
     window=$(xdotool search --onlyvisible --name '^Durorudi-Vadrino$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && { echo "$window"; return 0; }
     sleep 0.1

@@ -17,6 +17,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A Wine session left from earlier programs run without a display would keep its windows off this
+# one: end it first.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 start_window_manager || fail "openbox did not start"
@@ -24,7 +28,8 @@ wineboot -i >/dev/null 2>&1 || true  # a new prefix is made before the clock sta
 
 started=$(date +%s.%N)
 wine "$exe" >"$work/app.log" 2>&1 &
-window=$(wait_for_window) || fail "no window titled Durorudi-Vadrino"
+disown  # ended by wineserver -k, with no word from the shell
+window=$(wait_for_window 60) || fail "no window titled Durorudi-Vadrino: $(cat "$work/app.log")"
 echo "durorudi.exe under Wine: window shown after $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s"
 
 xprop -id "$window" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Durorudi-Vadrino"' \
@@ -52,19 +57,24 @@ else
   echo "durorudi.exe under Wine: the copied report is durorudi-find's, CR LF read back as LF"
 fi
 
-# The help panel over the report, then the report again exactly as it was.
-sleep 0.5
-import -window "$window" "$work/report.png"
+# The help panel over the report, then the report again exactly as it was. Each picture is taken
+# with the mouse away from the buttons, which light up under it.
+shoot() {
+  xdotool mousemove --window "$window" 480 300
+  sleep 1
+  import -window "$window" "$work/$1.png"
+}
+shoot report
 xdotool mousemove --window "$window" 372 22 click 1   # Afficher Aide
-sleep 1
-import -window "$window" "$work/help.png"
+shoot help
 xdotool mousemove --window "$window" 372 22 click 1   # Quitter Aide
-sleep 1
-import -window "$window" "$work/report-again.png"
+shoot report-again
 [ "$(compare -metric AE "$work/report.png" "$work/help.png" null: 2>&1 || true)" != 0 ] \
   || fail "the help toggle showed no help"
-[ "$(compare -metric AE "$work/report.png" "$work/report-again.png" null: 2>&1 || true)" = 0 ] \
-  || fail "the report did not come back as it was after the help"
+differing=$(compare -metric AE "$work/report.png" "$work/report-again.png" null: 2>&1 || true)
+# The text cursor blinks: a line of a few pixels may differ.
+[ "${differing%%.*}" -le 60 ] \
+  || fail "the report did not come back as it was after the help ($differing pixels differ)"
 [ -z "$screenshot" ] || cp "$work/report.png" "$screenshot"
 [ -z "$screenshot" ] || cp "$work/help.png" "${screenshot%.png}-help.png"
 

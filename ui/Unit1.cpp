@@ -119,7 +119,11 @@ TForm1::TForm1(Search search, QWidget* parent)
   connect(ui_->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The controls are deleted after this part of the form is gone: nothing they signal while they
+  // go (the report box repaints as it closes) may reach it.
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void TForm1::SpeedButton1Click() {
   RunCommand([this] {
