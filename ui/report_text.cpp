@@ -164,8 +164,19 @@ QString MemoText(std::string_view report) {
     text = QChar(0xFEFF);
     report.remove_prefix(3);
   }
-  text += QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
-  text.replace(kLineBreak, kNewLine);
+  // The box's lines end with LF alone. Dropped from the bytes in one pass: replacing them in the
+  // QString moved its tail once per line, a quarter of a paste-and-search of 100,000 guardians.
+  std::string lines;
+  lines.reserve(report.size());
+  for (std::size_t start = 0; start < report.size();) {
+    const std::size_t cr = report.find("\r\n", start);
+    const std::size_t end = cr == std::string_view::npos ? report.size() : cr;
+    lines.append(report.substr(start, end - start));
+    if (cr == std::string_view::npos) break;
+    lines += '\n';
+    start = cr + 2;
+  }
+  text += QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
   return text;
 }
 
