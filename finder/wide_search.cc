@@ -1,24 +1,16 @@
 #include "finder/wide_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
+#include "finder/encoding.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
 namespace {
-
-// Both wider keys in one string, the surname's length first, so that no pair of keys can be taken
-// for another.
-std::string JoinedKeys(const WideRow& keys) {
-  std::string joined(4, '\0');
-  const auto size = static_cast<std::uint32_t>(keys.Surname.size());
-  for (int k = 0; k < 4; ++k) joined[k] = static_cast<char>(size >> (8 * k));
-  return joined.append(keys.Surname).append(keys.FirstNames);
-}
 
 std::uint64_t Mix(std::uint64_t hash) {
   hash ^= hash >> 33;
@@ -27,13 +19,77 @@ std::uint64_t Mix(std::uint64_t hash) {
   return hash;
 }
 
-// One entry of the deletion neighbourhoods: the hash of (the field that slips, one of its variants,
-// the other field's key) and the group it comes from.
-struct Variant {
-  std::uint64_t hash;
-  std::uint32_t group;
-  std::uint32_t field;  // 0: the surname slips, 1: the first names
+std::uint64_t HashOf(const WideRow& keys) {
+  return Mix(std::hash<std::string>()(keys.Surname) * 31 +
+             std::hash<std::string>()(keys.FirstNames));
+}
+
+// The groups of equal wider keys: an open-addressing table of group numbers, at most half full,
+// whose keys are those of the groups themselves. A node-based map took four times the memory.
+class KeyGroups {
+ public:
+  explicit KeyGroups(std::size_t lines)
+      : mask_(std::bit_ceil(std::max<std::size_t>(2 * lines, 2)) - 1), slots_(mask_ + 1, kEmpty) {}
+
+  // The group of `keys`, a new one if none has them yet.
+  std::uint32_t Find(WideRow&& keys) {
+    for (std::size_t index = HashOf(keys) & mask_;; index = (index + 1) & mask_) {
+      std::uint32_t& slot = slots_[index];
+      if (slot == kEmpty) {
+        slot = static_cast<std::uint32_t>(keys_.size());
+        keys_.push_back(std::move(keys));
+        return slot;
+      }
+      const WideRow& other = keys_[slot];
+      if (other.Surname == keys.Surname && other.FirstNames == keys.FirstNames) return slot;
+    }
+  }
+
+  std::vector<WideRow>& keys() { return keys_; }
+
+ private:
+  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+  std::size_t mask_;
+  std::vector<std::uint32_t> slots_;
+  std::vector<WideRow> keys_;
 };
+
+// `text` as code points into `points`, whose memory is reused: a search checks millions of keys.
+void DecodeInto(std::string_view text, std::u32string& points) {
+  points.clear();
+  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
+}
+
+// Calls `visit(hash, field)` for each entry of the deletion neighbourhood of `keys`: for each field
+// long enough to slip, the key whole and with each of its letters left out, hashed with the other
+// field's key, which must be equal.
+template <typename Visit>
+void ForEachVariant(const WideRow& keys, std::u32string& points, std::u32string& variant,
+                    Visit&& visit) {
+  for (std::uint32_t field = 0; field < 2; ++field) {
+    const std::string& key = field == 0 ? keys.Surname : keys.FirstNames;
+    if (key.size() < kMinSlipKeyLength - 1) continue;  // too few bytes, so too few letters
+    DecodeInto(key, points);
+    if (points.size() < kMinSlipKeyLength - 1) continue;  // one letter added must reach five
+    const std::string& other = field == 0 ? keys.FirstNames : keys.Surname;
+    const std::uint64_t other_hash = Mix(std::hash<std::string>()(other) * 31 + field);
+    for (std::size_t left_out = 0; left_out <= points.size(); ++left_out) {
+      variant.assign(points, 0, left_out);
+      if (left_out < points.size()) variant.append(points, left_out + 1);
+      visit(Mix(std::hash<std::u32string>()(variant) ^ other_hash), field);
+    }
+  }
+}
+
+// One entry of the deletion neighbourhoods: the low bits of its hash (the high ones chose its
+// bucket), and its group with the slipping field in the top bit.
+struct Variant {
+  std::uint32_t hash;
+  std::uint32_t group_and_field;
+};
+
+constexpr std::uint32_t kFieldBit = 0x80000000u;
+constexpr int kBucketBits = 16;
 
 }  // namespace
 
@@ -46,20 +102,14 @@ WideRow WideKeyedRow(std::string_view line) {
 WideSearch::WideSearch(const PastedLines& lines) : standard_(lines) {
   const auto rows = static_cast<Row>(lines.size());
   group_of_row_.assign(rows, kNone);
-  std::vector<WideRow> group_keys;
-  {
-    std::unordered_map<std::string, Row> groups;
-    groups.reserve(rows);
-    for (Row row = 1; row < rows; ++row) {
-      WideRow keys = WideKeyedRow(lines[row]);
-      if (keys.Surname.empty())
-        continue;  // as in the duplicate search: a blank line, a lone hyphen
-      const auto [found, added] =
-          groups.try_emplace(JoinedKeys(keys), static_cast<Row>(group_keys.size()));
-      if (added) group_keys.push_back(std::move(keys));
-      group_of_row_[row] = found->second;
-    }
+  KeyGroups groups(rows);
+  for (Row row = 1; row < rows; ++row) {
+    WideRow keys = WideKeyedRow(lines[row]);
+    // As in the duplicate search: a blank line, a lone hyphen take part in no pair.
+    if (!keys.Surname.empty()) group_of_row_[row] = groups.Find(std::move(keys));
   }
+  const std::vector<WideRow>& group_keys = groups.keys();
+  if (group_keys.size() >= kFieldBit) throw std::length_error("too many different names");
   // The rows of each group, ascending: a counting sort by group.
   group_start_.assign(group_keys.size() + 1, 0);
   for (const Row group : group_of_row_) {
@@ -75,56 +125,64 @@ WideSearch::WideSearch(const PastedLines& lines) : standard_(lines) {
 }
 
 void WideSearch::FindSlips(const std::vector<WideRow>& keys) {
-  // Every group's keys as code points: a slip is a letter, not a byte.
-  std::vector<std::u32string> points(2 * keys.size());
+  // Two keys one slip apart share an entry of their deletion neighbourhoods: a letter replaced
+  // leaves it out of both at the same place, a letter added leaves the shorter whole, two letters
+  // swapped leave either out of one and the other out of the other. The converse does not hold,
+  // so each meeting is checked. Entries are laid out by the high bits of their hash in two passes
+  // (count, then place), then each bucket is sorted: sorting ten million entries whole took most
+  // of the wider search's time.
+  std::u32string points, variant;
+  std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1, 0);
   for (std::size_t g = 0; g < keys.size(); ++g) {
-    points[2 * g] = CodePoints(keys[g].Surname);
-    points[2 * g + 1] = CodePoints(keys[g].FirstNames);
+    ForEachVariant(keys[g], points, variant, [&](std::uint64_t hash, std::uint32_t) {
+      ++bucket_start[(hash >> (64 - kBucketBits)) + 1];
+    });
   }
-  // The deletion neighbourhood of each key long enough to slip: the key whole and with each of its
-  // letters left out, hashed with the other field's key, which must be equal. Two keys one slip
-  // apart share one of these: a letter replaced leaves it out of both at the same place, a letter
-  // added leaves the shorter whole, two letters swapped leave either out of one and the other out
-  // of the other. The converse does not hold, so each meeting is checked.
-  std::vector<Variant> variants;
-  std::u32string variant;
-  for (std::size_t g = 0; g < keys.size(); ++g) {
-    for (std::uint32_t field = 0; field < 2; ++field) {
-      const std::u32string& key = points[2 * g + field];
-      if (key.size() < kMinSlipKeyLength - 1) continue;  // one letter added must reach five
-      const std::string& other = field == 0 ? keys[g].FirstNames : keys[g].Surname;
-      const std::uint64_t other_hash = std::hash<std::string>()(other) * 31 + field;
-      for (std::size_t left_out = 0; left_out <= key.size(); ++left_out) {
-        variant.assign(key, 0, left_out);
-        if (left_out < key.size()) variant.append(key, left_out + 1);
-        const std::uint64_t hash = Mix(std::hash<std::u32string>()(variant) ^ Mix(other_hash));
-        variants.push_back({hash, static_cast<std::uint32_t>(g), field});
-      }
+  for (std::size_t b = 1; b < bucket_start.size(); ++b) bucket_start[b] += bucket_start[b - 1];
+  std::vector<Variant> variants(bucket_start.back());
+  {
+    std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+      ForEachVariant(keys[g], points, variant, [&](std::uint64_t hash, std::uint32_t field) {
+        variants[next[hash >> (64 - kBucketBits)]++] = {
+            static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(g) | (field << 31)};
+      });
     }
   }
-  std::sort(variants.begin(), variants.end(), [](const Variant& a, const Variant& b) {
-    return a.hash != b.hash ? a.hash < b.hash : a.group < b.group;
-  });
   std::vector<std::pair<Row, Row>> near;
-  for (std::size_t first = 0; first < variants.size();) {
-    std::size_t end = first + 1;
-    while (end < variants.size() && variants[end].hash == variants[first].hash) ++end;
-    for (std::size_t a = first; a < end; ++a) {
-      for (std::size_t b = a + 1; b < end; ++b) {
-        const Variant& x = variants[a];
-        const Variant& y = variants[b];
-        if (x.group == y.group || x.field != y.field) continue;
-        const std::u32string& slipped_x = points[2 * x.group + x.field];
-        const std::u32string& slipped_y = points[2 * y.group + y.field];
-        if (slipped_x.size() < kMinSlipKeyLength || slipped_y.size() < kMinSlipKeyLength) continue;
-        if (points[2 * x.group + 1 - x.field] != points[2 * y.group + 1 - y.field]) continue;
-        if (!OneSlipApart(slipped_x, slipped_y)) continue;
-        near.emplace_back(x.group, y.group);
-        near.emplace_back(y.group, x.group);
+  std::u32string slipped_x, slipped_y;
+  for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
+    const auto begin = variants.begin() + bucket_start[b],
+               end = variants.begin() + bucket_start[b + 1];
+    std::sort(begin, end, [](const Variant& x, const Variant& y) {
+      return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
+    });
+    for (auto first = begin; first != end;) {
+      auto last = first + 1;
+      while (last != end && last->hash == first->hash) ++last;
+      for (auto x = first; x != last; ++x) {
+        for (auto y = x + 1; y != last; ++y) {
+          const std::uint32_t field = x->group_and_field >> 31;
+          if (field != y->group_and_field >> 31) continue;
+          const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
+          if (gx == gy) continue;
+          const WideRow& kx = keys[gx];
+          const WideRow& ky = keys[gy];
+          // The other field equal, the slipping one one slip apart, both long enough.
+          if ((field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname)) continue;
+          DecodeInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
+          DecodeInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
+          if (slipped_x.size() < kMinSlipKeyLength || slipped_y.size() < kMinSlipKeyLength)
+            continue;
+          if (!OneSlipApart(slipped_x, slipped_y)) continue;
+          near.emplace_back(gx, gy);
+          near.emplace_back(gy, gx);
+        }
       }
+      first = last;
     }
-    first = end;
   }
+  std::vector<Variant>().swap(variants);
   std::sort(near.begin(), near.end());
   near.erase(std::unique(near.begin(), near.end()), near.end());
   near_start_.assign(keys.size() + 1, 0);

@@ -15,8 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string utf8 =
-      durorudi::IsValidUtf8(bytes) ? std::string(bytes) : durorudi::Windows1252ToUtf8(bytes);
+  // Line by line, as the command line reads a list that is not all UTF-8.
+  const std::string utf8 = durorudi::LinesToUtf8(bytes);
   const durorudi::PastedLines given(bytes);
   const durorudi::PastedLines lines(utf8);
   assert(given.size() == lines.size());

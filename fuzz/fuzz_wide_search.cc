@@ -1,0 +1,71 @@
+// Any bytes as a pasted list, searched by the wider search as the command line reads it: the search
+// finds exactly the pairs of the plain double loop by the same rules, in the same order, each with
+// the right mark of what only it finds. Read as UTF-16 as well, the bytes come back unchanged.
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "finder/duplicate_search.h"
+#include "finder/encoding.h"
+#include "finder/pasted_lines.h"
+#include "finder/wide_key.h"
+#include "finder/wide_search.h"
+
+namespace {
+
+bool Slip(const std::string& a, const std::string& b) {
+  const std::u32string x = durorudi::CodePoints(a), y = durorudi::CodePoints(b);
+  return x.size() >= durorudi::kMinSlipKeyLength && y.size() >= durorudi::kMinSlipKeyLength &&
+         durorudi::OneSlipApart(x, y);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  // UTF-16 of either order, lone surrogates and all, survives the trip through UTF-8.
+  for (const auto encoding : {durorudi::ListEncoding::kUtf16Le, durorudi::ListEncoding::kUtf16Be}) {
+    const std::string_view even = bytes.substr(0, size - size % 2);
+    std::string back;
+    durorudi::AppendUtf16(durorudi::Utf16ToUtf8(even, encoding), encoding, back);
+    assert(back == even);
+  }
+
+  const std::string utf8 = durorudi::LinesToUtf8(bytes);
+  const durorudi::PastedLines lines(utf8);
+  assert(durorudi::PastedLines(bytes).size() == lines.size());
+  if (lines.size() > 120) return 0;  // the plain loop is quadratic
+
+  const durorudi::NameTable table = durorudi::MakeNameTable(lines);
+  std::vector<durorudi::WideRow> wide(lines.size());
+  for (std::size_t row = 1; row < lines.size(); ++row)
+    wide[row] = durorudi::WideKeyedRow(lines[row]);
+  using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
+  Pairs expected;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      const bool standard = !table[i].Surname.empty() && table[i] == table[j];
+      const durorudi::WideRow& a = wide[i];
+      const durorudi::WideRow& b = wide[j];
+      const bool wider = !a.Surname.empty() &&
+                         ((a.Surname == b.Surname &&
+                           (a.FirstNames == b.FirstNames || Slip(a.FirstNames, b.FirstNames))) ||
+                          (a.FirstNames == b.FirstNames && Slip(a.Surname, b.Surname)));
+      if (standard || wider) expected.emplace_back(i, j, !standard);
+    }
+  }
+  const durorudi::WideSearch search(lines);
+  Pairs found;
+  search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+    found.emplace_back(first, second, wide_only);
+    return true;
+  });
+  assert(found == expected);
+  assert(search.CountPairs() == found.size());
+  return 0;
+}
