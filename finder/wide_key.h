@@ -26,6 +26,15 @@ std::string WideNameKey(std::string_view text, NameField field);
 /// two different names.
 inline constexpr std::size_t kMinSlipKeyLength = 5;
 
+/// Nor do keys longer than this, which are no names (a pasted paragraph, a line of a million
+/// letters): their neighbourhoods would cost the search as many entries as they have letters.
+inline constexpr std::size_t kMaxSlipKeyLength = 64;
+
+/// Whether keys of `letters` letters may meet through a slip.
+inline bool MaySlip(std::size_t letters) {
+  return letters >= kMinSlipKeyLength && letters <= kMaxSlipKeyLength;
+}
+
 /// Whether the UTF-8 keys `a` and `b` differ by exactly one typing slip: one character replaced,
 /// added or left out, or two neighbouring characters swapped. Counts characters, not bytes.
 bool OneSlipApart(std::u32string_view a, std::u32string_view b);

@@ -61,28 +61,41 @@ void DecodeInto(std::string_view text, std::u32string& points) {
 }
 
 // Calls `visit(hash, field)` for each entry of the deletion neighbourhood of `keys`: for each field
-// long enough to slip, the key whole and with each of its letters left out, hashed with the other
-// field's key, which must be equal.
+// that may slip, the key whole and with each of its letters left out, hashed with the other field's
+// key, which must be equal. The entries are polynomial hashes of the letters, so that each one
+// costs two multiplications from the key's prefix hashes instead of a string of its own.
 template <typename Visit>
-void ForEachVariant(const WideRow& keys, std::u32string& points, std::u32string& variant,
-                    Visit&& visit) {
+void ForEachVariant(const WideRow& keys, std::u32string& points, Visit&& visit) {
+  constexpr std::uint64_t kBase = 0x100000001B3u;
+  std::uint64_t prefix[kMaxSlipKeyLength + 2];  // hash of the first i letters
+  std::uint64_t power[kMaxSlipKeyLength + 2];   // kBase to the i
   for (std::uint32_t field = 0; field < 2; ++field) {
     const std::string& key = field == 0 ? keys.Surname : keys.FirstNames;
+    // One letter added to a shorter key must reach the least length of a slip.
     if (key.size() < kMinSlipKeyLength - 1) continue;  // too few bytes, so too few letters
     DecodeInto(key, points);
-    if (points.size() < kMinSlipKeyLength - 1) continue;  // one letter added must reach five
+    const std::size_t n = points.size();
+    if (n < kMinSlipKeyLength - 1 || n > kMaxSlipKeyLength + 1) continue;
     const std::string& other = field == 0 ? keys.FirstNames : keys.Surname;
     const std::uint64_t other_hash = Mix(std::hash<std::string>()(other) * 31 + field);
-    for (std::size_t left_out = 0; left_out <= points.size(); ++left_out) {
-      variant.assign(points, 0, left_out);
-      if (left_out < points.size()) variant.append(points, left_out + 1);
-      visit(Mix(std::hash<std::u32string>()(variant) ^ other_hash), field);
+    prefix[0] = 0;
+    power[0] = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      prefix[i + 1] = prefix[i] * kBase + points[i] + 1;
+      power[i + 1] = power[i] * kBase;
+    }
+    visit(Mix(prefix[n] ^ other_hash), field);
+    for (std::size_t left_out = 0; left_out < n; ++left_out) {
+      const std::uint64_t shift = power[n - 1 - left_out];
+      const std::uint64_t hash =
+          prefix[left_out] * shift + prefix[n] - prefix[left_out + 1] * shift;
+      visit(Mix(hash ^ other_hash), field);
     }
   }
 }
 
 // One entry of the deletion neighbourhoods: the low bits of its hash (the high ones chose its
-// bucket), and its group with the slipping field in the top bit.
+// part and its bucket), and its group with the slipping field in the top bit.
 struct Variant {
   std::uint32_t hash;
   std::uint32_t group_and_field;
@@ -128,58 +141,90 @@ void WideSearch::FindSlips(const std::vector<WideRow>& keys) {
   // Two keys one slip apart share an entry of their deletion neighbourhoods: a letter replaced
   // leaves it out of both at the same place, a letter added leaves the shorter whole, two letters
   // swapped leave either out of one and the other out of the other. The converse does not hold,
-  // so each meeting is checked. Entries are laid out by the high bits of their hash in two passes
-  // (count, then place), then each bucket is sorted: sorting ten million entries whole took most
-  // of the wider search's time.
-  std::u32string points, variant;
-  std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1, 0);
-  for (std::size_t g = 0; g < keys.size(); ++g) {
-    ForEachVariant(keys[g], points, variant, [&](std::uint64_t hash, std::uint32_t) {
-      ++bucket_start[(hash >> (64 - kBucketBits)) + 1];
-    });
-  }
-  for (std::size_t b = 1; b < bucket_start.size(); ++b) bucket_start[b] += bucket_start[b - 1];
-  std::vector<Variant> variants(bucket_start.back());
-  {
-    std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
-    for (std::size_t g = 0; g < keys.size(); ++g) {
-      ForEachVariant(keys[g], points, variant, [&](std::uint64_t hash, std::uint32_t field) {
-        variants[next[hash >> (64 - kBucketBits)]++] = {
-            static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(g) | (field << 31)};
-      });
+  // so each meeting is checked. The entries, some fifteen per line, would take twice the list's
+  // memory at once: they are taken a part of the hash space at a time, laid out by the next bits
+  // of their hash in two passes (count, then place), then each bucket is sorted. Sorting them all
+  // at once took most of the wider search's time.
+  // How many entries there are, from the keys' lengths alone.
+  const auto letters = [](const std::string& key) {
+    return static_cast<std::size_t>(
+        std::count_if(key.begin(), key.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+  };
+  std::uint64_t total = 0;
+  for (const WideRow& row : keys) {
+    for (const std::string* key : {&row.Surname, &row.FirstNames}) {
+      const std::size_t n = letters(*key);
+      if (n >= kMinSlipKeyLength - 1 && n <= kMaxSlipKeyLength + 1) total += n + 1;
     }
   }
+  // Parts of at most 4 million entries, 32 MB: the entries of a list of a million guardians would
+  // take some 120 MB at once, more than the rest of the search.
+  constexpr int kPartEntriesBits = 22;
+  const int part_bits =
+      total >> kPartEntriesBits == 0 ? 0 : std::bit_width((total - 1) >> kPartEntriesBits);
+  const std::size_t parts = std::size_t{1} << part_bits;
+  const int bucket_shift = 64 - part_bits - kBucketBits;
+  const auto part_of = [&](std::uint64_t hash) {
+    return part_bits == 0 ? std::size_t{0} : static_cast<std::size_t>(hash >> (64 - part_bits));
+  };
+  const auto bucket_of = [&](std::uint64_t hash) {
+    return static_cast<std::size_t>((hash >> bucket_shift) & ((1u << kBucketBits) - 1));
+  };
+  // Every part's bucket sizes in one pass; then a pass per part lays its entries out.
+  std::u32string points;
+  std::vector<std::uint32_t> counts(parts << kBucketBits);
+  for (const WideRow& row : keys) {
+    ForEachVariant(row, points, [&](std::uint64_t hash, std::uint32_t) {
+      ++counts[(part_of(hash) << kBucketBits) + bucket_of(hash)];
+    });
+  }
+  std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1);
+  std::vector<Variant> variants;
   std::vector<std::pair<Row, Row>> near;
   std::u32string slipped_x, slipped_y;
-  for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
-    const auto begin = variants.begin() + bucket_start[b],
-               end = variants.begin() + bucket_start[b + 1];
-    std::sort(begin, end, [](const Variant& x, const Variant& y) {
-      return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
-    });
-    for (auto first = begin; first != end;) {
-      auto last = first + 1;
-      while (last != end && last->hash == first->hash) ++last;
-      for (auto x = first; x != last; ++x) {
-        for (auto y = x + 1; y != last; ++y) {
-          const std::uint32_t field = x->group_and_field >> 31;
-          if (field != y->group_and_field >> 31) continue;
-          const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
-          if (gx == gy) continue;
-          const WideRow& kx = keys[gx];
-          const WideRow& ky = keys[gy];
-          // The other field equal, the slipping one one slip apart, both long enough.
-          if ((field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname)) continue;
-          DecodeInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
-          DecodeInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
-          if (slipped_x.size() < kMinSlipKeyLength || slipped_y.size() < kMinSlipKeyLength)
-            continue;
-          if (!OneSlipApart(slipped_x, slipped_y)) continue;
-          near.emplace_back(gx, gy);
-          near.emplace_back(gy, gx);
+  for (std::size_t part = 0; part < parts; ++part) {
+    bucket_start[0] = 0;
+    for (std::size_t b = 0; b < (1u << kBucketBits); ++b) {
+      bucket_start[b + 1] = bucket_start[b] + counts[(part << kBucketBits) + b];
+    }
+    variants.resize(bucket_start.back());
+    std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
+    for (std::size_t g = 0; g < keys.size(); ++g) {
+      ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t field) {
+        if (part_of(hash) != part) return;
+        variants[next[bucket_of(hash)]++] = {static_cast<std::uint32_t>(hash),
+                                             static_cast<std::uint32_t>(g) | (field << 31)};
+      });
+    }
+    for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
+      const auto begin = variants.begin() + bucket_start[b];
+      const auto end = variants.begin() + bucket_start[b + 1];
+      std::sort(begin, end, [](const Variant& x, const Variant& y) {
+        return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
+      });
+      for (auto first = begin; first != end;) {
+        auto last = first + 1;
+        while (last != end && last->hash == first->hash) ++last;
+        for (auto x = first; x != last; ++x) {
+          for (auto y = x + 1; y != last; ++y) {
+            const std::uint32_t field = x->group_and_field >> 31;
+            if (field != y->group_and_field >> 31) continue;
+            const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
+            if (gx == gy) continue;
+            const WideRow& kx = keys[gx];
+            const WideRow& ky = keys[gy];
+            // The other field equal, the slipping one one slip apart, both of a length to slip.
+            if (field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname) continue;
+            DecodeInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
+            DecodeInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
+            if (!MaySlip(slipped_x.size()) || !MaySlip(slipped_y.size())) continue;
+            if (!OneSlipApart(slipped_x, slipped_y)) continue;
+            near.emplace_back(gx, gy);
+            near.emplace_back(gy, gx);
+          }
         }
+        first = last;
       }
-      first = last;
     }
   }
   std::vector<Variant>().swap(variants);

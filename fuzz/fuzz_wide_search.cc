@@ -19,8 +19,7 @@ namespace {
 
 bool Slip(const std::string& a, const std::string& b) {
   const std::u32string x = durorudi::CodePoints(a), y = durorudi::CodePoints(b);
-  return x.size() >= durorudi::kMinSlipKeyLength && y.size() >= durorudi::kMinSlipKeyLength &&
-         durorudi::OneSlipApart(x, y);
+  return durorudi::MaySlip(x.size()) && durorudi::MaySlip(y.size()) && durorudi::OneSlipApart(x, y);
 }
 
 }  // namespace

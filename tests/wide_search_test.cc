@@ -36,7 +36,7 @@ Pairs PlainWideSearch(std::string_view text) {
   for (std::size_t row = 1; row < lines.size(); ++row) wide[row] = WideKeyedRow(lines[row]);
   const auto slip = [](const std::string& a, const std::string& b) {
     const std::u32string x = CodePoints(a), y = CodePoints(b);
-    return x.size() >= kMinSlipKeyLength && y.size() >= kMinSlipKeyLength && OneSlipApart(x, y);
+    return MaySlip(x.size()) && MaySlip(y.size()) && OneSlipApart(x, y);
   };
   Pairs pairs;
   for (std::size_t i = 1; i < lines.size(); ++i) {
