@@ -75,26 +75,37 @@ std::u32string CodePoints(std::string_view text) {
 }
 
 std::string WideNameKey(std::string_view text, NameField field) {
-  std::u32string folded;
-  folded.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) FoldWide(NextChar(text, pos), folded);
-  // The name key's first word: up to the first hyphen (a space, in a surname), and up to the first
-  // space at position 4 or later; then no spaces and no runs.
-  std::u32string kept;
-  std::size_t position = 0;
-  for (char32_t c : folded) {
-    ++position;
-    if (c == U'-') {
-      if (field == NameField::kFirstNames) break;
-      c = U' ';
-    }
-    if (c == U' ' && position >= 4) break;
-    if (c != U' ' && (kept.empty() || kept.back() != c)) kept += c;
-  }
-  if (kept.size() > 1) kept.pop_back();
+  // One pass, character by character, as the name key does: a field can be a pasted paragraph or a
+  // line of a hundred megabytes, and is never copied whole. The first word is kept up to the first
+  // hyphen (a space, in a surname) and up to the first space at position 4 or later; then no
+  // spaces and no runs, and the last character left out.
   std::string key;
+  std::size_t last_start = 0;  // where the last character kept starts in `key`
+  char32_t last = 0;
+  std::size_t kept = 0;
+  std::size_t position = 0;
+  std::u32string folded;
   char scratch[4];
-  for (const char32_t c : kept) key.append(scratch, WriteUtf8(c, scratch) - scratch);
+  bool word_ended = false;
+  for (std::size_t pos = 0; pos < text.size() && !word_ended;) {
+    folded.clear();
+    FoldWide(NextChar(text, pos), folded);
+    for (char32_t c : folded) {
+      ++position;
+      if (c == U'-' && field == NameField::kFirstNames) word_ended = true;
+      if (c == U'-' || c == U' ') {
+        word_ended = word_ended || position >= 4;
+        if (word_ended) break;
+        continue;
+      }
+      if (kept > 0 && c == last) continue;
+      last_start = key.size();
+      key.append(scratch, WriteUtf8(c, scratch) - scratch);
+      last = c;
+      ++kept;
+    }
+  }
+  if (kept > 1) key.resize(last_start);
   return key;
 }
 
