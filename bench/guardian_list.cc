@@ -67,6 +67,10 @@ void Slip(Guardian& guardian, std::mt19937& random) {
 
 }  // namespace
 
+std::span<const std::string_view> FrenchSurnames() { return kSurnameStarts; }
+
+std::span<const std::string_view> FrenchFirstNames() { return kFirstNames; }
+
 std::string GuardianList(std::size_t rows) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(rows));
   const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };

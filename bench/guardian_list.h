@@ -5,13 +5,21 @@
 #define DURORUDI_BENCH_GUARDIAN_LIST_H_
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace durorudi::bench {
 
 /// A list of a header line and `rows` guardian lines, CR LF after each; the same for the same
 /// `rows`.
 std::string GuardianList(std::size_t rows);
+
+/// The common French surnames the lists start from, in UTF-8.
+std::span<const std::string_view> FrenchSurnames();
+
+/// The French first names the lists pick from, in UTF-8.
+std::span<const std::string_view> FrenchFirstNames();
 
 }  // namespace durorudi::bench
 

@@ -9,36 +9,26 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/wide_search.h"
 
 namespace {
 
-constexpr const char* kSurnames[] = {
-    "MARTIN",   "BERNARD", "THOMAS",   "PETIT",   "ROBERT",    "RICHARD", "DURAND",     "DUBOIS",
-    "MOREAU",   "LAURENT", "SIMON",    "MICHEL",  "LEFEBVRE",  "LEROY",   "ROUX",       "DAVID",
-    "BERTRAND", "MOREL",   "FOURNIER", "GIRARD",  "BONNET",    "DUPONT",  "LAMBERT",    "FONTAINE",
-    "ROUSSEAU", "VINCENT", "MULLER",   "GARNIER", "CHEVALIER", "LEGRAND", "GAUTHIER",   "GARCIA",
-    "PERRIN",   "ROBIN",   "MORIN",    "NICOLAS", "HENRY",     "SCHMITT", "LE GOFF",    "DA SILVA",
-    "N'DIAYE",  "ÉTIENNE", "RIVIÈRE",  "CLÉMENT", "FRANÇOIS",  "LE GALL", "DE OLIVEIRA"};
+// Beside the common surnames and first names of the benchmark lists, names that have what the
+// slips need: an apostrophe, a space, a doubled last letter, an accented capital.
+constexpr std::string_view kMoreSurnames[] = {"SCHMITT", "LE GALL",     "N'DIAYE", "ÉTIENNE",
+                                              "RIVIÈRE", "DE OLIVEIRA", "CLÉMENT"};
+constexpr std::string_view kMoreFirstNames[] = {"Élodie", "Lukas",  "Awa",  "Moussa", "João",
+                                                "Yann",   "Maëlle", "Inès", "Chloé",  "Théo"};
 constexpr const char* kSyllables[] = {"",   "",    "",    "AU",  "EL",  "IN",  "ON",
                                       "ET", "OT",  "AND", "ARD", "IER", "EAU", "AS",
                                       "EZ", "ENS", "OUX", "IC",  "AC",  "Y"};
-constexpr const char* kFirstNames[] = {
-    "Jean",     "Marie",     "Pierre",    "Anne",     "Michel",    "Nathalie",   "Philippe",
-    "Isabelle", "Alain",     "Sylvie",    "Nicolas",  "Catherine", "Christophe", "Valérie",
-    "Stéphane", "Sandrine",  "Frédéric",  "Céline",   "Laurent",   "Aurélie",    "Sébastien",
-    "Hélène",   "Olivier",   "Françoise", "Thierry",  "Émilie",    "Julien",     "Véronique",
-    "David",    "Christine", "Éric",      "Sophie",   "Patrick",   "Martine",    "Jérôme",
-    "Laetitia", "Benoît",    "Gaëlle",    "Mathias",  "Zoé",       "Yannick",    "Karine",
-    "Matthieu", "Delphine",  "Arnaud",    "Virginie", "Cédric",    "Caroline",   "Guillaume",
-    "Florence", "Élodie",    "Lukas",     "Awa",      "Moussa",    "João",       "Yann",
-    "Maëlle",   "Inès",      "Chloé",     "Théo"};
-
 struct Person {
   std::string surname;
   std::string first_names;
@@ -183,6 +173,14 @@ int main(int argc, char** argv) {
   std::vector<std::uint64_t> planted(kKinds), found_standard(kKinds), found_wide(kKinds);
   std::uint64_t extra_standard = 0, extra_wide = 0;
   std::mt19937 random(20261216);
+  std::vector<std::string_view> surnames(std::begin(kMoreSurnames), std::end(kMoreSurnames));
+  std::vector<std::string_view> first_names(std::begin(kMoreFirstNames), std::end(kMoreFirstNames));
+  for (const std::string_view name : durorudi::bench::FrenchSurnames()) surnames.push_back(name);
+  for (const std::string_view name : durorudi::bench::FrenchFirstNames())
+    first_names.push_back(name);
+  const auto pick = [&](const std::vector<std::string_view>& from) {
+    return from[random() % from.size()];
+  };
   for (int list = 0; list < lists; ++list) {
     std::vector<Person> people;
     std::map<std::pair<std::size_t, std::size_t>, Kind> twins;  // planted pairs, by line
@@ -197,10 +195,10 @@ int main(int argc, char** argv) {
         ++planted[kind];
         continue;
       }
-      std::string surname = kSurnames[random() % std::size(kSurnames)];
+      std::string surname(pick(surnames));
       surname += kSyllables[random() % std::size(kSyllables)];
       surname += kSyllables[random() % std::size(kSyllables)];
-      people.push_back({surname, kFirstNames[random() % std::size(kFirstNames)]});
+      people.push_back({surname, std::string(pick(first_names))});
     }
     std::string text = "NOM\tPRÉNOM\tADRESSE\r\n";
     for (std::size_t k = 0; k < people.size(); ++k) {
