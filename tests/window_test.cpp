@@ -599,6 +599,12 @@ class WindowTest : public QObject {
     QTest::newRow("nothing found")
         << SearchStatus({SearchOutcome::Kind::kSearched, 1232, 0})
         << QStringLiteral("Aucun doublon parmi 1\u202f232 responsables.");
+    QTest::newRow("wider search beyond the limit")
+        << SearchStatus({SearchOutcome::Kind::kTooLarge, 1000, 200'000, true, true})
+        << QStringLiteral(
+               "1\u202f000 responsables lus, plus de 200\u202f000 paires de doublons "
+               "(recherche \u00e9largie)\u00a0: trop pour la fen\u00eatre, le rapport "
+               "n'est pas affich\u00e9.");
     QTest::newRow("copied one line") << CopyStatus(1)
                                      << QStringLiteral(
                                             "Rapport copi\u00e9 (1 ligne)\u00a0: "
