@@ -244,7 +244,6 @@ void TForm1::HighlightShownPairs() {
   QList<QTextEdit::ExtraSelection> marks;
   QTextCharFormat differs;
   differs.setForeground(QColor(0xB0, 0x20, 0x00));
-  differs.setFontWeight(QFont::Bold);
   QTextCharFormat tint;
   tint.setBackground(QColor(0xFF, 0xF2, 0xC0));
   tint.setProperty(QTextFormat::FullWidthSelection, true);
