@@ -66,6 +66,15 @@ constexpr const char* kKindNames[] = {"last letter (DUPONT / DUPOND)",
                                       "a letter left out",
                                       "two letters swapped"};
 
+// Replaces the first `from` in `text` at or after `start` by `to`; false when there is none.
+bool ReplaceFirst(std::string& text, std::string_view from, std::string_view to,
+                  std::size_t start = 0) {
+  const std::size_t at = text.find(from, start);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  return true;
+}
+
 // The second entry of `person` with a slip of `kind`, or false where the name has nothing for it.
 bool Plant(Person& person, Kind kind, std::mt19937& random) {
   std::string& s = person.surname;
@@ -91,56 +100,28 @@ bool Plant(Person& person, Kind kind, std::mt19937& random) {
     case kSecondFirstName:
       f += " Marie";
       return true;
-    case kLowerAccent: {
-      const auto at = f.find("é");
-      if (at == std::string::npos) return false;
-      f.replace(at, 2, "e");
-      return true;
-    }
-    case kUpperAccent: {
-      for (const auto& [from, to] :
-           {std::pair("É", "E"), std::pair("È", "E"), std::pair("Ç", "C")}) {
-        if (const auto at = s.find(from); at != std::string::npos) {
-          s.replace(at, 2, to);
-          return true;
-        }
-      }
-      return false;
-    }
+    case kLowerAccent:
+      return ReplaceFirst(f, "é", "e");
+    case kUpperAccent:
+      return ReplaceFirst(s, "É", "E") || ReplaceFirst(s, "È", "E") || ReplaceFirst(s, "Ç", "C");
     case kCase: {
       if (s.size() < 2 || s.find_first_of("'- ") != std::string::npos) return false;
-      std::string title(1, s[0]);
+      std::string title = s.substr(0, 1);
       for (std::size_t k = 1; k < s.size(); ++k) {
-        const unsigned char c = s[k];
-        if (c >= 'A' && c <= 'Z')
-          title += static_cast<char>(c - 'A' + 'a');
-        else if (s.compare(k, 2, "È") == 0) {
-          title += "è";
-          ++k;
-        } else if (s.compare(k, 2, "É") == 0) {
-          title += "é";
-          ++k;
-        } else if (s.compare(k, 2, "Ç") == 0) {
-          title += "ç";
-          ++k;
-        } else
-          title += static_cast<char>(c);
+        const char c = s[k];
+        title += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      }
+      // The accented capitals of these names after the first letter.
+      while (ReplaceFirst(title, "È", "è", 1) || ReplaceFirst(title, "É", "é", 1) ||
+             ReplaceFirst(title, "Ç", "ç", 1)) {
       }
       s = title;
       return true;
     }
-    case kApostrophe: {
-      const auto at = s.find('\'');
-      if (at == std::string::npos) return false;
-      s.replace(at, 1, "’");
-      return true;
-    }
-    case kHyphen: {
-      const auto at = s.find(' ');
-      if (at == std::string::npos) return false;
-      s[at] = '-';
-      return true;
-    }
+    case kApostrophe:
+      return ReplaceFirst(s, "'", "’");
+    case kHyphen:
+      return ReplaceFirst(s, " ", "-");
     case kDoubledLast:
       s += s.back();
       return ascii_letter(s.back());

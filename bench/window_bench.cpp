@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <vector>
+#include <functional>
 
 #include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
@@ -45,15 +45,9 @@ BENCHMARK(BM_PasteAndSearch)
 void BM_ColumnTabStops(benchmark::State& state) {
   const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
   const QString text = MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list)));
-  const QFontMetricsF metrics(QApplication::font());
   for (auto _ : state) {
-    std::vector<qreal> advances(0x10000, -1);
-    const auto advance = [&](char16_t unit) {
-      qreal& width = advances[unit];
-      if (width < 0) width = metrics.horizontalAdvance(QChar(unit));
-      return width;
-    };
-    benchmark::DoNotOptimize(ColumnTabStops(text, advance, 6));
+    CharacterWidths widths(QApplication::font());
+    benchmark::DoNotOptimize(ColumnTabStops(text, std::ref(widths), 6));
   }
   state.SetBytesProcessed(state.iterations() * text.size() * 2);
   state.counters["report_lines"] = static_cast<double>(text.count(u'\n') + 1);

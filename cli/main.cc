@@ -179,16 +179,22 @@ void WriteKeys(const durorudi::PastedLines& lines, bool wide, Output& out) {
   }
 }
 
-// Writes the help or the version; like the report, a text that cannot be written ends with a
-// message and status 1, not with a silent success.
-int WriteAndExit(std::string_view text) {
-  Output out;
-  out.Pending().append(text);
+// Writes out what `out` still holds: the exit status, 1 with a message when any of it could not be
+// written.
+int FlushAndExit(Output& out) {
   if (!out.Flush()) {
     Complain(std::string("cannot write the output: ") + std::strerror(out.error()));
     return kWriteFailed;
   }
   return 0;
+}
+
+// Writes the help or the version; like the report, a text that cannot be written ends with a
+// message and status 1, not with a silent success.
+int WriteAndExit(std::string_view text) {
+  Output out;
+  out.Pending().append(text);
+  return FlushAndExit(out);
 }
 
 int Run(const Options& options) {
@@ -238,11 +244,7 @@ int Run(const Options& options) {
       durorudi::FindDuplicates(searched, report);
     }
   }
-  if (!out.Flush()) {
-    Complain(std::string("cannot write the output: ") + std::strerror(out.error()));
-    return kWriteFailed;
-  }
-  return 0;
+  return FlushAndExit(out);
 }
 
 }  // namespace

@@ -69,9 +69,13 @@ void FoldWide(char32_t c, std::u32string& out) {
 
 std::u32string CodePoints(std::string_view text) {
   std::u32string points;
-  points.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
+  CodePointsInto(text, points);
   return points;
+}
+
+void CodePointsInto(std::string_view text, std::u32string& points) {
+  points.clear();
+  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
 }
 
 std::string WideNameKey(std::string_view text, NameField field) {

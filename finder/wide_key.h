@@ -42,6 +42,9 @@ bool OneSlipApart(std::u32string_view a, std::u32string_view b);
 /// `text` (UTF-8) as code points.
 std::u32string CodePoints(std::string_view text);
 
+/// `text` (UTF-8) as code points into `points`, whose memory is reused.
+void CodePointsInto(std::string_view text, std::u32string& points);
+
 }  // namespace durorudi
 
 #endif  // DURORUDI_FINDER_WIDE_KEY_H_

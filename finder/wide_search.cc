@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "finder/encoding.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
@@ -54,12 +53,6 @@ class KeyGroups {
   std::vector<WideRow> keys_;
 };
 
-// `text` as code points into `points`, whose memory is reused: a search checks millions of keys.
-void DecodeInto(std::string_view text, std::u32string& points) {
-  points.clear();
-  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
-}
-
 // Calls `visit(hash, field)` for each entry of the deletion neighbourhood of `keys`: for each field
 // that may slip, the key whole and with each of its letters left out, hashed with the other field's
 // key, which must be equal. The entries are polynomial hashes of the letters, so that each one
@@ -73,7 +66,7 @@ void ForEachVariant(const WideRow& keys, std::u32string& points, Visit&& visit) 
     const std::string& key = field == 0 ? keys.Surname : keys.FirstNames;
     // One letter added to a shorter key must reach the least length of a slip.
     if (key.size() < kMinSlipKeyLength - 1) continue;  // too few bytes, so too few letters
-    DecodeInto(key, points);
+    CodePointsInto(key, points);
     const std::size_t n = points.size();
     if (n < kMinSlipKeyLength - 1 || n > kMaxSlipKeyLength + 1) continue;
     const std::string& other = field == 0 ? keys.FirstNames : keys.Surname;
@@ -215,8 +208,8 @@ void WideSearch::FindSlips(const std::vector<WideRow>& keys) {
             const WideRow& ky = keys[gy];
             // The other field equal, the slipping one one slip apart, both of a length to slip.
             if (field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname) continue;
-            DecodeInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
-            DecodeInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
+            CodePointsInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
+            CodePointsInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
             if (!MaySlip(slipped_x.size()) || !MaySlip(slipped_y.size())) continue;
             if (!OneSlipApart(slipped_x, slipped_y)) continue;
             near.emplace_back(gx, gy);

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -17,9 +16,9 @@
 #include <QTextOption>
 #include <QTimer>
 #include <exception>
+#include <functional>
 #include <new>
 #include <tuple>
-#include <vector>
 
 #include "ui/screen_fit.h"
 #include "ui/status_text.h"
@@ -47,6 +46,19 @@ QFont DesignFont(int pixel_height) {
 
 // Line breaks as the clipboard of each system hands them back: the comparison ignores CR.
 QString WithoutCarriageReturns(QString text) { return text.remove(u'\r'); }
+
+// Whether `text` is `copied` (which holds no CR), but for CRs: without copying `text`, since a
+// paste holds a list of up to a hundred megabytes.
+bool SameButForCarriageReturns(QStringView text, QStringView copied) {
+  if (text.size() < copied.size()) return false;
+  qsizetype k = 0;
+  for (const QChar c : text) {
+    if (c == u'\r') continue;
+    if (k == copied.size() || c != copied[k]) return false;
+    ++k;
+  }
+  return k == copied.size();
+}
 
 class WaitCursor {
  public:
@@ -134,7 +146,7 @@ void TForm1::SpeedButton1Click() {
     // the report, so both stay as they are.
     if (clipboard != nullptr && !text.isEmpty() &&
         (clipboard->hasFormat(kReportFormat) ||
-         WithoutCarriageReturns(text) == WithoutCarriageReturns(last_copied_))) {
+         (!last_copied_.isEmpty() && SameButForCarriageReturns(text, last_copied_)))) {
       ui_->StatusBar1->setText(SearchStatus({SearchOutcome::Kind::kOwnReport}));
       return;
     }
@@ -188,7 +200,7 @@ void TForm1::SpeedButton2Click() {
     data->setText(text);
     data->setData(kReportFormat, QByteArrayLiteral("1"));
     QApplication::clipboard()->setMimeData(data);
-    last_copied_ = text;
+    last_copied_ = WithoutCarriageReturns(text);
     ui_->StatusBar1->setText(CopyStatus(ClipboardLineCount(*ui_->Memo2->document())));
   });
 }
@@ -214,18 +226,11 @@ void TForm1::SpeedButton3Click() {
 void TForm1::ShowReport(const std::string& report) {
   const QString text = MemoText(report);
   // Tab stops that fit the widest field of each column: a long surname would otherwise push the
-  // rest of its line one column to the right of the lines around it. Each character's advance is
-  // measured once, so the cost stays one pass over the report.
-  const QFontMetricsF metrics(ui_->Memo2->font());
-  std::vector<qreal> advances(0x10000, -1);
-  const auto advance = [&](char16_t unit) {
-    qreal& width = advances[unit];
-    if (width < 0) width = metrics.horizontalAdvance(QChar(unit));
-    return width;
-  };
+  // rest of its line one column to the right of the lines around it.
+  CharacterWidths widths(ui_->Memo2->font());
   QTextDocument* document = ui_->Memo2->document();
   QTextOption option = document->defaultTextOption();
-  option.setTabArray(ColumnTabStops(text, advance, 2 * metrics.horizontalAdvance(u' ')));
+  option.setTabArray(ColumnTabStops(text, std::ref(widths), 2 * widths(u' ')));
   document->setDefaultTextOption(option);
   // Set once, whole: appending pair by pair would lay the box out again for every pair.
   highlighted_ = {-1, -1};

@@ -76,7 +76,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
   std::string memo1_;            // the pasted list, kept until the next paste
-  QString last_copied_;          // what the copy button last put on the clipboard
+  QString last_copied_;          // what the copy button last put on the clipboard, without its CRs
   bool fitted_ = false;          // placed on its screen with its real frame
   bool searched_ = false;        // a list is held, searched at least once
   std::vector<bool> wide_only_;  // for each pair shown, whether only the wider search finds it

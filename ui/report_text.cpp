@@ -80,7 +80,6 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
   result.guardians = GuardianCount(lines);
   result.pairs = pairs;
   result.list_like = LooksLikeList(lines);
-  result.wide = wide;
   if (pairs > limits.pairs) {
     // The wider search counted only up to the limit.
     const Found found{result.guardians, wide ? limits.pairs : pairs, wide, wide};

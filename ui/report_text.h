@@ -9,6 +9,8 @@
 #ifndef DURORUDI_UI_REPORT_TEXT_H_
 #define DURORUDI_UI_REPORT_TEXT_H_
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -57,7 +59,6 @@ struct WindowSearch {
   std::uint64_t guardians = 0;  // the list's guardian lines that hold anything
   std::uint64_t pairs = 0;
   bool list_like = false;       // some line has a name, a TAB, and a second name after it
-  bool wide = false;            // the wider search was used
   std::vector<bool> wide_only;  // for each pair, whether only the wider search finds it
 };
 
@@ -83,6 +84,22 @@ QString ClipboardText(const QTextDocument& memo);
 
 /// The number of lines ClipboardText gives.
 std::uint64_t ClipboardLineCount(const QTextDocument& memo);
+
+/// The advance of each UTF-16 unit in a font, each measured once: a report has millions of
+/// characters and a few hundred different ones.
+class CharacterWidths {
+ public:
+  explicit CharacterWidths(const QFont& font) : metrics_(font), widths_(0x10000, -1) {}
+  qreal operator()(char16_t unit) {
+    qreal& width = widths_[unit];
+    if (width < 0) width = metrics_.horizontalAdvance(QChar(unit));
+    return width;
+  }
+
+ private:
+  QFontMetricsF metrics_;
+  std::vector<qreal> widths_;
+};
 
 /// Tab stops that line up the columns of `memo_text`: each column starts `gap` after the widest
 /// field of the column before it, with fields measured by `advance` per UTF-16 unit (kerning
