@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
@@ -223,19 +224,28 @@ int Run(const Options& options) {
   if (options.keys) {
     WriteKeys(searched, options.wide, out);
   } else {
-    std::string pair;  // in UTF-8, before it is turned back into UTF-16
+    std::string pairs;  // in UTF-8, before they are turned back into UTF-16
     bool marked = false;
-    const auto report = [&](std::size_t first, std::size_t second) {
+    // Pairs are written a batch at a time, which lets `ReportPairs` look their lines up together.
+    constexpr std::size_t kBatch = 64;
+    std::vector<durorudi::RowPair> batch;
+    const auto write_batch = [&] {
+      if (batch.empty()) return out.Commit();
       if (!utf16) {
-        durorudi::ReportPair(given, first, second, out.Pending());
-        return out.Commit();
+        durorudi::ReportPairs(given, batch, out.Pending());
+      } else {
+        if (!marked) out.Pending().append(durorudi::ByteOrderMark(encoding));
+        marked = true;
+        pairs.clear();
+        durorudi::ReportPairs(given, batch, pairs);
+        durorudi::AppendUtf16(pairs, encoding, out.Pending());
       }
-      if (!marked) out.Pending().append(durorudi::ByteOrderMark(encoding));
-      marked = true;
-      pair.clear();
-      durorudi::ReportPair(given, first, second, pair);
-      durorudi::AppendUtf16(pair, encoding, out.Pending());
+      batch.clear();
       return out.Commit();
+    };
+    const auto report = [&](std::size_t first, std::size_t second) {
+      batch.push_back({first, second});
+      return batch.size() < kBatch || write_batch();
     };
     if (options.wide) {
       durorudi::WideSearch(searched).ForEachPair(
@@ -243,6 +253,7 @@ int Run(const Options& options) {
     } else {
       durorudi::FindDuplicates(searched, report);
     }
+    write_batch();
   }
   return FlushAndExit(out);
 }

@@ -9,9 +9,12 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "finder/name_key.h"
+#include "finder/parallel.h"
+#include "finder/table_memory.h"
 
 namespace durorudi {
 namespace {
@@ -47,62 +50,94 @@ class LineKeys {
 
 // The rows seen so far, grouped by their keys: an open-addressing table of one small slot per
 // group, since a node-based map would cost more time and memory than the rest of the search. A slot
-// keeps no copy of its keys; they are computed again from the group's first line on a hash match,
+// keeps no copy of its keys; they are computed again from the group's last line on a hash match,
 // which is rare but for true duplicates.
 class RowGroups {
  public:
   using Row = std::uint32_t;
 
-  explicit RowGroups(const PastedLines& lines)
+  // A table for at most `rows` rows of `lines`.
+  RowGroups(const PastedLines& lines, std::size_t rows)
       : lines_(lines),
-        // At most one group per line, at most half full: probes stay short and the table never
+        // At most one group per row, at most half full: probes stay short and the table never
         // grows.
-        mask_(std::bit_ceil(std::max<std::size_t>(2 * lines.size(), 2)) - 1),
-        // calloc, because its memory is known to be zero: pages of the table that no group reaches
-        // (lists of many duplicates or blank lines) are then never touched.
-        slots_(static_cast<Slot*>(std::calloc(mask_ + 1, sizeof(Slot)))) {
-    if (slots_ == nullptr) throw std::bad_alloc();
-  }
+        mask_(std::bit_ceil(std::max<std::size_t>(2 * rows, 2)) - 1),
+        // Memory known to be zero: pages of the table that no group reaches (lists of many
+        // duplicates or blank lines) are then never touched.
+        slots_(static_cast<Slot*>(AllocateTable((mask_ + 1) * sizeof(Slot))), Free{mask_ + 1}) {}
 
   struct Added {
-    Row previous;  // the row of the group added before, or 0 when the row opens a group
-    Row earlier;   // how many rows of the group came before
+    Row previous;       // the row of the group added before, or 0 when the row opens a group
+    Row earlier;        // how many rows of the group came before
+    std::size_t index;  // the group's slot
   };
 
-  // Adds `row`, whose keys are `keys`.
-  Added Add(Row row, const LineKeys& keys) {
-    const std::uint64_t hash = keys.hash();
+  // Reads the slot where the search for `hash` starts, so that it is in the cache when `Add`
+  // needs it.
+  Row Peek(std::uint64_t hash) const { return slots_[hash & mask_].last_row; }
+
+  // Adds `row`, whose keys hash to `hash`; `row_keys()` gives its keys, asked for only when a
+  // group's hash matches.
+  template <class RowKeys>
+  Added Add(Row row, std::uint64_t hash, RowKeys&& row_keys) {
     // The high bits: the low ones already chose the slot, so they tell apart little in its chain.
-    const auto tag = static_cast<Row>(hash >> 32);
+    const auto tag = static_cast<std::uint16_t>(hash >> 48);
     for (std::size_t index = hash & mask_;; index = (index + 1) & mask_) {
       Slot& slot = slots_[index];
-      if (slot.first_row == 0) {
-        slot = Slot{tag, row, row, 1};
-        return {0, 0};
+      if (slot.last_row == 0) {
+        slot = Slot{tag, 1, row};
+        return {0, 0, index};
       }
       if (slot.tag == tag) {
-        group_keys_.Compute(lines_[slot.first_row]);
-        if (group_keys_ == keys) return {std::exchange(slot.last_row, row), slot.size++};
+        group_keys_.Compute(lines_[slot.last_row]);
+        if (group_keys_ == row_keys()) return Join(index, row);
       }
     }
   }
 
+  // Adds `row` to the group in slot `index`, known to have its keys.
+  Added Join(std::size_t index, Row row) {
+    Slot& slot = slots_[index];
+    return {std::exchange(slot.last_row, row), Grow(slot, index), index};
+  }
+
  private:
+  // Eight bytes: the table of a list of a million lines is then 16 MB, and the system's zeroing of
+  // its fresh pages, which was a fifth of the search, takes half the time it took with 16-byte
+  // slots.
   struct Slot {
-    Row tag;        // part of the keys' hash, to pass over other groups without keying them again
-    Row first_row;  // 0 marks an empty slot: row 0, the header, is never added
-    Row last_row;
-    Row size;
+    std::uint16_t tag;   // part of the keys' hash, to pass over other groups without keying them
+    std::uint16_t size;  // the group's rows, up to kLarge; larger groups count in large_sizes_
+    Row last_row;        // 0 marks an empty slot: row 0, the header, is never added
   };
+  static constexpr std::uint16_t kLarge = std::numeric_limits<std::uint16_t>::max();
+
+  // Counts one more row in the group of `slot`, at `index`: how many came before it.
+  Row Grow(Slot& slot, std::size_t index) {
+    if (slot.size < kLarge) return slot.size++;
+    const auto [size, added] = large_sizes_.try_emplace(index, kLarge);
+    return size->second++;
+  }
   struct Free {
-    void operator()(Slot* slots) const { std::free(slots); }
+    std::size_t count;
+    void operator()(Slot* slots) const { FreeTable(slots, count * sizeof(Slot)); }
   };
 
   const PastedLines& lines_;
   const std::size_t mask_;
   const std::unique_ptr<Slot[], Free> slots_;
   LineKeys group_keys_;
+  // The sizes of the groups of more than kLarge rows, by slot: only a list that holds a guardian
+  // tens of thousands of times has one.
+  std::unordered_map<std::size_t, Row> large_sizes_;
 };
+
+// Whether `row` has the keys of `before`, the row before it: in a list sorted by name, as Vadrino
+// sorts them, most duplicates follow each other, and comparing keys already at hand spares
+// searching the table and keying a line again, long out of the cache.
+bool SameAsRowBefore(const LineKeys& before, const LineKeys& row) {
+  return before.hash() == row.hash() && before == row;
+}
 
 }  // namespace
 
@@ -117,13 +152,25 @@ NameTable MakeNameTable(const PastedLines& lines) {
   return table;
 }
 
-DuplicateSearch::DuplicateSearch(const PastedLines& lines) {
+DuplicateSearch::DuplicateSearch(const PastedLines& lines, std::size_t parts) {
   if (lines.size() > kMaxLines) {
     throw std::length_error("a list has at most " + std::to_string(kMaxLines) + " lines");
   }
   const auto rows = static_cast<std::uint32_t>(lines.size());
   next_match_.assign(rows, 0);
-  RowGroups groups(lines);
+  // Below some 30,000 lines a thread costs more than it saves.
+  constexpr std::size_t kRowsPerPart = 1 << 15;
+  parts = PartsFor(rows, kRowsPerPart, parts);
+  if (parts == 1 || rows < 2) {
+    GroupOnOneThread(lines);
+  } else {
+    GroupInParts(lines, parts);
+  }
+}
+
+void DuplicateSearch::GroupOnOneThread(const PastedLines& lines) {
+  const auto rows = static_cast<std::uint32_t>(lines.size());
+  RowGroups groups(lines, rows);
   // Lines are keyed a batch at a time, then added: each addition waits on a slot that is rarely in
   // the cache, and with the keys ready the processor overlaps those waits instead of keying between
   // them. On a list of a million guardians the whole search takes a third less time.
@@ -135,11 +182,89 @@ DuplicateSearch::DuplicateSearch(const PastedLines& lines) {
     for (std::uint32_t k = 0; k < count; ++k) {
       if (!batch[k].HasSurname()) continue;
       const std::uint32_t row = first + k;
-      const RowGroups::Added added = groups.Add(row, batch[k]);
+      const RowGroups::Added added =
+          groups.Add(row, batch[k].hash(), [&]() -> const LineKeys& { return batch[k]; });
       if (added.previous != 0) next_match_[added.previous] = row;
       pair_count_ += added.earlier;
     }
   }
+}
+
+void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) {
+  const auto rows = static_cast<std::uint32_t>(lines.size());
+  // Lines of equal keys have equal hashes, so a share of the hashes holds whole groups: each part
+  // first keys a range of the rows, then groups the rows of one share, in order, in a table of its
+  // own. No group is ever seen by two parts, and the chains and counts come out as one thread
+  // would make them.
+  // A row's hash, with this bit set when the row has the keys of the row before: the table is then
+  // not searched for it, nor its line keyed again, since that row's group is the one just added to.
+  constexpr std::uint64_t kSameAsRowBefore = std::uint64_t{1} << 47;
+  const auto share_of = [parts](std::uint64_t hash) {
+    return static_cast<std::size_t>((hash >> 32) & 0x7FFF) % parts;
+  };
+  std::vector<std::uint64_t, TableAllocator<std::uint64_t>> hashes(rows);  // 0: no surname
+  std::vector<std::size_t> share_rows(parts * parts);                      // [part * parts + share]
+  RunParts(parts, [&](std::size_t part) {
+    std::array<LineKeys, 2> keys;  // the row's, and the row's before
+    // Counted apart, then stored: parts counting side by side into one cache line would make each
+    // wait on the other at every line.
+    std::vector<std::size_t> counts(parts);
+    const auto end = static_cast<std::uint32_t>(PartBegin(rows - 1, parts, part + 1) + 1);
+    const auto begin = static_cast<std::uint32_t>(PartBegin(rows - 1, parts, part) + 1);
+    for (std::uint32_t row = begin; row < end; ++row) {
+      LineKeys& row_keys = keys[row % 2];
+      const LineKeys& before = keys[(row + 1) % 2];
+      row_keys.Compute(lines[row]);
+      if (!row_keys.HasSurname()) continue;
+      const std::uint64_t hash = std::max<std::uint64_t>(row_keys.hash() & ~kSameAsRowBefore, 1);
+      const bool same = row > begin && hashes[row - 1] != 0 && SameAsRowBefore(before, row_keys);
+      hashes[row] = hash | (same ? kSameAsRowBefore : 0);
+      ++counts[share_of(hash)];
+    }
+    std::copy(counts.begin(), counts.end(), share_rows.begin() + part * parts);
+  });
+  std::vector<std::uint64_t> pair_counts(parts);
+  RunParts(parts, [&](std::size_t share) {
+    std::size_t share_size = 0;
+    for (std::size_t part = 0; part < parts; ++part) share_size += share_rows[part * parts + share];
+    RowGroups groups(lines, share_size);
+    LineKeys keys;
+    std::uint64_t pairs = 0;
+    // The rows of the share are taken a batch at a time, and the slots where their searches start
+    // read first, all together: the processor then waits for those cache misses side by side,
+    // not one after the other.
+    constexpr std::size_t kBatch = 32;
+    std::array<std::uint32_t, kBatch> batch;
+    std::uint32_t peeked = 0;
+    std::size_t index = 0;  // the slot of the row last added
+    for (std::uint32_t row = 1; row < rows;) {
+      std::size_t count = 0;
+      for (; row < rows && count < kBatch; ++row) {
+        if (hashes[row] != 0 && share_of(hashes[row]) == share) batch[count++] = row;
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        if (!(hashes[batch[k]] & kSameAsRowBefore)) peeked |= groups.Peek(hashes[batch[k]]);
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t member = batch[k];
+        const std::uint64_t hash = hashes[member];
+        // The row before, with the same hash, is in this share and was the last one added.
+        const RowGroups::Added added = hash & kSameAsRowBefore
+                                           ? groups.Join(index, member)
+                                           : groups.Add(member, hash, [&]() -> const LineKeys& {
+                                               keys.Compute(lines[member]);
+                                               return keys;
+                                             });
+        if (added.previous != 0) next_match_[added.previous] = member;
+        pairs += added.earlier;
+        index = added.index;
+      }
+    }
+    // Written where the compiler must keep it, or it would drop the reads as useless.
+    [[maybe_unused]] volatile std::uint32_t kept = peeked;
+    pair_counts[share] = pairs;
+  });
+  for (const std::uint64_t pairs : pair_counts) pair_count_ += pairs;
 }
 
 bool DuplicateSearch::ForEachPair(const PairSink& on_pair) const {
@@ -167,12 +292,33 @@ void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
   report.append(kLineBreak);
 }
 
+void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report) {
+  // The lines of a large list are long gone from the cache when their pairs are reported, and
+  // reading them one after the other was four fifths of the report's time. Their sizes, read all
+  // together first, bring them in side by side (measured: the report of a million lines in 17 ms
+  // instead of 25).
+  std::size_t size = report.size();
+  for (const RowPair& pair : pairs) {
+    size += lines[pair.first].size() + lines[pair.second].size() + 3 * kLineBreak.size();
+  }
+  // Grown as a string grows by appending, not to the exact size, which would copy it every time.
+  if (size > report.capacity()) report.reserve(std::max(size, 2 * report.capacity()));
+  for (const RowPair& pair : pairs) ReportPair(lines, pair.first, pair.second, report);
+}
+
 std::string DuplicateReport(const PastedLines& lines) {
   std::string report;
+  std::vector<RowPair> batch;
+  constexpr std::size_t kBatch = 64;
   FindDuplicates(lines, [&](std::size_t first, std::size_t second) {
-    ReportPair(lines, first, second, report);
+    batch.push_back({first, second});
+    if (batch.size() == kBatch) {
+      ReportPairs(lines, batch, report);
+      batch.clear();
+    }
     return true;
   });
+  ReportPairs(lines, batch, report);
   return report;
 }
 

@@ -15,11 +15,14 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "finder/parallel.h"
 #include "finder/pasted_lines.h"
+#include "finder/table_memory.h"
 
 namespace durorudi {
 
@@ -52,8 +55,10 @@ class DuplicateSearch {
   /// The most lines a list can have.
   static constexpr std::size_t kMaxLines = std::numeric_limits<std::uint32_t>::max();
 
-  /// Groups the lines of `lines`. Throws std::length_error for more than `kMaxLines` lines.
-  explicit DuplicateSearch(const PastedLines& lines);
+  /// Groups the lines of `lines`, split into `parts` parts run side by side (by default, as many
+  /// as the list and the processor make worthwhile). Throws std::length_error for more than
+  /// `kMaxLines` lines.
+  explicit DuplicateSearch(const PastedLines& lines, std::size_t parts = kAutoParts);
 
   /// The number of pairs: n(n - 1) / 2 for each group of n lines with the same keys.
   std::uint64_t pair_count() const { return pair_count_; }
@@ -67,12 +72,15 @@ class DuplicateSearch {
   bool ForEachPair(const PairSink& on_pair) const;
 
  private:
+  void GroupOnOneThread(const PastedLines& lines);
+  void GroupInParts(const PastedLines& lines, std::size_t parts);
+
   /// Hands `on_pair` row `row` with each later row of its group; false when `on_pair` stopped.
   bool ScanFromRow(std::uint32_t row, const PairSink& on_pair) const;
 
   // next_match_[r]: the next row after r with the same keys, or 0 for none (row 0, the header, is
   // never in a group). Four bytes a row keep the search's memory well under the list's own size.
-  std::vector<std::uint32_t> next_match_;
+  std::vector<std::uint32_t, TableAllocator<std::uint32_t>> next_match_;
   std::uint64_t pair_count_ = 0;
 };
 
@@ -83,6 +91,17 @@ bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair);
 /// line.
 void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
                 std::string& report);
+
+/// Two line indexes of a pair, the first smaller.
+struct RowPair {
+  std::size_t first;
+  std::size_t second;
+};
+
+/// Appends each of `pairs` to `report`, as `ReportPair` does. Faster than a pair at a time on large
+/// lists: the lines of all the pairs are looked up first, so that the processor waits for them side
+/// by side rather than one after the other.
+void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report);
 
 /// The whole report of `lines`: every pair, as `ReportPair` writes it.
 std::string DuplicateReport(const PastedLines& lines);

@@ -1,7 +1,12 @@
 #include "finder/encoding.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "finder/parallel.h"
 
 namespace durorudi {
 namespace {
@@ -49,22 +54,68 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) {
+namespace {
+
+// Whether `bytes` is valid UTF-8, on one thread.
+bool IsValidStretch(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const std::size_t size = bytes.size();
   std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    // Lists are mostly ASCII: skip it eight bytes at a time.
-    while (bytes.size() - pos >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes.data() + pos, sizeof word);
-      if (word & 0x8080808080808080u) break;
-      pos += 8;
+  while (pos < size) {
+    // Lists are mostly ASCII: skip it sixteen bytes at a time, then straight to the first byte
+    // that is not (this doubled the speed on French names, whose accents are a few to a line).
+    while (size - pos >= 16) {
+      std::uint64_t first, second;
+      std::memcpy(&first, bytes.data() + pos, 8);
+      std::memcpy(&second, bytes.data() + pos + 8, 8);
+      if (((first | second) & kHighBits) == 0) {
+        pos += 16;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t high = first & kHighBits ? first & kHighBits : second & kHighBits;
+        pos += (first & kHighBits ? 0 : 8) + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+      }
+      break;
     }
-    if (pos == bytes.size()) break;
+    if (pos == size) break;
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
     const std::size_t length = Utf8SequenceLength(bytes, pos);
     if (length == 0) return false;
     pos += length;
   }
   return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes, std::size_t parts) {
+  constexpr std::size_t kBytesPerPart = std::size_t{4} << 20;
+  parts = PartsFor(bytes.size(), kBytesPerPart, parts);
+  if (parts == 1) return IsValidStretch(bytes);
+  // Each part checks a stretch that begins where a character does: a character never straddles
+  // two stretches. After three continuation bytes the text is malformed anyway, and the stretch
+  // that begins on the fourth says so.
+  std::vector<std::size_t> bounds(parts + 1, bytes.size());
+  for (std::size_t part = 0; part < parts; ++part) {
+    std::size_t bound =
+        std::max(PartBegin(bytes.size(), parts, part), part > 0 ? bounds[part - 1] : 0);
+    for (int back = 0;
+         back < 3 && bound > bounds[part > 0 ? part - 1 : 0] && bound < bytes.size() &&
+         IsContinuation(static_cast<unsigned char>(bytes[bound]));
+         ++back) {
+      --bound;
+    }
+    bounds[part] = bound;
+  }
+  std::vector<char> valid(parts);
+  RunParts(parts, [&](std::size_t part) {
+    valid[part] = IsValidStretch(bytes.substr(bounds[part], bounds[part + 1] - bounds[part]));
+  });
+  return std::all_of(valid.begin(), valid.end(), [](char ok) { return ok != 0; });
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {

@@ -20,11 +20,14 @@
 #include <string>
 #include <string_view>
 
+#include "finder/parallel.h"
+
 namespace durorudi {
 
 /// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above
-/// U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);
+/// U+10FFFF). A large text is checked in `parts` stretches side by side (by default, as many as
+/// its size and the processor make worthwhile).
+bool IsValidUtf8(std::string_view bytes, std::size_t parts = kAutoParts);
 
 /// `bytes` read as Windows-1252, in UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);

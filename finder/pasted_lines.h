@@ -12,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "finder/parallel.h"
+#include "finder/table_memory.h"
+
 namespace durorudi {
 
 /// The lines of a pasted text. Line 0 is the header; lines 1 to size() - 1 are guardians.
@@ -23,7 +26,9 @@ namespace durorudi {
 /// Holds views into `text`, which must outlive it.
 class PastedLines {
  public:
-  explicit PastedLines(std::string_view text);
+  /// Indexes the lines of `text`, split into `parts` stretches indexed side by side (by default,
+  /// as many as the text and the processor make worthwhile).
+  explicit PastedLines(std::string_view text, std::size_t parts = kAutoParts);
 
   /// The number of lines, N.
   std::size_t size() const { return starts_.size(); }
@@ -40,7 +45,7 @@ class PastedLines {
 
  private:
   std::string_view text_;
-  std::vector<std::size_t> starts_;
+  std::vector<std::size_t, TableAllocator<std::size_t>> starts_;
 };
 
 /// The two name fields of one guardian line, as views into it.

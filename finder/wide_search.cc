@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "finder/parallel.h"
+#include "finder/table_memory.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
@@ -27,8 +29,12 @@ std::uint64_t HashOf(const WideRow& keys) {
 // whose keys are those of the groups themselves. A node-based map took four times the memory.
 class KeyGroups {
  public:
+  // The keys are reserved at once, for at most one group per line: grown as they came, they were
+  // moved again and again into fresh memory, which was most of the grouping's time.
   explicit KeyGroups(std::size_t lines)
-      : mask_(std::bit_ceil(std::max<std::size_t>(2 * lines, 2)) - 1), slots_(mask_ + 1, kEmpty) {}
+      : mask_(std::bit_ceil(std::max<std::size_t>(2 * lines, 2)) - 1), slots_(mask_ + 1, kEmpty) {
+    keys_.reserve(lines);
+  }
 
   // The group of `keys`, a new one if none has them yet.
   std::uint32_t Find(WideRow&& keys) {
@@ -44,13 +50,14 @@ class KeyGroups {
     }
   }
 
-  std::vector<WideRow>& keys() { return keys_; }
+  using Keys = std::vector<WideRow, TableAllocator<WideRow>>;
+  Keys& keys() { return keys_; }
 
  private:
   static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
   std::size_t mask_;
-  std::vector<std::uint32_t> slots_;
-  std::vector<WideRow> keys_;
+  std::vector<std::uint32_t, TableAllocator<std::uint32_t>> slots_;
+  Keys keys_;
 };
 
 // Calls `visit(hash, field)` for each entry of the deletion neighbourhood of `keys`: for each field
@@ -105,16 +112,46 @@ WideRow WideKeyedRow(std::string_view line) {
                  WideNameKey(fields.FirstNames, NameField::kFirstNames)};
 }
 
-WideSearch::WideSearch(const PastedLines& lines) : standard_(lines) {
+WideSearch::WideSearch(const PastedLines& lines, std::size_t parts) : standard_(lines, parts) {
   const auto rows = static_cast<Row>(lines.size());
   group_of_row_.assign(rows, kNone);
-  KeyGroups groups(rows);
-  for (Row row = 1; row < rows; ++row) {
-    WideRow keys = WideKeyedRow(lines[row]);
-    // As in the duplicate search: a blank line, a lone hyphen take part in no pair.
-    if (!keys.Surname.empty()) group_of_row_[row] = groups.Find(std::move(keys));
+  // Keying is most of the grouping's time: each part keys a range of the rows and groups them on
+  // its own, then the parts' groups are merged into the first part's, in order.
+  constexpr std::size_t kRowsPerPart = 1 << 15;
+  const std::size_t requested = parts;
+  parts = PartsFor(rows, kRowsPerPart, requested);
+  std::vector<KeyGroups> part_groups;
+  part_groups.reserve(parts);
+  // The first part's table takes every part's groups in the end.
+  for (std::size_t part = 0; part < parts; ++part) {
+    part_groups.emplace_back(
+        part == 0 ? rows : PartBegin(rows, parts, part + 1) - PartBegin(rows, parts, part));
   }
-  const std::vector<WideRow>& group_keys = groups.keys();
+  const auto range = [&](std::size_t part) {
+    return std::pair(static_cast<Row>(std::max<std::size_t>(PartBegin(rows, parts, part), 1)),
+                     static_cast<Row>(PartBegin(rows, parts, part + 1)));
+  };
+  RunParts(parts, [&](std::size_t part) {
+    const auto [begin, end] = range(part);
+    for (Row row = begin; row < end; ++row) {
+      WideRow keys = WideKeyedRow(lines[row]);
+      // As in the duplicate search: a blank line, a lone hyphen take part in no pair.
+      if (!keys.Surname.empty()) group_of_row_[row] = part_groups[part].Find(std::move(keys));
+    }
+  });
+  KeyGroups& groups = part_groups[0];
+  for (std::size_t part = 1; part < parts; ++part) {
+    KeyGroups::Keys& part_keys = part_groups[part].keys();
+    std::vector<Row> merged(part_keys.size());
+    for (std::size_t g = 0; g < part_keys.size(); ++g)
+      merged[g] = groups.Find(std::move(part_keys[g]));
+    KeyGroups::Keys().swap(part_keys);
+    const auto [begin, end] = range(part);
+    for (Row row = begin; row < end; ++row) {
+      if (group_of_row_[row] != kNone) group_of_row_[row] = merged[group_of_row_[row]];
+    }
+  }
+  const KeyGroups::Keys& group_keys = groups.keys();
   if (group_keys.size() >= kFieldBit) throw std::length_error("too many different names");
   // The rows of each group, ascending: a counting sort by group.
   group_start_.assign(group_keys.size() + 1, 0);
@@ -127,10 +164,10 @@ WideSearch::WideSearch(const PastedLines& lines) : standard_(lines) {
   for (Row row = 1; row < rows; ++row) {
     if (group_of_row_[row] != kNone) group_rows_[next[group_of_row_[row]]++] = row;
   }
-  FindSlips(group_keys);
+  FindSlips(group_keys, PartsFor(group_keys.size(), kRowsPerPart, requested));
 }
 
-void WideSearch::FindSlips(const std::vector<WideRow>& keys) {
+void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
   // Two keys one slip apart share an entry of their deletion neighbourhoods: a letter replaced
   // leaves it out of both at the same place, a letter added leaves the shorter whole, two letters
   // swapped leave either out of one and the other out of the other. The converse does not hold,
@@ -163,71 +200,104 @@ void WideSearch::FindSlips(const std::vector<WideRow>& keys) {
   const auto bucket_of = [&](std::uint64_t hash) {
     return static_cast<std::size_t>((hash >> bucket_shift) & ((1u << kBucketBits) - 1));
   };
-  // Every part's bucket sizes in one pass; then a pass per part lays its entries out.
-  std::u32string points;
-  std::vector<std::uint32_t> counts(parts << kBucketBits);
-  for (const WideRow& row : keys) {
-    ForEachVariant(row, points, [&](std::uint64_t hash, std::uint32_t) {
-      ++counts[(part_of(hash) << kBucketBits) + bucket_of(hash)];
-    });
+  // Every part's bucket sizes in one pass; then a pass per part lays its entries out. Both run
+  // side by side on large lists: the groups split for counting, the parts for laying out, each
+  // thread with entries of its own (32 MB more memory per thread, half the time on two cores).
+  std::vector<std::vector<std::uint32_t>> thread_counts(threads);
+  RunParts(threads, [&](std::size_t thread) {
+    std::vector<std::uint32_t>& counts = thread_counts[thread];
+    counts.assign(parts << kBucketBits, 0);
+    std::u32string points;
+    const std::size_t end = PartBegin(keys.size(), threads, thread + 1);
+    for (std::size_t g = PartBegin(keys.size(), threads, thread); g < end; ++g) {
+      ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t) {
+        ++counts[(part_of(hash) << kBucketBits) + bucket_of(hash)];
+      });
+    }
+  });
+  std::vector<std::uint32_t>& counts = thread_counts[0];
+  for (std::size_t thread = 1; thread < threads; ++thread) {
+    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += thread_counts[thread][k];
+    std::vector<std::uint32_t>().swap(thread_counts[thread]);
   }
-  std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1);
-  std::vector<Variant> variants;
-  std::vector<std::pair<Row, Row>> near;
-  std::u32string slipped_x, slipped_y;
-  for (std::size_t part = 0; part < parts; ++part) {
-    bucket_start[0] = 0;
-    for (std::size_t b = 0; b < (1u << kBucketBits); ++b) {
-      bucket_start[b + 1] = bucket_start[b] + counts[(part << kBucketBits) + b];
-    }
-    variants.resize(bucket_start.back());
-    std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
-    for (std::size_t g = 0; g < keys.size(); ++g) {
-      ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t field) {
-        if (part_of(hash) != part) return;
-        variants[next[bucket_of(hash)]++] = {static_cast<std::uint32_t>(hash),
-                                             static_cast<std::uint32_t>(g) | (field << 31)};
-      });
-    }
-    for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
-      const auto begin = variants.begin() + bucket_start[b];
-      const auto end = variants.begin() + bucket_start[b + 1];
-      std::sort(begin, end, [](const Variant& x, const Variant& y) {
-        return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
-      });
-      for (auto first = begin; first != end;) {
-        auto last = first + 1;
-        while (last != end && last->hash == first->hash) ++last;
-        for (auto x = first; x != last; ++x) {
-          for (auto y = x + 1; y != last; ++y) {
-            const std::uint32_t field = x->group_and_field >> 31;
-            if (field != y->group_and_field >> 31) continue;
-            const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
-            if (gx == gy) continue;
-            const WideRow& kx = keys[gx];
-            const WideRow& ky = keys[gy];
-            // The other field equal, the slipping one one slip apart, both of a length to slip.
-            if (field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname) continue;
-            CodePointsInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
-            CodePointsInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
-            if (!MaySlip(slipped_x.size()) || !MaySlip(slipped_y.size())) continue;
-            if (!OneSlipApart(slipped_x, slipped_y)) continue;
-            near.emplace_back(gx, gy);
-            near.emplace_back(gy, gx);
+  const std::size_t part_threads = std::min(threads, parts);
+  using Pairs = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
+  std::vector<Pairs> thread_near(part_threads);
+  RunParts(part_threads, [&](std::size_t thread) {
+    std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1);
+    std::vector<Variant, TableAllocator<Variant>> variants;
+    Pairs& near = thread_near[thread];
+    std::u32string points, slipped_x, slipped_y;
+    for (std::size_t part = thread; part < parts; part += part_threads) {
+      bucket_start[0] = 0;
+      for (std::size_t b = 0; b < (1u << kBucketBits); ++b) {
+        bucket_start[b + 1] = bucket_start[b] + counts[(part << kBucketBits) + b];
+      }
+      variants.resize(bucket_start.back());
+      std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
+      for (std::size_t g = 0; g < keys.size(); ++g) {
+        ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t field) {
+          if (part_of(hash) != part) return;
+          variants[next[bucket_of(hash)]++] = {static_cast<std::uint32_t>(hash),
+                                               static_cast<std::uint32_t>(g) | (field << 31)};
+        });
+      }
+      for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
+        const auto begin = variants.begin() + bucket_start[b];
+        const auto end = variants.begin() + bucket_start[b + 1];
+        std::sort(begin, end, [](const Variant& x, const Variant& y) {
+          return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
+        });
+        for (auto first = begin; first != end;) {
+          auto last = first + 1;
+          while (last != end && last->hash == first->hash) ++last;
+          for (auto x = first; x != last; ++x) {
+            for (auto y = x + 1; y != last; ++y) {
+              const std::uint32_t field = x->group_and_field >> 31;
+              if (field != y->group_and_field >> 31) continue;
+              const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
+              if (gx == gy) continue;
+              const WideRow& kx = keys[gx];
+              const WideRow& ky = keys[gy];
+              // The other field equal, the slipping one one slip apart, both of a length to slip.
+              if (field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname) continue;
+              CodePointsInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
+              CodePointsInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
+              if (!MaySlip(slipped_x.size()) || !MaySlip(slipped_y.size())) continue;
+              if (!OneSlipApart(slipped_x, slipped_y)) continue;
+              near.emplace_back(gx, gy);
+              near.emplace_back(gy, gx);
+            }
           }
+          first = last;
         }
-        first = last;
       }
     }
+  });
+  Pairs& near = thread_near[0];
+  for (std::size_t thread = 1; thread < part_threads; ++thread) {
+    near.insert(near.end(), thread_near[thread].begin(), thread_near[thread].end());
+    Pairs().swap(thread_near[thread]);
   }
-  std::vector<Variant>().swap(variants);
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
+  // Laid out by group with a counting sort, then each group's few neighbours sorted and made
+  // unique: sorting all the meetings at once took a tenth of the wider search.
+  Rows start(keys.size() + 1, 0);
+  for (const auto& [from, to] : near) ++start[from + 1];
+  for (std::size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
+  Rows laid_out(near.size());
+  {
+    Rows next(start.begin(), start.end() - 1);
+    for (const auto& [from, to] : near) laid_out[next[from]++] = to;
+  }
+  Pairs().swap(near);
   near_start_.assign(keys.size() + 1, 0);
-  for (const auto& [from, to] : near) ++near_start_[from + 1];
-  for (std::size_t g = 1; g < near_start_.size(); ++g) near_start_[g] += near_start_[g - 1];
-  near_.reserve(near.size());
-  for (const auto& [from, to] : near) near_.push_back(to);
+  near_.reserve(laid_out.size());
+  for (std::size_t g = 0; g < keys.size(); ++g) {
+    const auto begin = laid_out.begin() + start[g], end = laid_out.begin() + start[g + 1];
+    std::sort(begin, end);
+    near_.insert(near_.end(), begin, std::unique(begin, end));
+    near_start_[g + 1] = static_cast<Row>(near_.size());
+  }
 }
 
 bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {

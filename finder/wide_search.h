@@ -15,11 +15,14 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "finder/duplicate_search.h"
+#include "finder/parallel.h"
 #include "finder/pasted_lines.h"
+#include "finder/table_memory.h"
 
 namespace durorudi {
 
@@ -38,9 +41,10 @@ WideRow WideKeyedRow(std::string_view line);
 
 class WideSearch {
  public:
-  /// Groups the lines of `lines`, which must outlive the search. Throws std::length_error for more
-  /// lines than 32 bits count.
-  explicit WideSearch(const PastedLines& lines);
+  /// Groups the lines of `lines`, which must outlive the search, split into `parts` parts run side
+  /// by side (by default, as many as the list and the processor make worthwhile). Throws
+  /// std::length_error for more lines than 32 bits count.
+  explicit WideSearch(const PastedLines& lines, std::size_t parts = kAutoParts);
 
   /// The number of pairs, counted up to `cap`: a count above it is some number above it.
   std::uint64_t CountPairs(std::uint64_t cap = std::numeric_limits<std::uint64_t>::max()) const;
@@ -53,18 +57,19 @@ class WideSearch {
   using Row = std::uint32_t;
   static constexpr Row kNone = std::numeric_limits<Row>::max();
 
-  void FindSlips(const std::vector<WideRow>& keys);
+  void FindSlips(std::span<const WideRow> keys, std::size_t threads);
 
   DuplicateSearch standard_;  // pairs by the name keys
   // The rows of each group of equal wider keys, ascending, one group after the other:
   // group_start_[g] to group_start_[g + 1] in group_rows_.
-  std::vector<Row> group_of_row_;  // each row's group, or kNone when it takes part in no pair
-  std::vector<Row> group_start_;
-  std::vector<Row> group_rows_;
+  using Rows = std::vector<Row, TableAllocator<Row>>;
+  Rows group_of_row_;  // each row's group, or kNone when it takes part in no pair
+  Rows group_start_;
+  Rows group_rows_;
   // The groups of wider keys one slip apart from each wider group: near_start_[g] to
   // near_start_[g + 1] in near_.
-  std::vector<Row> near_start_;
-  std::vector<Row> near_;
+  Rows near_start_;
+  Rows near_;
 };
 
 }  // namespace durorudi

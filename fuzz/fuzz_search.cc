@@ -1,6 +1,7 @@
 // Any bytes as a pasted list, searched as the command line searches it: the fast search finds
 // exactly the pairs of the plain double loop, in the same order, as many as it counted, and the
-// report is those pairs' lines.
+// report is those pairs' lines. Split into parts run side by side, the reading and the search give
+// the same.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -47,5 +48,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected_report.append(given[second]).append("\r\n\r\n");
   }
   assert(report == expected_report);
+
+  std::vector<durorudi::RowPair> batch;
+  for (const auto& [first, second] : found) batch.push_back({first, second});
+  std::string batched;
+  durorudi::ReportPairs(given, batch, batched);
+  assert(batched == report);
+
+  // Threads are slow to start under the sanitizers (a thread's first allocations fault in memory
+  // of its own): one input in eight is split, in two to four parts, chosen by its size.
+  if (size % 8 == 0) {
+    const std::size_t parts = 2 + size / 8 % 3;
+    assert(durorudi::IsValidUtf8(bytes, parts) == durorudi::IsValidUtf8(bytes, 1));
+    const durorudi::PastedLines split(utf8, parts);
+    assert(split.size() == lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) assert(split[k] == lines[k]);
+    const durorudi::DuplicateSearch in_parts(split, parts);
+    Pairs found_in_parts;
+    in_parts.ForEachPair([&](std::size_t first, std::size_t second) {
+      found_in_parts.emplace_back(first, second);
+      return true;
+    });
+    assert(found_in_parts == expected);
+    assert(in_parts.pair_count() == expected.size());
+  }
   return 0;
 }

@@ -58,13 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (standard || wider) expected.emplace_back(i, j, !standard);
     }
   }
-  const durorudi::WideSearch search(lines);
-  Pairs found;
-  search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-    found.emplace_back(first, second, wide_only);
-    return true;
-  });
-  assert(found == expected);
-  assert(search.CountPairs() == found.size());
+  // In one part, or for one input in eight (threads are slow to start under the sanitizers) split
+  // in two to four parts: the same pairs.
+  {
+    const std::size_t parts = size % 8 == 0 ? 2 + size / 8 % 3 : 1;
+    const durorudi::WideSearch search(lines, parts);
+    Pairs found;
+    search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+      found.emplace_back(first, second, wide_only);
+      return true;
+    });
+    assert(found == expected);
+    assert(search.CountPairs() == found.size());
+  }
   return 0;
 }

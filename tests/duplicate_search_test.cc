@@ -12,10 +12,11 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
-// The pairs of `text`, once their count, known in advance, is checked against them.
-Pairs FindPairs(std::string_view text) {
-  const PastedLines lines(text);
-  const DuplicateSearch search(lines);
+// The pairs of `text`, once their count, known in advance, is checked against them; the lines are
+// indexed and grouped in `parts` parts.
+Pairs FindPairs(std::string_view text, std::size_t parts = kAutoParts) {
+  const PastedLines lines(text, parts);
+  const DuplicateSearch search(lines, parts);
   Pairs pairs;
   search.ForEachPair([&](std::size_t first, std::size_t second) {
     pairs.emplace_back(first, second);
@@ -136,20 +137,31 @@ TEST(FindDuplicatesTest, BytesThatAreNotTextStillPair) {
 }
 
 TEST(FindDuplicatesTest, CountsPairsOfAHugeGroupWithoutListingThem) {
+  // More rows than a group's slot counts (65,535), among other guardians and blank lines.
   std::string text = "H\r\n";
-  for (int k = 0; k < 200'000; ++k) text += "DUPONT\tJean\t1 RUE\r\n";
-  const DuplicateSearch search{PastedLines(text)};
-  EXPECT_EQ(search.pair_count(), 200'000ull * 199'999 / 2);
-  Pairs first_pairs;
-  search.ForEachPair([&](std::size_t first, std::size_t second) {
-    first_pairs.emplace_back(first, second);
-    return first_pairs.size() < 3;
-  });
-  EXPECT_EQ(first_pairs, (Pairs{{1, 2}, {1, 3}, {1, 4}}));
+  for (int k = 0; k < 200'000; ++k) {
+    text += k % 1000 == 999 ? "MARTIN\tPaul\r\n\r\n" : "DUPONT\tJean\t1 RUE\r\n";
+  }
+  text += "DUPONT\tJean\t2 RUE\r\nDUPONT\tJean\t3 RUE\r\n";
+  for (const std::size_t parts : {1, 2, 3}) {
+    SCOPED_TRACE(parts);
+    const PastedLines lines(text, parts);
+    const DuplicateSearch search(lines, parts);
+    EXPECT_EQ(search.pair_count(), 199'802ull * 199'801 / 2 + 200ull * 199 / 2);
+    Pairs first_pairs;
+    search.ForEachPair([&](std::size_t first, std::size_t second) {
+      first_pairs.emplace_back(first, second);
+      return first_pairs.size() < 3;
+    });
+    EXPECT_EQ(first_pairs, (Pairs{{1, 2}, {1, 3}, {1, 4}}));
+    // The last rows of the big group still chain to each other, past the slot's count.
+    EXPECT_EQ(search.NextMatch(lines.size() - 2), lines.size() - 1);
+    EXPECT_EQ(search.NextMatch(lines.size() - 1), 0u);
+  }
 }
 
 // Random lists of few names, so that pairs abound, with the characters that shape keys and fields
-// and every kind of line break.
+// and every kind of line break, searched in one part and in several.
 TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
   const std::string pieces[] = {"DUPONT", "Dupont", "DUPOND", "LE GOFF", "Jean", "Jean-Marc",
                                 "Hélène", "Helene", "é",      "\"",      "\t",   " ",
@@ -167,7 +179,9 @@ TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
     }
     SCOPED_TRACE(text);
     const Pairs expected = PlainSearch(text);
-    ASSERT_EQ(FindPairs(text), expected);
+    // Split into parts, some of them empty for short lists: the pairs are the same.
+    for (const std::size_t parts : {1, 2, 3, 7})
+      ASSERT_EQ(FindPairs(text, parts), expected) << parts;
     pairs_seen += expected.size();
   }
   EXPECT_GT(pairs_seen, 10000u);  // the lists do exercise the grouping

@@ -28,10 +28,20 @@ TEST(EncodingTest, RecognisesWellFormedUtf8) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", false},
       {"byte FF", "\xFF", false},
       {"NUL is ASCII", std::string("A\0B", 3), true},
+      {"four continuation bytes",
+       "ab\x80\x80\x80\x80"
+       "cd",
+       false},
+      {"accents past sixteen ASCII bytes",
+       "DUPONT\tJean\t12 RUE DES LILAS\tH\xC3\xA9l\xC3\xA8ne\t\xE2\x82\xAC\xF0\x9F\x98\x80", true},
+      {"bad byte past sixteen ASCII bytes", "DUPONT\tJean\t12 RUE DES LILAS\tH\xE9l\xE8ne", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+    // Checked in stretches side by side, whose bounds fall inside characters too.
+    for (std::size_t parts = 2; parts <= 7; ++parts)
+      EXPECT_EQ(IsValidUtf8(c.bytes, parts), c.valid) << parts;
   }
 }
 

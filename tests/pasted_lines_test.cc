@@ -8,8 +8,8 @@
 namespace durorudi {
 namespace {
 
-std::vector<std::string> Lines(std::string_view text) {
-  const PastedLines lines(text);
+std::vector<std::string> Lines(std::string_view text, std::size_t parts = kAutoParts) {
+  const PastedLines lines(text, parts);
   std::vector<std::string> out;
   for (std::size_t k = 0; k < lines.size(); ++k) out.emplace_back(lines[k]);
   return out;
@@ -40,6 +40,10 @@ TEST(PastedLinesTest, SplitsAtEveryKindOfLineBreak) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Lines(c.text), c.lines);
+    // Indexed in stretches side by side, whose bounds fall anywhere: inside a CR LF, on a lone CR,
+    // inside the long line.
+    for (std::size_t parts = 2; parts <= 9; ++parts)
+      EXPECT_EQ(Lines(c.text, parts), c.lines) << parts;
   }
 }
 

@@ -16,9 +16,9 @@ namespace {
 // first, second, found by the wider search alone
 using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
 
-Pairs FindWidePairs(std::string_view text) {
+Pairs FindWidePairs(std::string_view text, std::size_t parts = kAutoParts) {
   const PastedLines lines(text);
-  const WideSearch search(lines);
+  const WideSearch search(lines, parts);
   Pairs pairs;
   search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
     pairs.emplace_back(first, second, wide_only);
@@ -179,6 +179,8 @@ TEST(WideSearchTest, AgreesWithThePlainLoop) {
     SCOPED_TRACE(text);
     const Pairs pairs = FindWidePairs(text);
     ASSERT_EQ(pairs, PlainWideSearch(text));
+    // Keyed, grouped and searched for slips in parts, some of them empty: the same pairs.
+    for (const std::size_t parts : {2, 3, 7}) ASSERT_EQ(FindWidePairs(text, parts), pairs) << parts;
     for (const auto& pair : pairs) wide_only += std::get<2>(pair);
   }
   EXPECT_GT(wide_only, 300u);  // the lists do plant what only the wider search finds

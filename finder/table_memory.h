@@ -1,0 +1,46 @@
+// Memory for the search's large tables.
+//
+// A search of a million lines fills tables of tens of megabytes, touched in no useful order. On the
+// virtual machines where it was measured, the system's first touch of each 4 KiB page cost about
+// 7 microseconds: 13,000 such faults were a quarter of the whole search. Where the system offers
+// huge pages on request (Linux's transparent huge pages in their "madvise" mode), a large table is
+// placed on 2 MiB boundaries and asks for them, which turns 512 faults into one.
+#ifndef DURORUDI_FINDER_TABLE_MEMORY_H_
+#define DURORUDI_FINDER_TABLE_MEMORY_H_
+
+#include <cstddef>
+#include <new>
+
+namespace durorudi {
+
+/// `bytes` of zeroed memory, on huge pages where the system grants them. Throws std::bad_alloc.
+void* AllocateTable(std::size_t bytes);
+
+/// Frees what `AllocateTable(bytes)` returned.
+void FreeTable(void* table, std::size_t bytes) noexcept;
+
+/// An allocator for standard containers that hold a large table (`std::vector<T,
+/// TableAllocator<T>>`).
+template <class T>
+struct TableAllocator {
+  using value_type = T;
+
+  TableAllocator() = default;
+  template <class U>
+  TableAllocator(const TableAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(AllocateTable(count * sizeof(T)));
+  }
+  void deallocate(T* table, std::size_t count) noexcept { FreeTable(table, count * sizeof(T)); }
+
+  template <class U>
+  friend bool operator==(const TableAllocator&, const TableAllocator<U>&) {
+    return true;
+  }
+};
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_TABLE_MEMORY_H_
