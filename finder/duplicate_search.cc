@@ -102,9 +102,8 @@ class RowGroups {
   }
 
  private:
-  // Eight bytes: the table of a list of a million lines is then 16 MB, and the system's zeroing of
-  // its fresh pages, which was a fifth of the search, takes half the time it took with 16-byte
-  // slots.
+  // Eight bytes: the table of a list of a million lines is then 16 MB, half the fresh memory for
+  // the system to fault in and zero (the whole search: 0.241 s with 16-byte slots, 0.210 s now).
   struct Slot {
     std::uint16_t tag;   // part of the keys' hash, to pass over other groups without keying them
     std::uint16_t size;  // the group's rows, up to kLarge; larger groups count in large_sizes_
@@ -295,7 +294,7 @@ void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
 void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report) {
   // The lines of a large list are long gone from the cache when their pairs are reported, and
   // reading them one after the other was four fifths of the report's time. Their sizes, read all
-  // together first, bring them in side by side (measured: the report of a million lines in 17 ms
+  // together first, bring them in side by side (measured: the report of a million lines in 20 ms
   // instead of 25).
   std::size_t size = report.size();
   for (const RowPair& pair : pairs) {

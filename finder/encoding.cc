@@ -63,7 +63,7 @@ bool IsValidStretch(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < size) {
     // Lists are mostly ASCII: skip it sixteen bytes at a time, then straight to the first byte
-    // that is not (this doubled the speed on French names, whose accents are a few to a line).
+    // that is not (a third faster on French names, whose accents are a few to a line).
     while (size - pos >= 16) {
       std::uint64_t first, second;
       std::memcpy(&first, bytes.data() + pos, 8);

@@ -99,8 +99,8 @@ class Utf8Appender {
 
 void AppendNameKey(std::string_view text, std::string& key) {
   // The steps of `Squasher`, with its state in plain local values and ASCII read inline: keys are
-  // computed for every line of lists of a million lines, and this took the search's keying from
-  // 60 to 40 ms on such a list.
+  // computed for every line of lists of a million lines, and this took their keying from 80 to 57
+  // ms on one core.
   constexpr char32_t kNothing = 0xFFFFFFFF;
   char32_t last = kNothing;
   char32_t before_last = kNothing;

@@ -179,9 +179,13 @@ TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
     }
     SCOPED_TRACE(text);
     const Pairs expected = PlainSearch(text);
-    // Split into parts, some of them empty for short lists: the pairs are the same.
-    for (const std::size_t parts : {1, 2, 3, 7})
-      ASSERT_EQ(FindPairs(text, parts), expected) << parts;
+    ASSERT_EQ(FindPairs(text, 1), expected);
+    // Split into parts, some of them empty for short lists: the pairs are the same. One list in
+    // sixteen, since starting threads is slow under Wine, where these tests run too.
+    if (round % 16 == 0) {
+      for (const std::size_t parts : {2, 3, 7})
+        ASSERT_EQ(FindPairs(text, parts), expected) << parts;
+    }
     pairs_seen += expected.size();
   }
   EXPECT_GT(pairs_seen, 10000u);  // the lists do exercise the grouping

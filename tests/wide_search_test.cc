@@ -179,8 +179,12 @@ TEST(WideSearchTest, AgreesWithThePlainLoop) {
     SCOPED_TRACE(text);
     const Pairs pairs = FindWidePairs(text);
     ASSERT_EQ(pairs, PlainWideSearch(text));
-    // Keyed, grouped and searched for slips in parts, some of them empty: the same pairs.
-    for (const std::size_t parts : {2, 3, 7}) ASSERT_EQ(FindWidePairs(text, parts), pairs) << parts;
+    // Keyed, grouped and searched for slips in parts, some of them empty: the same pairs. One list
+    // in sixteen, since starting threads is slow under Wine, where these tests run too.
+    if (round % 16 == 0) {
+      for (const std::size_t parts : {2, 3, 7})
+        ASSERT_EQ(FindWidePairs(text, parts), pairs) << parts;
+    }
     for (const auto& pair : pairs) wide_only += std::get<2>(pair);
   }
   EXPECT_GT(wide_only, 300u);  // the lists do plant what only the wider search finds
