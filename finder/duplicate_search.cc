@@ -193,9 +193,9 @@ void DuplicateSearch::GroupOnOneThread(const PastedLines& lines) {
 void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) {
   const auto rows = static_cast<std::uint32_t>(lines.size());
   // Lines of equal keys have equal hashes, so a share of the hashes holds whole groups: each part
-  // first keys a range of the rows, then groups the rows of one share, in order, in a table of its
-  // own. No group is ever seen by two parts, and the chains and counts come out as one thread
-  // would make them.
+  // first keys a range of the rows, listing each row with a surname under its share, then groups
+  // the rows of one share, in order, in a table of its own. No group is ever seen by two parts,
+  // and the chains and counts come out as one thread would make them.
   //
   // A row's hash, with this bit set when the row has the keys of the row before: the table is then
   // not searched for it, nor its line keyed again, since that row's group is the one just added to.
@@ -203,15 +203,18 @@ void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) 
   const auto share_of = [parts](std::uint64_t hash) {
     return static_cast<std::size_t>((hash >> 32) & 0x7FFF) % parts;
   };
-  std::vector<std::uint64_t, TableAllocator<std::uint64_t>> hashes(rows);  // 0: no surname
-  std::vector<std::size_t> share_rows(parts * parts);                      // [part * parts + share]
+  // Written for the rows with a surname and read for them alone: a clipboard of a hundred million
+  // empty lines touches none of it (a vector, zeroed as it is made, took 800 MB more for it).
+  ZeroedTable<std::uint64_t> hashes(rows);
+  using RowList = std::vector<std::uint32_t>;
+  std::vector<std::vector<RowList>> listed(parts);  // [part][share]: the rows, ascending
   RunParts(parts, [&](std::size_t part) {
     std::array<LineKeys, 2> keys;  // the row's, and the row's before
-    // Counted apart, then stored: parts counting side by side into one cache line would make each
-    // wait on the other at every line.
-    std::vector<std::size_t> counts(parts);
     const auto end = static_cast<std::uint32_t>(PartBegin(rows - 1, parts, part + 1) + 1);
     const auto begin = static_cast<std::uint32_t>(PartBegin(rows - 1, parts, part) + 1);
+    std::vector<RowList>& shares = listed[part];
+    shares.resize(parts);
+    for (RowList& share : shares) share.reserve((end - begin) / parts + (end - begin) / 16);
     for (std::uint32_t row = begin; row < end; ++row) {
       LineKeys& row_keys = keys[row % 2];
       const LineKeys& before = keys[(row + 1) % 2];
@@ -220,49 +223,48 @@ void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) 
       const std::uint64_t hash = std::max<std::uint64_t>(row_keys.hash() & ~kSameAsRowBefore, 1);
       const bool same = row > begin && hashes[row - 1] != 0 && SameAsRowBefore(before, row_keys);
       hashes[row] = hash | (same ? kSameAsRowBefore : 0);
-      ++counts[share_of(hash)];
+      shares[share_of(hash)].push_back(row);
     }
-    std::copy(counts.begin(), counts.end(), share_rows.begin() + part * parts);
   });
   std::vector<std::uint64_t> pair_counts(parts);
   RunParts(parts, [&](std::size_t share) {
     std::size_t share_size = 0;
-    for (std::size_t part = 0; part < parts; ++part) share_size += share_rows[part * parts + share];
+    for (std::size_t part = 0; part < parts; ++part) share_size += listed[part][share].size();
     RowGroups groups(lines, share_size);
     LineKeys keys;
     std::uint64_t pairs = 0;
-    // The rows of the share are taken a batch at a time, and the slots where their searches start
-    // read first, all together: the processor then waits for those cache misses side by side,
-    // not one after the other (a million lines on two cores: 0.215 s before, 0.194 to 0.212 s).
-    constexpr std::size_t kBatch = 32;
-    std::array<std::uint32_t, kBatch> batch;
-    std::uint32_t peeked = 0;
     std::size_t index = 0;  // the slot of the row last added
-    for (std::uint32_t row = 1; row < rows;) {
-      std::size_t count = 0;
-      for (; row < rows && count < kBatch; ++row) {
-        if (hashes[row] != 0 && share_of(hashes[row]) == share) batch[count++] = row;
+    for (std::size_t part = 0; part < parts; ++part) {
+      const RowList& members = listed[part][share];
+      // The rows are taken a batch at a time, and the slots where their searches start read first,
+      // all together: the processor then waits for those cache misses side by side, not one after
+      // the other (a million lines on two cores: 0.215 s before, 0.194 to 0.212 s).
+      constexpr std::size_t kBatch = 32;
+      std::uint32_t peeked = 0;
+      for (std::size_t first = 0; first < members.size(); first += kBatch) {
+        const std::size_t last = std::min(members.size(), first + kBatch);
+        for (std::size_t k = first; k < last; ++k) {
+          const std::uint64_t hash = hashes[members[k]];
+          if (!(hash & kSameAsRowBefore)) peeked |= groups.Peek(hash);
+        }
+        for (std::size_t k = first; k < last; ++k) {
+          const std::uint32_t member = members[k];
+          const std::uint64_t hash = hashes[member];
+          // The row before, with the same hash, is in this share and was the last one added.
+          const RowGroups::Added added = hash & kSameAsRowBefore
+                                             ? groups.Join(index, member)
+                                             : groups.Add(member, hash, [&]() -> const LineKeys& {
+                                                 keys.Compute(lines[member]);
+                                                 return keys;
+                                               });
+          if (added.previous != 0) next_match_[added.previous] = member;
+          pairs += added.earlier;
+          index = added.index;
+        }
       }
-      for (std::size_t k = 0; k < count; ++k) {
-        if (!(hashes[batch[k]] & kSameAsRowBefore)) peeked |= groups.Peek(hashes[batch[k]]);
-      }
-      for (std::size_t k = 0; k < count; ++k) {
-        const std::uint32_t member = batch[k];
-        const std::uint64_t hash = hashes[member];
-        // The row before, with the same hash, is in this share and was the last one added.
-        const RowGroups::Added added = hash & kSameAsRowBefore
-                                           ? groups.Join(index, member)
-                                           : groups.Add(member, hash, [&]() -> const LineKeys& {
-                                               keys.Compute(lines[member]);
-                                               return keys;
-                                             });
-        if (added.previous != 0) next_match_[added.previous] = member;
-        pairs += added.earlier;
-        index = added.index;
-      }
+      // Written where the compiler must keep it, or it would drop the reads as useless.
+      [[maybe_unused]] volatile std::uint32_t kept = peeked;
     }
-    // Written where the compiler must keep it, or it would drop the reads as useless.
-    [[maybe_unused]] volatile std::uint32_t kept = peeked;
     pair_counts[share] = pairs;
   });
   for (const std::uint64_t pairs : pair_counts) pair_count_ += pairs;

@@ -19,14 +19,13 @@ std::string_view FieldUpTo(std::string_view line, std::size_t from, char stop) {
 
 // The number of lines of `text`, guessed from its first 64 KiB with a margin, so that the index is
 // allocated once instead of copied as it grows (the copies were 5% of a search of a million lines).
-// Pages reserved beyond the last line are never touched. A guess of more than a line per 16 bytes,
-// which no guardians list has, is cut back and left to grow.
+// Pages reserved beyond the last line are never touched.
 std::size_t GuessLines(std::string_view text) {
   const std::string_view sample = text.substr(0, std::size_t{1} << 16);
   const auto breaks = static_cast<std::size_t>(std::count(sample.begin(), sample.end(), '\n'));
   const double guess = static_cast<double>(text.size()) / static_cast<double>(sample.size() + 1) *
                        static_cast<double>(breaks) * 1.25;
-  return static_cast<std::size_t>(std::min(guess, static_cast<double>(text.size() / 16))) + 16;
+  return static_cast<std::size_t>(std::min(guess, static_cast<double>(text.size()))) + 16;
 }
 
 // The first line start at or after `from`: 0, or a position just past a line break.
@@ -68,14 +67,21 @@ void FindLineStarts(std::string_view text, std::size_t from, std::size_t to, Sta
 PastedLines::PastedLines(std::string_view text, std::size_t parts) : text_(text) {
   // Below a few megabytes a thread costs more than it saves.
   constexpr std::size_t kBytesPerPart = std::size_t{4} << 20;
-  parts = PartsFor(text.size(), kBytesPerPart, parts);
-  starts_.reserve(GuessLines(text));
-  if (parts == 1) {
+  const std::size_t requested = parts;
+  parts = PartsFor(text.size(), kBytesPerPart, requested);
+  // A guess of more than a line per 16 bytes, which no guardians list has, is cut back and left to
+  // grow; unless asked for parts, such a text (a clipboard of empty lines) is indexed on one
+  // thread, since joining the parts' indexes would take twice the memory of the index.
+  const std::size_t guess = GuessLines(text);
+  const std::size_t most = text.size() / 16 + 16;
+  if (parts == 1 || (requested == kAutoParts && guess > most)) {
+    starts_.reserve(std::min(guess, most));
     FindLineStarts(text, 0, text.size(), starts_);
     return;
   }
   // Each part indexes the lines that start in one stretch of the text; the first part's go
-  // straight into the index, the others' are appended in order.
+  // straight into the index, reserved for them all, the others' are appended in order.
+  starts_.reserve(guess);
   std::vector<std::size_t> bounds(parts + 1);
   for (std::size_t part = 0; part <= parts; ++part) {
     bounds[part] = NextLineStart(text, PartBegin(text.size(), parts, part));
@@ -89,9 +95,7 @@ PastedLines::PastedLines(std::string_view text, std::size_t parts) : text_(text)
       FindLineStarts(text, bounds[part], bounds[part + 1], later[part]);
     }
   });
-  for (const auto& starts : later) {
-    starts_.insert(starts_.end(), starts.begin(), starts.end());
-  }
+  for (const auto& starts : later) starts_.insert(starts_.end(), starts.begin(), starts.end());
 }
 
 NameFields ReadNameFields(std::string_view line) {

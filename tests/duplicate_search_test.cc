@@ -160,6 +160,20 @@ TEST(FindDuplicatesTest, CountsPairsOfAHugeGroupWithoutListingThem) {
   }
 }
 
+TEST(FindDuplicatesTest, PairsAcrossLongStretchesOfBlankLines) {
+  // Hundreds of thousands of lines that the split search lists under no share.
+  const std::string dupont = "DUPONT\tJean\r\n";
+  std::string text = "H\r\n" + dupont;
+  for (int k = 0; k < 600'000; ++k) text += "\r\n";
+  text += dupont;
+  for (int k = 0; k < 300'000; ++k) text += "\r\n";
+  text += dupont;
+  for (const std::size_t parts : {1, 2, 3}) {
+    EXPECT_EQ(FindPairs(text, parts), (Pairs{{1, 600'002}, {1, 900'003}, {600'002, 900'003}}))
+        << parts;
+  }
+}
+
 // Random lists of few names, so that pairs abound, with the characters that shape keys and fields
 // and every kind of line break, searched in one part and in several.
 TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
