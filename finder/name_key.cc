@@ -33,14 +33,6 @@ char32_t FoldNonAscii(char32_t c) {
   }
 }
 
-// The next character of `text`, folded: the accents above, and underscores and double quotes read
-// as spaces.
-inline char32_t NextFoldedChar(std::string_view text, std::size_t& pos) {
-  const char32_t c = NextChar(text, pos);
-  if (c >= 0x80) return FoldNonAscii(c);
-  return c == U'_' || c == U'"' ? U' ' : c;
-}
-
 // Whether `c`, standing at `position` (from 1), ends the first word of a name.
 bool EndsFirstWord(char32_t c, std::size_t position) {
   return c == U'-' || (c == U' ' && position >= 4);
