@@ -158,7 +158,8 @@ DuplicateSearch::DuplicateSearch(const PastedLines& lines, std::size_t parts) {
   }
   const auto rows = static_cast<std::uint32_t>(lines.size());
   next_match_.assign(rows, 0);
-  // Below some 30,000 lines a thread costs more than it saves.
+  // At least 32,768 rows a part, so fewer than 65,536 stay on one thread: at 100,000 lines, two
+  // threads only match one.
   constexpr std::size_t kRowsPerPart = 1 << 15;
   parts = PartsFor(rows, kRowsPerPart, parts);
   if (parts == 1 || rows < 2) {

@@ -6,21 +6,26 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#define DURORUDI_HUGE_PAGES 1
+#endif
 
 namespace durorudi {
 namespace {
 
+#ifdef DURORUDI_HUGE_PAGES
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 // Smaller tables stay with malloc, which serves them from memory already faulted in.
 bool IsLarge(std::size_t bytes) { return bytes >= kHugePage; }
 
 std::size_t RoundUp(std::size_t bytes, std::size_t to) { return (bytes + to - 1) / to * to; }
+#endif
 
 }  // namespace
 
 void* AllocateTable(std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#ifdef DURORUDI_HUGE_PAGES
   if (IsLarge(bytes)) {
     if (bytes > SIZE_MAX - 2 * kHugePage) throw std::bad_alloc();
     const std::size_t size = RoundUp(bytes, kHugePage);
@@ -44,9 +49,9 @@ void* AllocateTable(std::size_t bytes) {
   return table;
 }
 
-void FreeTable(void* table, std::size_t bytes) noexcept {
+void FreeTable(void* table, [[maybe_unused]] std::size_t bytes) noexcept {
   if (table == nullptr) return;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#ifdef DURORUDI_HUGE_PAGES
   if (IsLarge(bytes)) {
     munmap(table, RoundUp(bytes, kHugePage));
     return;
