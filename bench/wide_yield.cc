@@ -187,22 +187,20 @@ int main(int argc, char** argv) {
     }
     text += "ZZZ\tZzz\t0\r\n";  // the last line is read like any other
     const durorudi::PastedLines lines(text);
-    durorudi::DuplicateSearch(lines).ForEachPair([&](std::size_t a, std::size_t b) {
+    // Counts a pair found as planted, by its kind, or as not planted.
+    const auto tally = [&](std::size_t a, std::size_t b, std::vector<std::uint64_t>& found,
+                           std::uint64_t& extra) {
       const auto twin = twins.find({a, b});
       if (twin != twins.end())
-        ++found_standard[twin->second];
+        ++found[twin->second];
       else
-        ++extra_standard;
+        ++extra;
       return true;
-    });
-    durorudi::WideSearch(lines).ForEachPair([&](std::size_t a, std::size_t b, bool) {
-      const auto twin = twins.find({a, b});
-      if (twin != twins.end())
-        ++found_wide[twin->second];
-      else
-        ++extra_wide;
-      return true;
-    });
+    };
+    durorudi::DuplicateSearch(lines).ForEachPair(
+        [&](std::size_t a, std::size_t b) { return tally(a, b, found_standard, extra_standard); });
+    durorudi::WideSearch(lines).ForEachPair(
+        [&](std::size_t a, std::size_t b, bool) { return tally(a, b, found_wide, extra_wide); });
   }
   std::printf(
       "| slip planted | planted | found by the standard search | found by the wider search |\n");

@@ -52,10 +52,6 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
   return 0;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether `bytes` is valid UTF-8, on one thread.
 bool IsValidStretch(std::string_view bytes) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;

@@ -90,23 +90,11 @@ class Utf8Appender {
 }  // namespace
 
 void AppendNameKey(std::string_view text, std::string& key) {
-  // The steps of `Squasher`, with its state in plain local values and ASCII read inline: keys are
-  // computed for every line of lists of a million lines, and this took their keying from 80 to 57
-  // ms on one core.
-  constexpr char32_t kNothing = 0xFFFFFFFF;
-  char32_t last = kNothing;
-  char32_t before_last = kNothing;
-  char buffer[128];
-  std::size_t used = 0;
-  const auto put = [&](char32_t c) {
-    if (used > sizeof buffer - 4) {
-      key.append(buffer, used);
-      used = 0;
-    }
-    used = static_cast<std::size_t>(WriteUtf8(c, buffer + used) - buffer);
-  };
+  Utf8Appender put(key);
+  Squasher squasher;
   std::size_t position = 0;
   for (std::size_t pos = 0; pos < text.size();) {
+    // Folded here, ASCII inline: keys are computed for every line of lists of a million lines.
     char32_t c = static_cast<unsigned char>(text[pos]);
     if (c < 0x80) {
       ++pos;
@@ -114,17 +102,10 @@ void AppendNameKey(std::string_view text, std::string& key) {
     } else {
       c = FoldNonAscii(detail::NextNonAsciiChar(text, pos));
     }
-    ++position;
-    if (c == U' ' || c == U'-') {
-      if (EndsFirstWord(c, position)) break;
-      continue;
-    }
-    if (last != before_last) put(last);
-    before_last = last;
-    last = c;
+    if (EndsFirstWord(c, ++position)) break;
+    if (c != U' ') squasher.Push(c, put);
   }
-  if (before_last == kNothing && last != kNothing) put(last);
-  key.append(buffer, used);
+  squasher.Finish(put);
 }
 
 std::string NameKey(std::string_view text) {

@@ -19,31 +19,6 @@ void* AllocateTable(std::size_t bytes);
 /// Frees what `AllocateTable(bytes)` returned.
 void FreeTable(void* table, std::size_t bytes) noexcept;
 
-/// A table of `count` zeroed values of an implicit-lifetime type, from `AllocateTable`. Unlike a
-/// vector's, its values are not written when it is made: pages that are never written are never
-/// faulted in.
-template <class T>
-class ZeroedTable {
- public:
-  explicit ZeroedTable(std::size_t count)
-      : count_(count), values_(static_cast<T*>(AllocateTable(Bytes(count)))) {}
-  ZeroedTable(const ZeroedTable&) = delete;
-  ZeroedTable& operator=(const ZeroedTable&) = delete;
-  ~ZeroedTable() { FreeTable(values_, Bytes(count_)); }
-
-  T& operator[](std::size_t index) { return values_[index]; }
-  const T& operator[](std::size_t index) const { return values_[index]; }
-
- private:
-  static std::size_t Bytes(std::size_t count) {
-    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-    return count * sizeof(T);
-  }
-
-  std::size_t count_;
-  T* values_;
-};
-
 /// An allocator for standard containers that hold a large table (`std::vector<T,
 /// TableAllocator<T>>`).
 template <class T>
@@ -64,6 +39,26 @@ struct TableAllocator {
   friend bool operator==(const TableAllocator&, const TableAllocator<U>&) {
     return true;
   }
+};
+
+/// A table of `count` zeroed values of an implicit-lifetime type, from `AllocateTable`. Unlike a
+/// vector's, its values are not written when it is made: pages that are never written are never
+/// faulted in.
+template <class T>
+class ZeroedTable {
+ public:
+  explicit ZeroedTable(std::size_t count)
+      : count_(count), values_(TableAllocator<T>().allocate(count)) {}
+  ZeroedTable(const ZeroedTable&) = delete;
+  ZeroedTable& operator=(const ZeroedTable&) = delete;
+  ~ZeroedTable() { TableAllocator<T>().deallocate(values_, count_); }
+
+  T& operator[](std::size_t index) { return values_[index]; }
+  const T& operator[](std::size_t index) const { return values_[index]; }
+
+ private:
+  std::size_t count_;
+  T* values_;
 };
 
 }  // namespace durorudi

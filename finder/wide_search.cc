@@ -102,6 +102,19 @@ struct Variant {
 };
 
 constexpr std::uint32_t kFieldBit = 0x80000000u;
+
+// A counting sort: `for_each(emit)` calls `emit(bucket, value)` for each item, the same items each
+// time; the values of bucket b end in `laid_out`, from `start[b]` to `start[b + 1]`, in the order
+// they were emitted.
+template <class Rows, class ForEach>
+void LayOutByBucket(std::size_t buckets, ForEach&& for_each, Rows& start, Rows& laid_out) {
+  start.assign(buckets + 1, 0);
+  for_each([&](std::uint32_t bucket, std::uint32_t) { ++start[bucket + 1]; });
+  for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+  laid_out.resize(start.back());
+  Rows next(start.begin(), start.end() - 1);
+  for_each([&](std::uint32_t bucket, std::uint32_t value) { laid_out[next[bucket]++] = value; });
+}
 constexpr int kBucketBits = 16;
 
 }  // namespace
@@ -153,17 +166,15 @@ WideSearch::WideSearch(const PastedLines& lines, std::size_t parts) : standard_(
   }
   const KeyGroups::Keys& group_keys = groups.keys();
   if (group_keys.size() >= kFieldBit) throw std::length_error("too many different names");
-  // The rows of each group, ascending: a counting sort by group.
-  group_start_.assign(group_keys.size() + 1, 0);
-  for (const Row group : group_of_row_) {
-    if (group != kNone) ++group_start_[group + 1];
-  }
-  for (std::size_t g = 1; g < group_start_.size(); ++g) group_start_[g] += group_start_[g - 1];
-  group_rows_.resize(group_start_.back());
-  std::vector<Row> next(group_start_.begin(), group_start_.end() - 1);
-  for (Row row = 1; row < rows; ++row) {
-    if (group_of_row_[row] != kNone) group_rows_[next[group_of_row_[row]]++] = row;
-  }
+  // The rows of each group, ascending.
+  LayOutByBucket(
+      group_keys.size(),
+      [&](auto emit) {
+        for (Row row = 1; row < rows; ++row) {
+          if (group_of_row_[row] != kNone) emit(group_of_row_[row], row);
+        }
+      },
+      group_start_, group_rows_);
   FindSlips(group_keys, PartsFor(group_keys.size(), kRowsPerPart, requested));
 }
 
@@ -282,14 +293,13 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
   }
   // Laid out by group with a counting sort, then each group's few neighbours sorted and made
   // unique: sorting all the meetings at once took a tenth of the wider search.
-  Rows start(keys.size() + 1, 0);
-  for (const auto& [from, to] : near) ++start[from + 1];
-  for (std::size_t g = 1; g < start.size(); ++g) start[g] += start[g - 1];
-  Rows laid_out(near.size());
-  {
-    Rows next(start.begin(), start.end() - 1);
-    for (const auto& [from, to] : near) laid_out[next[from]++] = to;
-  }
+  Rows start, laid_out;
+  LayOutByBucket(
+      keys.size(),
+      [&](auto emit) {
+        for (const auto& [from, to] : near) emit(from, to);
+      },
+      start, laid_out);
   Pairs().swap(near);
   near_start_.assign(keys.size() + 1, 0);
   near_.reserve(laid_out.size());
