@@ -2,8 +2,9 @@
 # The built window for real, as a user drives it: on its own Xvfb display, a list is put on the X11
 # clipboard, the paste-and-search and copy buttons are clicked at their places, and the clipboard is
 # read back. It must hold, byte for byte, what durorudi-find writes for the same list, unusual
-# characters included; a copy of an empty report leaves the clipboard alone. Then, on a 1366 x 768
-# screen with a window manager, the whole window must be on the screen at 125 % and 150 %.
+# characters included; a copy of an empty report leaves the clipboard alone; Ctrl+V in the report box
+# searches the list as the button does. Then, on a 1366 x 768 screen with a window manager, the whole
+# window must be on the screen at 125 % and 150 %, with no caption of its tool bar cut at its edge.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
 app=$1 find=$2 list=$3
@@ -34,10 +35,14 @@ xprop -id "$window" WM_CLASS | grep -q '"Durorudi -Vadrino"' || fail "class: $(x
 xdotool getwindowgeometry "$window" | grep -q 'Geometry: 969x609' || fail "size: $(xdotool getwindowgeometry "$window")"
 
 # Pastes and searches the list in file $1, copies the report, and checks what the clipboard then
-# holds against file $2.
+# holds against file $2. With $4 = ctrl+v, pastes with Ctrl+V in the report box instead of the button.
 paste_search_copy() {
   xclip -selection clipboard -i "$1"
-  xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
+  if [ "${4:-}" = ctrl+v ]; then
+    xdotool mousemove --window "$window" 480 300 click 1 key --clearmodifiers ctrl+v
+  else
+    xdotool mousemove --window "$window" 164 22 click 1   # coller depuis vadrino
+  fi
   xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
   sleep 0.5  # time to copy, where nothing should be copied
   for _ in $(seq 50); do
@@ -52,6 +57,11 @@ paste_search_copy() {
 "$find" "$list" >"$work/expected"
 [ -s "$work/expected" ] || fail "the list has no pair to compare"
 paste_search_copy "$list" "$work/expected" "the sample list"
+
+# The obvious gesture: click the report box and press Ctrl+V. The list is searched, not pasted in.
+printf 'NOM\tPRENOM\r\nLE GOFF\tAnne\t1\r\nMARTIN\tPaul\t2\r\nLE GOFF\tAnne\t3\r\n' >"$work/ctrl-v.txt"
+"$find" "$work/ctrl-v.txt" >"$work/ctrl-v-expected"
+paste_search_copy "$work/ctrl-v.txt" "$work/ctrl-v-expected" "Ctrl+V in the report box" ctrl+v
 
 # Characters that a conversion for display would change: no-break spaces, a line separator, a
 # zero-width space, a byte-order mark, a character outside the basic plane.
@@ -91,6 +101,12 @@ for scale in 1.25 1.5; do
     fail "at $scale the window ($WIDTH x $HEIGHT at $X, $Y, frame $extents) leaves the 1366 x 768 screen"
   fi
   echo "at $scale: the window, ${WIDTH} x ${HEIGHT} at ${X}, ${Y} with its frame ($extents), is on the screen"
+  # A caption cut by the window's edge leaves its letters in the last pixels of the tool bar.
+  import -window "$window" "$work/toolbar.png"
+  edge=$(convert "$work/toolbar.png" -crop "8x$((HEIGHT * 41 / 609 - 8))+$((WIDTH - 12))+4" \
+           -colorspace Gray -format '%[fx:minima.intensity]' info:)
+  awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
+    || fail "at $scale a caption of the tool bar reaches the window's edge (darkest $edge)"
   kill "$app_pid" "$wm_pid"; wait "$app_pid" "$wm_pid" 2>/dev/null || true
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
 done

@@ -234,7 +234,10 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
              QStringLiteral("DUPONT\tJean\tA\r\nDUPOND\tJean Pierre\tB\r\n\r\n"));
-    QCOMPARE(Memo2()->textCursor().selectedText().size(), Memo2()->toPlainText().size());
+    // Nothing left selected: one stray key would erase the whole report.
+    QVERIFY(!Memo2()->textCursor().hasSelection());
+    QTest::keyClick(Memo2(), Qt::Key_Backspace);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
 
     Memo2()->moveCursor(QTextCursor::End);
     QTest::keyClicks(Memo2(), QStringLiteral("vu"));
@@ -593,22 +596,47 @@ class WindowTest : public QObject {
                              << QStringLiteral("1 paire");
     QTest::newRow("2 paires") << Counted(2, QStringLiteral("paire"), QStringLiteral("paires"))
                               << QStringLiteral("2 paires");
-    QTest::newRow("searched") << SearchStatus({SearchOutcome::Kind::kSearched, 1232, 48})
-                              << QStringLiteral(
-                                     "1\u202f232 responsables lus, 48 paires de doublons.");
+    QTest::newRow("searched")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched, .guardians = 1232, .pairs = 48})
+        << QStringLiteral("1\u202f232 responsables lus, 48 paires de doublons.");
     QTest::newRow("nothing found")
-        << SearchStatus({SearchOutcome::Kind::kSearched, 1232, 0})
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched, .guardians = 1232})
         << QStringLiteral("Aucun doublon parmi 1\u202f232 responsables.");
     QTest::newRow("wider search beyond the limit")
-        << SearchStatus({SearchOutcome::Kind::kTooLarge, 1000, 200'000, true, true})
+        << SearchStatus({.kind = SearchOutcome::Kind::kTooLarge,
+                         .guardians = 1000,
+                         .pairs = 200'000,
+                         .more = true,
+                         .wide = true})
         << QStringLiteral(
                "1\u202f000 responsables lus, plus de 200\u202f000 paires de doublons "
                "(recherche \u00e9largie)\u00a0: trop pour la fen\u00eatre, le rapport "
                "n'est pas affich\u00e9.");
-    QTest::newRow("copied one line") << CopyStatus(1)
-                                     << QStringLiteral(
-                                            "Rapport copi\u00e9 (1 ligne)\u00a0: "
-                                            "collez-le dans un tableur.");
+    QTest::newRow("copied one line, no pair")
+        << CopyStatus(0, 1)
+        << QStringLiteral("Rapport copi\u00e9 (1 ligne)\u00a0: collez-le dans un tableur.");
+    QTest::newRow("copied one pair")
+        << CopyStatus(1, 3)
+        << QStringLiteral("1 paire copi\u00e9e (3 lignes)\u00a0: collez-la dans un tableur.");
+    QTest::newRow("copied three pairs")
+        << CopyStatus(3, 9)
+        << QStringLiteral("3 paires copi\u00e9es (9 lignes)\u00a0: collez-les dans un tableur.");
+    QTest::newRow("first line taken for the header")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
+                         .guardians = 2,
+                         .header_guardian = QStringLiteral("DUPONT Jean")})
+        << QStringLiteral(
+               "Aucun doublon parmi 2 responsables. La premi\u00e8re ligne, \u00ab\u00a0DUPONT "
+               "Jean\u00a0\u00bb, a \u00e9t\u00e9 prise pour l'en-t\u00eate de la liste\u00a0: "
+               "copiez la liste avec sa ligne d'en-t\u00eate.");
+    QTest::newRow("edited report replaced")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
+                         .guardians = 4,
+                         .pairs = 1,
+                         .edits_replaced = true})
+        << QStringLiteral(
+               "4 responsables lus, 1 paire de doublons. Le rapport modifi\u00e9 est "
+               "remplac\u00e9 (Ctrl+Z pour le retrouver).");
     QTest::newRow("refusal of one pair") << [] {
       try {
         WindowReport("H\nA\tB\nA\tB\n", {0, 100, 100});
@@ -745,6 +773,253 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(
         QStringLiteral("DUPONT\tJean\t1 RUE\tBREST\r\nDUPOND\tJean\t1 RUE\tRENNES\r\n\r\n")));
+  }
+
+  // The gestures of a user who pastes into the report box itself run the paste-and-search command:
+  // the list is searched, never left in the box as if it were the report.
+  void PastingIntoTheReportBoxSearches_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("Ctrl+V") << QStringLiteral("Ctrl+V");
+    QTest::newRow("Shift+Insert") << QStringLiteral("Shift+Insert");
+    QTest::newRow("the menu's Coller") << QStringLiteral("Coller");
+  }
+  void PastingIntoTheReportBoxSearches() {
+    QFETCH(QString, gesture);
+    const auto paste = [&] {
+      Memo2()->setFocus();
+      if (gesture == QStringLiteral("Ctrl+V")) {
+        QTest::keyClick(Memo2(), Qt::Key_V, Qt::ControlModifier);
+      } else if (gesture == QStringLiteral("Shift+Insert")) {
+        QTest::keyClick(Memo2(), Qt::Key_Insert, Qt::ShiftModifier);
+      } else {
+        const std::unique_ptr<QMenu> menu(Memo2()->createStandardContextMenu());
+        for (QAction* action : menu->actions()) {
+          if (action->text().remove(u'&').startsWith(QStringLiteral("Coller"))) action->trigger();
+        }
+      }
+    };
+    QApplication::clipboard()->setText(kWorkedExample);
+    paste();
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QCOMPARE(Status(), QStringLiteral("4 responsables lus, 1 paire de doublons."));
+    QVERIFY(Button(2)->isEnabled());
+    QVERIFY(!Memo2()->document()->isUndoAvailable());  // a search, not an edit of the box
+    // The report copied, then pasted back the same way: kept, as with the button.
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    paste();
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+    QVERIFY(Status().startsWith(QStringLiteral("Le presse-papiers contient les doublons")));
+  }
+
+  // The marks stay on the lines of the pairs they belong to, whatever the user deletes or adds,
+  // and a line that no longer belongs to an intact pair gets none.
+  void MarksFollowThePairs_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QStringList>("tinted");  // the lines tinted as found by the wider search
+    QTest::addColumn<QStringList>("red");     // the fields in dark red, as "line:field"
+    QTest::newRow("as found") << QString()
+                              << QStringList({QStringLiteral("SCHMITT"), QStringLiteral("SCHMIT")})
+                              << QStringList(
+                                     {QStringLiteral("0:DUPONT"), QStringLiteral("1:DUPOND"),
+                                      QStringLiteral("3:SCHMITT"), QStringLiteral("4:SCHMIT")});
+    QTest::newRow("the first pair deleted")
+        << QStringLiteral("delete pair")
+        << QStringList({QStringLiteral("SCHMITT"), QStringLiteral("SCHMIT")})
+        << QStringList({QStringLiteral("0:SCHMITT"), QStringLiteral("1:SCHMIT")});
+    QTest::newRow("one line deleted")
+        << QStringLiteral("delete line")
+        << QStringList({QStringLiteral("SCHMITT"), QStringLiteral("SCHMIT")})
+        << QStringList({QStringLiteral("2:SCHMITT"), QStringLiteral("3:SCHMIT")});
+    QTest::newRow("a line added with Ctrl+Enter")
+        << QStringLiteral("add line")
+        << QStringList({QStringLiteral("SCHMITT"), QStringLiteral("SCHMIT")})
+        << QStringList({QStringLiteral("4:SCHMITT"), QStringLiteral("5:SCHMIT")});
+    QTest::newRow("a line edited")
+        << QStringLiteral("edit line") << QStringList()
+        << QStringList({QStringLiteral("0:DUPONT"), QStringLiteral("1:DUPOND")});
+  }
+  void MarksFollowThePairs() {
+    QFETCH(QString, edit);
+    QFETCH(QStringList, tinted);
+    QFETCH(QStringList, red);
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    PasteAndSearch(
+        QStringLiteral("NOM\tPRENOM\tADRESSE\n"
+                       "DUPONT\tJean\t1 RUE\nDUPOND\tJean\t1 RUE\n"
+                       "SCHMITT\tLukas\t2 RUE\nSCHMIT\tLukas\t2 RUE\n"));
+    QTextCursor cursor(Memo2()->document());
+    if (edit == QStringLiteral("delete pair")) {
+      cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 3);
+      cursor.removeSelectedText();
+    } else if (edit == QStringLiteral("delete line")) {
+      cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+    } else if (edit == QStringLiteral("add line")) {
+      Memo2()->setTextCursor(cursor);
+      Memo2()->moveCursor(QTextCursor::EndOfBlock);
+      QTest::keyClick(Memo2(), Qt::Key_Return, Qt::ControlModifier);
+      QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    } else if (edit == QStringLiteral("edit line")) {
+      cursor.setPosition(Memo2()->document()->findBlockByNumber(3).position());
+      cursor.insertText(QStringLiteral("x"));
+    }
+    QApplication::processEvents();
+    Memo2()->viewport()->repaint();
+    QStringList tinted_lines, red_fields;
+    for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
+      if (mark.format.property(QTextFormat::FullWidthSelection).toBool()) {
+        tinted_lines.append(mark.cursor.block().text().section(u'\t', 0, 0));
+      } else {
+        red_fields.append(
+            QStringLiteral("%1:%2").arg(mark.cursor.blockNumber()).arg(mark.cursor.selectedText()));
+      }
+    }
+    QCOMPARE(tinted_lines, tinted);
+    QCOMPARE(red_fields, red);
+  }
+
+  // The status after pasting back the report this window copied says it is kept only where the
+  // box still shows it.
+  void OwnReportKeptOnlyWhereShown() {
+    PasteAndSearch(kWorkedExample);
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    Memo2()->selectAll();
+    QTest::keyClick(Memo2(), Qt::Key_Backspace);
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    QCOMPARE(Status(),
+             QStringLiteral("Le presse-papiers contient des doublons copi\u00e9s, pas une liste de "
+                            "responsables\u00a0: rien n'a \u00e9t\u00e9 cherch\u00e9. Copiez "
+                            "d'abord la liste dans Vadrino."));
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);  // the report back, as copied
+    QTest::mouseClick(Button(1), Qt::LeftButton);
+    QVERIFY(
+        Status().endsWith(QStringLiteral("le rapport est gard\u00e9. Pour une nouvelle "
+                                         "recherche, copiez d'abord la liste dans Vadrino.")));
+  }
+
+  // A search that replaces a report the user edited, by a new paste or by the check box, can be
+  // undone: Ctrl+Z brings the edited report back, marks and all.
+  void EditedReportComesBackWithCtrlZ() {
+    PasteAndSearch(
+        QStringLiteral("NOM\tPRENOM\nSCHMITT\tLukas\nDUPONT\tJean\nSCHMIT\tLukas\n"
+                       "DUPOND\tJean\n"));
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    const QString edited = Memo2()->toPlainText();
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    QVERIFY(Memo2()->toPlainText().startsWith(QStringLiteral("SCHMITT\tLukas\nSCHMIT\tLukas\n")));
+    QVERIFY2(Status().endsWith(QStringLiteral("(Ctrl+Z pour le retrouver).")),
+             qPrintable(Status()));
+    Child<QCheckBox>("CheckBox1")->setChecked(false);  // not edited since: nothing more to say
+    QVERIFY(!Status().contains(QStringLiteral("Ctrl+Z")));
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), edited);
+    Memo2()->viewport()->repaint();
+    QVERIFY(!Memo2()->extraSelections().isEmpty());  // its pair still marked
+    // A report nobody edited is simply replaced.
+    MakeForm();
+    PasteAndSearch(kWorkedExample);
+    PasteAndSearch(kWorkedExample);
+    QVERIFY(!Memo2()->document()->isUndoAvailable());
+  }
+
+  // A list copied without its header line: the first guardian is taken for the header, and the
+  // status says so when it meets another guardian.
+  void FirstLineTakenForTheHeader_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("named");  // empty: the status names no first line
+    QTest::newRow("rows only") << QStringLiteral(
+                                      "DUPONT\tJean\t1\nDUPOND\tJean\t2\nMARTIN\tPaul\t3\n")
+                               << false << QStringLiteral("DUPONT Jean");
+    QTest::newRow("a real header")
+        << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n") << false << QString();
+    QTest::newRow("meets only by the wider key")
+        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << true
+        << QStringLiteral("\u00c9TIENNE Luc");
+    QTest::newRow("the wider key, unticked")
+        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << false << QString();
+    QTest::newRow("the last line meets it")
+        << QStringLiteral("Dupont\tJean\nMARTIN\tPaul\nDupond\tJean\n") << false
+        << QStringLiteral("Dupont Jean");
+  }
+  void FirstLineTakenForTheHeader() {
+    QFETCH(QString, list);
+    QFETCH(bool, wide);
+    QFETCH(QString, named);
+    Child<QCheckBox>("CheckBox1")->setChecked(wide);
+    PasteAndSearch(list);
+    const QString hint = QStringLiteral(
+                             "La premi\u00e8re ligne, \u00ab\u00a0%1\u00a0\u00bb, a "
+                             "\u00e9t\u00e9 prise pour l'en-t\u00eate")
+                             .arg(named);
+    QVERIFY2(named.isEmpty() ? !Status().contains(QStringLiteral("premi\u00e8re ligne"))
+                             : Status().contains(hint),
+             qPrintable(Status()));
+    QVERIFY(Memo2()->toPlainText().isEmpty());  // the search itself is as designed
+  }
+
+  // In a window narrower than the design, no caption of the tool bar is cut; where the design's
+  // width fits, the design's places stay.
+  void ToolBarCaptionsStayWhole_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("the design") << 969;
+    QTest::newRow("1366 x 768 at 150 %") << 895;
+    QTest::newRow("narrower still") << 760;
+  }
+  void ToolBarCaptionsStayWhole() {
+    QFETCH(int, width);
+    form_->resize(width, form_->height());
+    QApplication::processEvents();
+    const QWidget* panel = Child<QWidget>("Panel1");
+    QCOMPARE(panel->width(), width);
+    const QWidget* controls[] = {Button(1), Button(3), Button(2), Child<QCheckBox>("CheckBox1")};
+    int previous_right = 0;
+    for (const QWidget* control : controls) {
+      QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+      QVERIFY(control->x() > previous_right);
+      previous_right = control->geometry().right();
+    }
+    QVERIFY(previous_right < width);
+    if (width == 969) QCOMPARE(Button(2)->geometry(), QRect(480, 11, 345, 22));
+  }
+
+  void ToolBarPlacesTable() {
+    const QList<QRect> design = {
+        {88, 11, 153, 22}, {320, 11, 105, 22}, {480, 11, 345, 22}, {838, 13, 126, 18}};
+    const QList<int> least = {120, 80, 260, 110};
+    QCOMPARE(ToolBarPlaces(design, least, 969), design);
+    QCOMPARE(ToolBarPlaces(design, least, 1200), design);
+    for (const int width : {895, 740, 600}) {
+      const QList<QRect> places = ToolBarPlaces(design, least, width);
+      QCOMPARE(places.size(), design.size());
+      int previous_right = 0;
+      for (qsizetype k = 0; k < places.size(); ++k) {
+        QVERIFY(places[k].width() >= least[k]);
+        QVERIFY(places[k].width() <= design[k].width());
+        QCOMPARE(places[k].top(), design[k].top());
+        QVERIFY(places[k].left() > previous_right);
+        previous_right = places[k].right();
+      }
+      QVERIFY2(previous_right < width, qPrintable(QString::number(width)));
+    }
+    // Where the gaps alone make room, no control is narrowed.
+    const QList<QRect> at_150 = ToolBarPlaces(design, least, 895);
+    for (qsizetype k = 0; k < design.size(); ++k) QCOMPARE(at_150[k].size(), design[k].size());
+  }
+
+  // The step-1 picture shows its top 145 rows: the cut falls between menu entries, with no letter
+  // cut in half in the last rows shown.
+  void StepOnePictureIsCutBetweenEntries() {
+    const QImage picture = Child<QLabel>("Image2")->pixmap().toImage();
+    for (int y = 139; y < 145; ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        QVERIFY2(std::max({pixel.red(), pixel.green(), pixel.blue()}) > 0x70,
+                 qPrintable(QStringLiteral("dark pixel at %1, %2").arg(x).arg(y)));
+      }
+    }
   }
 };
 

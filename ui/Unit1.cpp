@@ -29,6 +29,11 @@ namespace {
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
 
+// The tool bar's controls at their design places, from left to right: paste-and-search, help,
+// copy, the wider search's check box.
+const QList<QRect> kToolBarDesign = {
+    {88, 11, 153, 22}, {320, 11, 105, 22}, {480, 11, 345, 22}, {838, 13, 126, 18}};
+
 // A Windows 10 frame at 100 %, the usual case, for placing the window before its real frame is
 // known.
 const QMargins kUsualFrame(8, 31, 8, 8);
@@ -124,7 +129,18 @@ TForm1::TForm1(Search search, QWidget* parent)
       if (searched_) SearchHeldList();
     });
   });
-  connect(ui_->Memo2, &QPlainTextEdit::updateRequest, this, [this] { HighlightShownPairs(); });
+  // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
+  // on to the cursors of the marks; replacing them then would leave it with freed ones.
+  connect(
+      ui_->Memo2, &QPlainTextEdit::updateRequest, this, [this] { HighlightShownPairs(); },
+      Qt::QueuedConnection);
+  // An edit may break a pair or make one whole again: the marks are placed anew once it is done.
+  connect(ui_->Memo2->document(), &QTextDocument::contentsChanged, this, [this] {
+    highlighted_ = {-1, -1};
+    QMetaObject::invokeMethod(
+        this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
+  });
+  ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
 
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -133,21 +149,31 @@ TForm1::TForm1(Search search, QWidget* parent)
 
 TForm1::~TForm1() {
   // The controls are deleted after this part of the form is gone: nothing they signal while they
-  // go (the report box repaints as it closes) may reach it.
-  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+  // go (the report box repaints as it closes) may reach it, nor any event they are sent.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->disconnect(this);
+    child->removeEventFilter(this);
+  }
+  ui_->Memo2->SetPasteHandler(nullptr);
 }
 
-void TForm1::SpeedButton1Click() {
-  RunCommand([this] {
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    const QString text =
-        clipboard != nullptr && clipboard->hasText() ? clipboard->text() : QString();
+void TForm1::SpeedButton1Click() { PasteAndSearch(QApplication::clipboard()->mimeData()); }
+
+void TForm1::PasteAndSearch(const QMimeData* pasted) {
+  RunCommand([this, pasted] {
+    const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
     // The report this window copied is still there: searching it would list nonsense pairs and lose
     // the report, so both stay as they are.
-    if (clipboard != nullptr && !text.isEmpty() &&
-        (clipboard->hasFormat(kReportFormat) ||
+    if (pasted != nullptr && !text.isEmpty() &&
+        (pasted->hasFormat(kReportFormat) ||
          (!last_copied_.isEmpty() && SameButForCarriageReturns(text, last_copied_)))) {
-      ui_->StatusBar1->setText(SearchStatus({SearchOutcome::Kind::kOwnReport}));
+      // Kept only if the box still shows it: the user may have emptied or changed the box since.
+      const QString shown = WithoutCarriageReturns(ClipboardText(*ui_->Memo2->document()));
+      const bool kept = !shown.isEmpty() && SameButForCarriageReturns(text, shown);
+      SearchOutcome outcome;
+      outcome.kind =
+          kept ? SearchOutcome::Kind::kOwnReport : SearchOutcome::Kind::kOwnReportNotShown;
+      ui_->StatusBar1->setText(SearchStatus(outcome));
       return;
     }
     memo1_ = text.toStdString();
@@ -156,22 +182,25 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SearchHeldList() {
-  ui_->Memo2->clear();
-  wide_only_.clear();
   SearchOutcome outcome;
   outcome.wide = ui_->CheckBox1->isChecked();
+  outcome.edits_replaced = ui_->Memo2->document()->isModified();
   try {
-    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
-    const WaitCursor wait_cursor;
-    WindowSearch found = search_(memo1_, outcome.wide);
-    wide_only_ = std::move(found.wide_only);
-    ShowReport(found.report);
+    WindowSearch found;
+    {
+      // A large list takes seconds, during which the window cannot answer: say so with the cursor.
+      const WaitCursor wait_cursor;
+      found = search_(memo1_, outcome.wide);
+      ShowReport(found);
+    }
     outcome.kind = memo1_.empty()     ? SearchOutcome::Kind::kNoText
                    : !found.list_like ? SearchOutcome::Kind::kNotAList
                                       : SearchOutcome::Kind::kSearched;
     outcome.guardians = found.guardians;
     outcome.pairs = found.pairs;
+    outcome.header_guardian = QString::fromStdString(found.header_guardian);
   } catch (const ReportTooLarge& refused) {
+    ShowReport(WindowSearch());
     outcome.kind = SearchOutcome::Kind::kTooLarge;
     outcome.guardians = refused.guardians();
     outcome.pairs = refused.pairs();
@@ -188,12 +217,12 @@ void TForm1::SearchHeldList() {
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
-    ui_->Memo2->selectAll();
-    const QString text = ClipboardText(*ui_->Memo2->document());
+    const QTextDocument& memo = *ui_->Memo2->document();
+    const QString text = ClipboardText(memo);
     // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
     // user copied in Vadrino stays on the clipboard.
     if (text.isEmpty()) {
-      ui_->StatusBar1->setText(CopyStatus(0));
+      ui_->StatusBar1->setText(CopyStatus(0, 0));
       return;
     }
     auto* data = new QMimeData;
@@ -201,7 +230,7 @@ void TForm1::SpeedButton2Click() {
     data->setData(kReportFormat, QByteArrayLiteral("1"));
     QApplication::clipboard()->setMimeData(data);
     last_copied_ = WithoutCarriageReturns(text);
-    ui_->StatusBar1->setText(CopyStatus(ClipboardLineCount(*ui_->Memo2->document())));
+    ui_->StatusBar1->setText(CopyStatus(PairCount(memo), ClipboardLineCount(memo)));
   });
 }
 
@@ -223,18 +252,43 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
-void TForm1::ShowReport(const std::string& report) {
-  const QString text = MemoText(report);
+void TForm1::ShowReport(const WindowSearch& found) {
+  const QString text = MemoText(found.report);
+  QTextDocument* document = ui_->Memo2->document();
+  // Edits, or an earlier report that Ctrl+Z would bring back: replaced as an edit, undoable, and
+  // the pairs of the earlier reports still known, so that what comes back is marked as before.
+  const bool undoable = document->isModified() || document->isUndoAvailable();
+  if (!undoable) shown_pairs_.Clear();
+  qsizetype start = 0;
+  for (const bool wide_only : found.wide_only) {
+    // Each pair is two lines and an empty one.
+    const qsizetype first_end = text.indexOf(u'\n', start);
+    const qsizetype second_end = text.indexOf(u'\n', first_end + 1);
+    if (first_end < 0 || second_end < 0) break;
+    shown_pairs_.Add(QStringView(text).sliced(start, first_end - start),
+                     QStringView(text).sliced(first_end + 1, second_end - first_end - 1),
+                     wide_only);
+    start = second_end + 2;
+  }
   // Tab stops that fit the widest field of each column: a long surname would otherwise push the
   // rest of its line one column to the right of the lines around it.
   CharacterWidths widths(ui_->Memo2->font());
-  QTextDocument* document = ui_->Memo2->document();
   QTextOption option = document->defaultTextOption();
   option.setTabArray(ColumnTabStops(text, std::ref(widths), 2 * widths(u' ')));
   document->setDefaultTextOption(option);
-  // Set once, whole: appending pair by pair would lay the box out again for every pair.
   highlighted_ = {-1, -1};
-  ui_->Memo2->setPlainText(text);
+  if (undoable) {
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    ui_->Memo2->moveCursor(QTextCursor::Start);
+  } else {
+    // Set once, whole: appending pair by pair would lay the box out again for every pair.
+    ui_->Memo2->setPlainText(text);
+  }
+  document->setModified(false);
   HighlightShownPairs();
 }
 
@@ -252,37 +306,34 @@ void TForm1::HighlightShownPairs() {
   QTextCharFormat tint;
   tint.setBackground(QColor(0xFF, 0xF2, 0xC0));
   tint.setProperty(QTextFormat::FullWidthSelection, true);
-  // A pair is three blocks: its two lines and an empty one.
-  QTextBlock block = memo->document()->findBlockByNumber(first - first % 3);
+  // From the line before the first shown: it may start a pair whose second line is shown.
+  QTextBlock block = memo->document()->findBlockByNumber(std::max(first - 1, 0));
   for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
-    if (block.blockNumber() % 3 != 0 || !block.next().isValid()) continue;
+    if (!StartsAPair(block)) continue;
     const QTextBlock second = block.next();
-    const auto pair = static_cast<std::size_t>(block.blockNumber() / 3);
-    if (pair < wide_only_.size() && wide_only_[pair]) {
-      for (const QTextBlock& line : {block, second}) {
-        QTextCursor cursor(line);
-        marks.append({cursor, tint});
-      }
+    const QString first_line = block.text();
+    const QString second_line = second.text();
+    const std::optional<bool> wide_only = shown_pairs_.WideOnly(first_line, second_line);
+    if (!wide_only) continue;  // edited, or put together by an edit: no pair of the search
+    if (*wide_only) {
+      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), tint});
     }
-    const QStringList a = block.text().split(u'\t');
-    const QStringList b = second.text().split(u'\t');
-    qsizetype start_a = 0, start_b = 0;
-    for (qsizetype column = 0; column < std::max(a.size(), b.size()); ++column) {
-      const QString field_a = column < a.size() ? a[column] : QString();
-      const QString field_b = column < b.size() ? b[column] : QString();
-      if (field_a != field_b) {
-        for (const auto& [line, start, field] :
-             {std::tuple(block, start_a, field_a), std::tuple(second, start_b, field_b)}) {
-          if (field.isEmpty()) continue;
+    const std::vector<bool> columns = DifferingColumns(first_line, second_line);
+    for (const auto& [line, text] :
+         {std::pair(block, first_line), std::pair(second, second_line)}) {
+      qsizetype start = 0;
+      for (const bool column_differs : columns) {
+        if (start > text.size()) break;
+        qsizetype end = text.indexOf(u'\t', start);
+        if (end < 0) end = text.size();
+        if (column_differs && end > start) {
           QTextCursor cursor(line);
           cursor.setPosition(line.position() + static_cast<int>(start));
-          cursor.setPosition(line.position() + static_cast<int>(start + field.size()),
-                             QTextCursor::KeepAnchor);
+          cursor.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
           marks.append({cursor, differs});
         }
+        start = end + 1;
       }
-      start_a += field_a.size() + 1;
-      start_b += field_b.size() + 1;
     }
   }
   memo->setExtraSelections(marks);
@@ -363,6 +414,20 @@ void TForm1::FitOnItsScreen() {
   if (ratio != static_cast<int>(ratio)) available.adjust(0, 0, -1, -1);
   const QRect fitted = FitOnScreen(kDesignGeometry, frame, available);
   if (fitted != geometry()) setGeometry(fitted);
+}
+
+void TForm1::PlaceToolBar() {
+  QWidget* const controls[] = {ui_->SpeedButton1, ui_->SpeedButton3, ui_->SpeedButton2,
+                               ui_->CheckBox1};
+  QList<int> least_widths;
+  for (const QWidget* control : controls) least_widths.append(control->sizeHint().width());
+  const QList<QRect> places = ToolBarPlaces(kToolBarDesign, least_widths, ui_->Panel1->width());
+  for (qsizetype k = 0; k < places.size(); ++k) controls[k]->setGeometry(places[k]);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceToolBar();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

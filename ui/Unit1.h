@@ -17,7 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "ui/report_marks.h"
 #include "ui/report_text.h"
+
+class QMimeData;
 
 namespace Ui {
 class TForm1;
@@ -46,12 +49,16 @@ class TForm1 : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
   /// duplicate pairs, then allows copying. The report this window copied is not searched again.
   void SpeedButton1Click();
-  /// Copy: puts the report box's text, as it stands, on the clipboard, and leaves it all selected.
+  /// Paste and search from `pasted`: the clipboard's content, or what was pasted into the box.
+  void PasteAndSearch(const QMimeData* pasted);
+  /// Copy: puts the report box's text, as it stands, on the clipboard. Nothing is left selected,
+  /// where one stray key would erase the whole report.
   void SpeedButton2Click();
   /// The help toggle: the help panel over the report, or the report and its two commands.
   void SpeedButton3Click();
@@ -59,8 +66,9 @@ class TForm1 : public QWidget {
   /// Searches the held list again, the wider search or not as the check box says, and shows what
   /// it found.
   void SearchHeldList();
-  /// Shows `report` in the box, its columns lined up.
-  void ShowReport(const std::string& report);
+  /// Shows the report `found` in the box, its columns lined up. A report the user edited is
+  /// replaced as an edit of the box would be, so that Ctrl+Z brings it back.
+  void ShowReport(const WindowSearch& found);
   /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the
   /// pairs that only the wider search finds. Only what is shown: a report has up to 600,000 lines.
   void HighlightShownPairs();
@@ -69,17 +77,20 @@ class TForm1 : public QWidget {
   void OfferToSaveReport(const ReportTooLarge& refused);
   /// Brings the window within the free area of its screen, keeping the design where it fits.
   void FitOnItsScreen();
+  /// Places the tool bar's controls: the design's places where the design's width fits, else
+  /// closer together, so that no caption is cut.
+  void PlaceToolBar();
 
   /// Runs `command`; a failure shows its message instead of ending the program.
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::string memo1_;            // the pasted list, kept until the next paste
-  QString last_copied_;          // what the copy button last put on the clipboard, without its CRs
-  bool fitted_ = false;          // placed on its screen with its real frame
-  bool searched_ = false;        // a list is held, searched at least once
-  std::vector<bool> wide_only_;  // for each pair shown, whether only the wider search finds it
+  std::string memo1_;       // the pasted list, kept until the next paste
+  QString last_copied_;     // what the copy button last put on the clipboard, without its CRs
+  bool fitted_ = false;     // placed on its screen with its real frame
+  bool searched_ = false;   // a list is held, searched at least once
+  ShownPairs shown_pairs_;  // the pairs the searches put in the box, to mark them
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 

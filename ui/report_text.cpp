@@ -69,6 +69,52 @@ std::uint64_t GuardianCount(const durorudi::PastedLines& lines) {
   return guardians;
 }
 
+bool IsAsciiAlphanumeric(char byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+         (byte >= 'a' && byte <= 'z');
+}
+
+char AsciiUpper(char byte) { return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte; }
+
+std::string HeaderThatMeetsAGuardian(const durorudi::PastedLines& lines, bool wide) {
+  if (lines.size() < 2) return {};
+  const std::string_view header = lines[0];
+  const durorudi::NameFields fields = durorudi::ReadNameFields(header);
+  if (header.find('\t') == std::string_view::npos || fields.Surname.empty() ||
+      fields.FirstNames.empty()) {
+    return {};
+  }
+  const durorudi::NameRow keys = durorudi::KeyedRow(header);
+  const durorudi::WideRow wide_keys = wide ? durorudi::WideKeyedRow(header) : durorudi::WideRow{};
+  const auto meets = [&](std::string_view line) {
+    const durorudi::NameRow row = durorudi::KeyedRow(line);
+    if (!keys.Surname.empty() && row == keys) return true;
+    if (!wide) return false;
+    const durorudi::WideRow wide_row = durorudi::WideKeyedRow(line);
+    return !wide_keys.Surname.empty() && wide_row.Surname == wide_keys.Surname &&
+           wide_row.FirstNames == wide_keys.FirstNames;
+  };
+  // A key starts with the first letter of a field that starts with an ASCII letter or digit
+  // (upper-cased, in the wider key): most lines can be passed over without keying them.
+  const char first = keys.Surname.empty() ? '\0' : keys.Surname.front();
+  const char wide_first = wide_keys.Surname.empty() ? '\0' : wide_keys.Surname.front();
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    const std::string_view line = lines[row];
+    const char start = line.empty() ? '\0' : line.front();
+    if (IsAsciiAlphanumeric(start) && start != first &&
+        (!wide || AsciiUpper(start) != wide_first)) {
+      continue;
+    }
+    if (meets(line)) {
+      std::string names(fields.Surname);
+      names += ' ';
+      names += fields.FirstNames;
+      return names;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -80,6 +126,7 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
   result.guardians = GuardianCount(lines);
   result.pairs = pairs;
   result.list_like = LooksLikeList(lines);
+  result.header_guardian = HeaderThatMeetsAGuardian(lines, wide);
   if (pairs > limits.pairs) {
     // The wider search counted only up to the limit.
     const Found found{result.guardians, wide ? limits.pairs : pairs, wide, wide};

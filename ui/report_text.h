@@ -60,6 +60,10 @@ struct WindowSearch {
   std::uint64_t pairs = 0;
   bool list_like = false;       // some line has a name, a TAB, and a second name after it
   std::vector<bool> wide_only;  // for each pair, whether only the wider search finds it
+  /// The first line's surname and first names (UTF-8), when that line reads as a guardian whose
+  /// keys meet another guardian's: the list was most likely copied without its header line, and
+  /// the first line, always taken for the header, was searched with no other. Empty otherwise.
+  std::string header_guardian;
 };
 
 /// The duplicate report of `list` (UTF-8), or ReportTooLarge when it is beyond `limits`. The number

@@ -5,6 +5,7 @@
 #ifndef DURORUDI_UI_SCREEN_FIT_H_
 #define DURORUDI_UI_SCREEN_FIT_H_
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 
@@ -12,5 +13,15 @@
 /// free area is `available`: the design itself when it fits whole, else as much of it as fits,
 /// moved only as far as needed to bring the frame within the free area.
 QRect FitOnScreen(const QRect& design, const QMargins& frame, const QRect& available);
+
+/// The width the tool bar is designed for: the design's client area.
+inline constexpr int kToolBarDesignWidth = 969;
+
+/// Where the tool bar's controls go in a tool bar `width` wide, from left to right, given their
+/// places in the design (`design`, in a tool bar `kToolBarDesignWidth` wide) and the least width
+/// each needs to show its caption whole: the design where it fits; else the gaps between the
+/// controls shrink alike, then, where that is not enough, each control down to its least width.
+/// Only a tool bar narrower than all the least widths cuts a caption.
+QList<QRect> ToolBarPlaces(const QList<QRect>& design, const QList<int>& least_widths, int width);
 
 #endif  // DURORUDI_UI_SCREEN_FIT_H_

@@ -2,6 +2,13 @@
 
 #include <QLocale>
 
+namespace {
+
+// How many guardians were read and how many pairs found.
+QString SearchedStatus(const SearchOutcome& outcome);
+
+}  // namespace
+
 QString FrenchNumber(std::uint64_t number) {
   return QLocale(QLocale::French).toString(static_cast<qulonglong>(number));
 }
@@ -27,6 +34,11 @@ QString SearchStatus(const SearchOutcome& outcome) {
       return QStringLiteral(
           "Le presse-papiers contient les doublons d\u00e9j\u00e0 copi\u00e9s\u00a0: le rapport "
           "est gard\u00e9. Pour une nouvelle recherche, copiez d'abord la liste dans Vadrino.");
+    case Kind::kOwnReportNotShown:
+      return QStringLiteral(
+          "Le presse-papiers contient des doublons copi\u00e9s, pas une liste de "
+          "responsables\u00a0: rien n'a \u00e9t\u00e9 cherch\u00e9. Copiez d'abord la liste dans "
+          "Vadrino.");
     case Kind::kNotAList:
       return QStringLiteral(
           "Le texte coll\u00e9 n'est pas une liste de responsables (aucune colonne "
@@ -36,6 +48,28 @@ QString SearchStatus(const SearchOutcome& outcome) {
     case Kind::kTooLarge:
       break;
   }
+  QString status = SearchedStatus(outcome);
+  if (!outcome.header_guardian.isEmpty()) {
+    // A name of a hundred letters would push the rest out of the status line.
+    QString name = outcome.header_guardian;
+    if (name.size() > 40) name = name.left(39) + u'\u2026';
+    status += QStringLiteral(
+                  " La premi\u00e8re ligne, \u00ab\u00a0%1\u00a0\u00bb, a \u00e9t\u00e9 prise "
+                  "pour l'en-t\u00eate de la liste\u00a0: copiez la liste avec sa ligne "
+                  "d'en-t\u00eate.")
+                  .arg(name);
+  }
+  if (outcome.edits_replaced) {
+    status +=
+        QStringLiteral(" Le rapport modifi\u00e9 est remplac\u00e9 (Ctrl+Z pour le retrouver).");
+  }
+  return status;
+}
+
+namespace {
+
+QString SearchedStatus(const SearchOutcome& outcome) {
+  using Kind = SearchOutcome::Kind;
   if (outcome.guardians == 0) {
     return QStringLiteral(
         "La liste coll\u00e9e ne contient aucun responsable, seulement sa ligne d'en-t\u00eate.");
@@ -60,12 +94,21 @@ QString SearchStatus(const SearchOutcome& outcome) {
   return status + u'.';
 }
 
-QString CopyStatus(std::uint64_t lines) {
+}  // namespace
+
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines) {
   if (lines == 0) {
     return QStringLiteral(
         "Le rapport est vide\u00a0: rien n'a \u00e9t\u00e9 copi\u00e9, le presse-papiers n'a pas "
         "chang\u00e9.");
   }
-  return QStringLiteral("Rapport copi\u00e9 (%1)\u00a0: collez-le dans un tableur.")
-      .arg(Counted(lines, QStringLiteral("ligne"), QStringLiteral("lignes")));
+  const QString counted_lines = Counted(lines, QStringLiteral("ligne"), QStringLiteral("lignes"));
+  if (pairs == 0) {
+    return QStringLiteral("Rapport copi\u00e9 (%1)\u00a0: collez-le dans un tableur.")
+        .arg(counted_lines);
+  }
+  return QStringLiteral("%1 (%2)\u00a0: collez-%3 dans un tableur.")
+      .arg(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
+                   QStringLiteral("paires copi\u00e9es")),
+           counted_lines, pairs < 2 ? QStringLiteral("la") : QStringLiteral("les"));
 }

@@ -19,16 +19,20 @@ QString Counted(std::uint64_t count, const QString& singular, const QString& plu
 struct SearchOutcome {
   enum class Kind {
     kNoText,     // the clipboard held no text: empty, or a picture
-    kOwnReport,  // the clipboard held the report that the copy button put there
-    kNotAList,   // text, but no line with a second, TAB-separated column
-    kSearched,   // a guardians list, searched
-    kTooLarge,   // searched, but the report is beyond what the box shows
+    kOwnReport,  // the clipboard held the report that the copy button put there, still shown
+    kOwnReportNotShown,  // the same, but the report box is empty or no longer holds that report
+    kNotAList,           // text, but no line with a second, TAB-separated column
+    kSearched,           // a guardians list, searched
+    kTooLarge,           // searched, but the report is beyond what the box shows
   };
   Kind kind = Kind::kNoText;
   std::uint64_t guardians = 0;
   std::uint64_t pairs = 0;
   bool more = false;  // more pairs than `pairs` (the wider search stops counting at the limit)
   bool wide = false;  // the wider search was used
+  QString header_guardian =
+      {};  // the first line's names, when it reads as a guardian that meets one
+  bool edits_replaced = false;  // the report replaced had been edited (Ctrl+Z brings it back)
 };
 
 /// The sentence shown before any search.
@@ -37,7 +41,8 @@ QString FirstStatus();
 /// The sentence shown after a paste-and-search.
 QString SearchStatus(const SearchOutcome& outcome);
 
-/// The sentence shown after a copy of `lines` report lines (0: nothing was copied).
-QString CopyStatus(std::uint64_t lines);
+/// The sentence shown after a copy of `lines` report lines holding `pairs` pairs (no lines:
+/// nothing was copied).
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines);
 
 #endif  // DURORUDI_UI_STATUS_TEXT_H_

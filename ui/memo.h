@@ -1,0 +1,33 @@
+// The report box. A plain-text box like any other, except for what is pasted into it: the obvious
+// gesture of a user who has just copied the list in Vadrino is to click the big white box and press
+// Ctrl+V, and the list must then be searched, not land in the box as if it were the report.
+#ifndef DURORUDI_UI_MEMO_H_
+#define DURORUDI_UI_MEMO_H_
+
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <functional>
+
+class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  /// Receives what was pasted or dropped into the box from outside it, instead of the box.
+  using PasteHandler = std::function<void(const QMimeData& pasted)>;
+
+  explicit TMemo(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+
+  /// Hands every paste (Ctrl+V, Shift+Insert, the menu's "Coller", a drop from another program) to
+  /// `handler`. Text dragged within the box still moves as in any box.
+  void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  PasteHandler paste_handler_;
+  bool dropping_from_itself_ = false;
+};
+
+#endif  // DURORUDI_UI_MEMO_H_
