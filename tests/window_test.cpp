@@ -470,6 +470,7 @@ class WindowTest : public QObject {
       PasteAndSearch(clipboard);
     }
     QCOMPARE(Status(), status);
+    QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), status);  // read whole where the line is cut
     QCOMPARE(Memo2()->toPlainText(), report);
     QVERIFY(Button(2)->isEnabled());
   }

@@ -97,7 +97,7 @@ TForm1::TForm1(Search search, QWidget* parent)
   // unseen.
   ui_->Panel2->setMinimumSize(ui_->Panel2->childrenRect().bottomRight().x() + 8,
                               ui_->Panel2->childrenRect().bottom() + 8);
-  ui_->StatusBar1->setText(FirstStatus());
+  SetStatus(FirstStatus());
   ui_->Memo2->installEventFilter(this);
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
@@ -173,7 +173,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
       SearchOutcome outcome;
       outcome.kind =
           kept ? SearchOutcome::Kind::kOwnReport : SearchOutcome::Kind::kOwnReportNotShown;
-      ui_->StatusBar1->setText(SearchStatus(outcome));
+      SetStatus(SearchStatus(outcome));
       return;
     }
     memo1_ = text.toStdString();
@@ -205,14 +205,14 @@ void TForm1::SearchHeldList() {
     outcome.guardians = refused.guardians();
     outcome.pairs = refused.pairs();
     outcome.more = refused.more();
-    ui_->StatusBar1->setText(SearchStatus(outcome));
+    SetStatus(SearchStatus(outcome));
     searched_ = true;
     OfferToSaveReport(refused);
     return;  // nothing shown to copy: the copy button stays as it was
   }
   searched_ = true;
   ui_->SpeedButton2->setEnabled(true);
-  ui_->StatusBar1->setText(SearchStatus(outcome));
+  SetStatus(SearchStatus(outcome));
 }
 
 void TForm1::SpeedButton2Click() {
@@ -222,7 +222,7 @@ void TForm1::SpeedButton2Click() {
     // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
     // user copied in Vadrino stays on the clipboard.
     if (text.isEmpty()) {
-      ui_->StatusBar1->setText(CopyStatus(0, 0));
+      SetStatus(CopyStatus(0, 0));
       return;
     }
     auto* data = new QMimeData;
@@ -230,7 +230,7 @@ void TForm1::SpeedButton2Click() {
     data->setData(kReportFormat, QByteArrayLiteral("1"));
     QApplication::clipboard()->setMimeData(data);
     last_copied_ = WithoutCarriageReturns(text);
-    ui_->StatusBar1->setText(CopyStatus(PairCount(memo), ClipboardLineCount(memo)));
+    SetStatus(CopyStatus(PairCount(memo), ClipboardLineCount(memo)));
   });
 }
 
@@ -374,15 +374,13 @@ void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
           return !progress.wasCanceled();
         });
     if (written && file.commit()) {
-      ui_->StatusBar1->setText(
-          QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
+      SetStatus(QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
       return;
     }
     if (progress.wasCanceled()) {
       file.cancelWriting();
-      ui_->StatusBar1->setText(
-          QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
-              .arg(status));
+      SetStatus(QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
+                    .arg(status));
       return;
     }
     failure = file.errorString();
@@ -393,7 +391,7 @@ void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
   const QString message =
       QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2")
           .arg(where, failure);
-  ui_->StatusBar1->setText(message);
+  SetStatus(message);
   QMessageBox::critical(this, title, message);
 }
 
@@ -439,6 +437,12 @@ void TForm1::showEvent(QShowEvent* event) {
   QTimer::singleShot(250, this, [this] { FitOnItsScreen(); });
 }
 
+void TForm1::SetStatus(const QString& status) {
+  ui_->StatusBar1->setText(status);
+  // The line is as wide as the window: a long sentence in a narrow window is read whole here.
+  ui_->StatusBar1->setToolTip(status);
+}
+
 void TForm1::RunCommand(const std::function<void()>& command) {
   QString message;
   try {
@@ -451,7 +455,7 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   } catch (...) {
     message = QStringLiteral("Erreur inconnue.");
   }
-  ui_->StatusBar1->setText(message);
+  SetStatus(message);
   QMessageBox::critical(this, QApplication::applicationName(), message);
 }
 

@@ -81,6 +81,9 @@ class TForm1 : public QWidget {
   /// closer together, so that no caption is cut.
   void PlaceToolBar();
 
+  /// Says `status` on the status line.
+  void SetStatus(const QString& status);
+
   /// Runs `command`; a failure shows its message instead of ending the program.
   void RunCommand(const std::function<void()>& command);
 
