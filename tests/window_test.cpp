@@ -28,6 +28,7 @@
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
 #include "ui/Unit1.h"
+#include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/screen_fit.h"
 #include "ui/status_text.h"
@@ -877,6 +878,25 @@ class WindowTest : public QObject {
     }
     QCOMPARE(tinted_lines, tinted);
     QCOMPARE(red_fields, red);
+  }
+
+  // The pairs a copy counts: two lines with text, the first after an empty line or at the top.
+  void CopyCountsPairsByTheirLines_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<int>("pairs");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one pair") << QStringLiteral("A\nB\n") << 1;
+    QTest::newRow("two pairs") << QStringLiteral("A\nB\n\nC\nD\n") << 2;
+    QTest::newRow("a note after a pair") << QStringLiteral("A\nB\nvu\n\nC\nD\n") << 2;
+    QTest::newRow("three lines together") << QStringLiteral("A\nB\nC\n") << 1;
+    QTest::newRow("a line left alone") << QStringLiteral("\nA\n\nB\n") << 0;
+  }
+  void CopyCountsPairsByTheirLines() {
+    QFETCH(QString, memo);
+    QFETCH(int, pairs);
+    QTextDocument document;
+    document.setPlainText(memo);
+    QCOMPARE(PairCount(document), static_cast<std::uint64_t>(pairs));
   }
 
   // The status after pasting back the report this window copied says it is kept only where the

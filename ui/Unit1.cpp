@@ -29,11 +29,6 @@ namespace {
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
 
-// The tool bar's controls at their design places, from left to right: paste-and-search, help,
-// copy, the wider search's check box.
-const QList<QRect> kToolBarDesign = {
-    {88, 11, 153, 22}, {320, 11, 105, 22}, {480, 11, 345, 22}, {838, 13, 126, 18}};
-
 // A Windows 10 frame at 100 %, the usual case, for placing the window before its real frame is
 // known.
 const QMargins kUsualFrame(8, 31, 8, 8);
@@ -85,6 +80,7 @@ WindowSearch TForm1::FindDuplicatesIn(const std::string& list, bool wide) {
 TForm1::TForm1(Search search, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), search_(std::move(search)) {
   ui_->setupUi(this);
+  for (const QWidget* control : ToolBarControls()) tool_bar_design_.append(control->geometry());
   // uic keeps only the size of a top-level form; the design also places its client area.
   setGeometry(kDesignGeometry);
   FitOnItsScreen();
@@ -414,12 +410,15 @@ void TForm1::FitOnItsScreen() {
   if (fitted != geometry()) setGeometry(fitted);
 }
 
+std::array<QWidget*, 4> TForm1::ToolBarControls() const {
+  return {ui_->SpeedButton1, ui_->SpeedButton3, ui_->SpeedButton2, ui_->CheckBox1};
+}
+
 void TForm1::PlaceToolBar() {
-  QWidget* const controls[] = {ui_->SpeedButton1, ui_->SpeedButton3, ui_->SpeedButton2,
-                               ui_->CheckBox1};
+  const std::array<QWidget*, 4> controls = ToolBarControls();
   QList<int> least_widths;
   for (const QWidget* control : controls) least_widths.append(control->sizeHint().width());
-  const QList<QRect> places = ToolBarPlaces(kToolBarDesign, least_widths, ui_->Panel1->width());
+  const QList<QRect> places = ToolBarPlaces(tool_bar_design_, least_widths, ui_->Panel1->width());
   for (qsizetype k = 0; k < places.size(); ++k) controls[k]->setGeometry(places[k]);
 }
 

@@ -9,8 +9,11 @@
 #ifndef DURORUDI_UI_UNIT1_H_
 #define DURORUDI_UI_UNIT1_H_
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +83,8 @@ class TForm1 : public QWidget {
   /// Places the tool bar's controls: the design's places where the design's width fits, else
   /// closer together, so that no caption is cut.
   void PlaceToolBar();
+  /// The tool bar's controls from left to right: paste-and-search, help, copy, the check box.
+  std::array<QWidget*, 4> ToolBarControls() const;
 
   /// Says `status` on the status line.
   void SetStatus(const QString& status);
@@ -89,11 +94,12 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::string memo1_;       // the pasted list, kept until the next paste
-  QString last_copied_;     // what the copy button last put on the clipboard, without its CRs
-  bool fitted_ = false;     // placed on its screen with its real frame
-  bool searched_ = false;   // a list is held, searched at least once
-  ShownPairs shown_pairs_;  // the pairs the searches put in the box, to mark them
+  std::string memo1_;             // the pasted list, kept until the next paste
+  QString last_copied_;           // what the copy button last put on the clipboard, without its CRs
+  bool fitted_ = false;           // placed on its screen with its real frame
+  bool searched_ = false;         // a list is held, searched at least once
+  QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
+  ShownPairs shown_pairs_;        // the pairs the searches put in the box, to mark them
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 
