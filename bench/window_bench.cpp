@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <functional>
@@ -35,6 +36,35 @@ BENCHMARK(BM_PasteAndSearch)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The copy of the report of a list of `range(0)` guardians: the text and the spreadsheet table put
+// on the clipboard, then the table in UTF-8, as the system's clipboard hands it to a spreadsheet.
+// 1,046,000 guardians give nearly 200,000 pairs, the window's limit, whose table is left out.
+void BM_Copy(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  QApplication::clipboard()->setText(QString::fromStdString(list));
+  TForm1 form;
+  form.show();
+  form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+  QApplication::processEvents();
+  auto* copy = form.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+  std::size_t html_bytes = 0;
+  for (auto _ : state) {
+    copy->click();
+    html_bytes = QApplication::clipboard()->mimeData()->html().toUtf8().size();
+  }
+  const QString text = QApplication::clipboard()->text();
+  state.counters["report_lines"] = static_cast<double>(text.count(u'\n'));
+  state.counters["pairs"] = static_cast<double>(text.count(QStringLiteral("\r\n\r\n")));
+  state.counters["text_MB"] = static_cast<double>(text.toUtf8().size()) / 1e6;
+  state.counters["html_MB"] = static_cast<double>(html_bytes) / 1e6;
+}
+BENCHMARK(BM_Copy)
+    ->Arg(100'000)
+    ->Arg(1'046'000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -3,7 +3,8 @@
 # clipboard, the paste-and-search and copy buttons are clicked at their places, and the clipboard is
 # read back. It must hold, byte for byte, what durorudi-find writes for the same list, unusual
 # characters included; a copy of an empty report leaves the clipboard alone; Ctrl+V in the report box
-# searches the list as the button does. Then, on a 1366 x 768 screen with a window manager, the whole
+# searches the list as the button does; LibreOffice Calc, importing the copy's HTML table, gets every
+# cell as the report holds it. Then, on a 1366 x 768 screen with a window manager, the whole
 # window must be on the screen at 125 % and 150 %, with no caption of its tool bar cut at its edge.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
@@ -73,6 +74,26 @@ done
 "$find" "$work/unusual.txt" >"$work/unusual-expected"
 [ -s "$work/unusual-expected" ] || fail "the unusual list has no pair"
 paste_search_copy "$work/unusual.txt" "$work/unusual-expected" "unusual characters"
+
+# What a spreadsheet pastes: the copy's HTML table, through LibreOffice Calc's own HTML import, gives
+# back every cell's characters where a typed cell would turn into a number, a date or a formula, in
+# the rows and columns of the text; the text itself stays durorudi-find's, byte for byte (above).
+printf 'NOM\tPRENOM\tTEL\tCP\tCODE\tA\tB\tC\tD\tE\tF\tG\tH\tI\tJ\r\n' >"$work/cells.txt"
+printf 'DURAND\tSophie\t0587649724\t01100\t007\t+33 6 12 34 56 78\t=1+1\t=HYPERLINK("x")\t1-2\t12/03\t1234567890123456789\tTRUE\t3,5\t1e5\t<b>a</b> & "q" \x27x\r\n' \
+  >>"$work/cells.txt"
+printf 'DURAND\tSophie\t0587649724\t\t007\tA\xc2\xa0B\t\xf0\x9f\x98\x80\t\xef\xbb\xbfX\t-1\t00\r\n' >>"$work/cells.txt"
+printf 'MARTIN\tPaul\t1\r\nMARTIN\tPaul\t2\r\n' >>"$work/cells.txt"
+"$find" "$work/cells.txt" >"$work/cells-expected"
+paste_search_copy "$work/cells.txt" "$work/cells-expected" "cells a spreadsheet would read"
+timeout 5 xclip -selection clipboard -o -t text/html >"$work/cells.html" \
+  || fail "the copy offers no HTML table"
+HOME=$work timeout 300 soffice --headless --norestore "-env:UserInstallation=file://$work/calc" \
+  --infilter='HTML (StarCalc)' --convert-to 'csv:Text - txt - csv (StarCalc):9,,76,1,,1036,false' \
+  --outdir "$work" "$work/cells.html" >"$work/calc.log" 2>&1 || fail "Calc: $(cat "$work/calc.log")"
+# A sheet has no trailing empty cells nor rows; the text has CR LF and an empty line at the end.
+as_sheet() { sed 's/\r$//; s/\t*$//' "$1" | awk 'NF { while (e) { print ""; e-- } print; next } { e++ }'; }
+cmp <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv") \
+  || fail "Calc did not paste the cells as the report holds them: $(diff <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv"))"
 
 # No pair: the copy button copies nothing, and the list stays on the clipboard.
 printf 'NOM\tPRENOM\r\nDUPONT\tJean\r\nMARTIN\tPaul\r\n' >"$work/no-pair.txt"

@@ -623,6 +623,13 @@ class WindowTest : public QObject {
     QTest::newRow("copied three pairs")
         << CopyStatus(3, 9)
         << QStringLiteral("3 paires copi\u00e9es (9 lignes)\u00a0: collez-les dans un tableur.");
+    QTest::newRow("copied without the table, too long")
+        << CopyStatus(200'000, 600'000, false)
+        << QStringLiteral(
+               "200\u202f000 paires copi\u00e9es (600\u202f000 lignes)\u00a0: collez-les dans un "
+               "tableur. Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
+               "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en t\u00eate ou "
+               "un long num\u00e9ro peut \u00eatre perdu).");
     QTest::newRow("first line taken for the header")
         << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
                          .guardians = 2,
@@ -775,6 +782,31 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(
         QStringLiteral("DUPONT\tJean\t1 RUE\tBREST\r\nDUPOND\tJean\t1 RUE\tRENNES\r\n\r\n")));
+  }
+
+  // A copy offers spreadsheets a table beside the text: built from the box as it stands, edits
+  // included, with the marks the window shows.
+  void CopyOffersATableBesideTheText() {
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    PasteAndSearch(
+        QStringLiteral("NOM\tPRENOM\tTEL\nDUPONT\tJean\t01\nDUPOND\tJean\t02\n"
+                       "SCHMITT\tLukas\t03\nSCHMIT\tLukas\t03\n"));
+    QTextCursor cursor(Memo2()->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("vu le 3/12"));  // on the empty line after the last pair
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), QStringLiteral("DUPONT\tJean\t01\r\nDUPOND\tJean\t02\r\n\r\n"
+                                            "SCHMITT\tLukas\t03\r\nSCHMIT\tLukas\t03\r\n"
+                                            "vu le 3/12\r\n"));
+    QVERIFY(copied->hasHtml());
+    const QString html = copied->html();
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 6);
+    QVERIFY(html.contains(QStringLiteral(">vu le 3/12</td>")));
+    QVERIFY(html.contains(QStringLiteral("<font color=\"#b02000\">02</font>")));
+    // Both lines of the pair only the wider search finds, each on three cells.
+    QCOMPARE(html.count(QStringLiteral("bgcolor=\"#fff2c0\"")), 6);
+    QVERIFY(copied->hasFormat(TForm1::kReportFormat));
   }
 
   // The gestures of a user who pastes into the report box itself run the paste-and-search command:

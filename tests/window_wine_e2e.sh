@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # durorudi.exe for real under Wine, as a school PC would run it, on its own Xvfb display with a
 # window manager: its title and client area, a list put on the X11 clipboard, the paste-and-search
-# and copy buttons clicked at their places, the clipboard read back, and the help toggled there and
-# back. Prints how long the window took to appear.
+# and copy buttons clicked at their places, the clipboard read back (the text and the HTML table),
+# and the help toggled there and back. Prints how long the window took to appear.
 # Usage: window_wine_e2e.sh DURORUDI_EXE DURORUDI_FIND LIST [SCREENSHOT.png]
 set -euo pipefail
 exe=$(realpath "$1") find=$2 list=$3 screenshot=${4:-}
@@ -56,6 +56,15 @@ else
   cmp "$work/copied" "$work/expected-lf" || fail "the copied report differs from durorudi-find's"
   echo "durorudi.exe under Wine: the copied report is durorudi-find's, CR LF read back as LF"
 fi
+
+# Beside the text, the table for spreadsheets: Qt gives Windows its "HTML Format", which Wine offers
+# X11 programs as text/html.
+timeout 5 xclip -selection clipboard -o -t text/html >"$work/copied.html" 2>/dev/null \
+  || fail "the copy offers no HTML table: $(timeout 5 xclip -selection clipboard -o -t TARGETS | tr '\n' ' ')"
+first_pair=$(head -n 1 "$work/expected" | tr -d '\r' | cut -f 1)
+grep -q "sdnum=\"1036;0;@\">$first_pair</td>" "$work/copied.html" \
+  || fail "the HTML table lacks the report's first cell, $first_pair, as text"
+echo "durorudi.exe under Wine: the copy offers its HTML table ($(wc -c <"$work/copied.html") bytes)"
 
 # The help panel over the report, then the report again exactly as it was. Each picture is taken
 # with the mouse away from the buttons, which light up under it.

@@ -20,6 +20,7 @@
 #include <new>
 #include <tuple>
 
+#include "ui/report_html.h"
 #include "ui/screen_fit.h"
 #include "ui/status_text.h"
 #include "ui_Unit1.h"
@@ -223,10 +224,13 @@ void TForm1::SpeedButton2Click() {
     }
     auto* data = new QMimeData;
     data->setText(text);
+    // A spreadsheet pastes the table rather than the text, each cell kept as the list had it.
+    const std::optional<QString> table = ReportHtml(memo, shown_pairs_);
+    if (table) data->setHtml(*table);
     data->setData(kReportFormat, QByteArrayLiteral("1"));
     QApplication::clipboard()->setMimeData(data);
     last_copied_ = WithoutCarriageReturns(text);
-    SetStatus(CopyStatus(PairCount(memo), ClipboardLineCount(memo)));
+    SetStatus(CopyStatus(PairCount(memo), ClipboardLineCount(memo), table.has_value()));
   });
 }
 
@@ -298,9 +302,9 @@ void TForm1::HighlightShownPairs() {
   highlighted_ = {first, last};
   QList<QTextEdit::ExtraSelection> marks;
   QTextCharFormat differs;
-  differs.setForeground(QColor(0xB0, 0x20, 0x00));
+  differs.setForeground(QColor(kDifferingColour));
   QTextCharFormat tint;
-  tint.setBackground(QColor(0xFF, 0xF2, 0xC0));
+  tint.setBackground(QColor(kWideOnlyTint));
   tint.setProperty(QTextFormat::FullWidthSelection, true);
   // From the line before the first shown: it may start a pair whose second line is shown.
   QTextBlock block = memo->document()->findBlockByNumber(std::max(first - 1, 0));

@@ -10,6 +10,7 @@
 #ifndef DURORUDI_UI_REPORT_MARKS_H_
 #define DURORUDI_UI_REPORT_MARKS_H_
 
+#include <QRgb>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +18,11 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+/// The colour of the text of the columns in which a pair's lines differ.
+inline constexpr QRgb kDifferingColour = 0xB02000;
+/// The background of the pairs that only the wider search finds.
+inline constexpr QRgb kWideOnlyTint = 0xFFF2C0;
 
 /// For each TAB-separated column of the longer of two lines, whether the lines differ in it. A
 /// column that one line lacks counts as empty there.

@@ -96,19 +96,24 @@ QString SearchedStatus(const SearchOutcome& outcome) {
 
 }  // namespace
 
-QString CopyStatus(std::uint64_t pairs, std::uint64_t lines) {
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table) {
   if (lines == 0) {
     return QStringLiteral(
         "Le rapport est vide\u00a0: rien n'a \u00e9t\u00e9 copi\u00e9, le presse-papiers n'a pas "
         "chang\u00e9.");
   }
   const QString counted_lines = Counted(lines, QStringLiteral("ligne"), QStringLiteral("lignes"));
-  if (pairs == 0) {
-    return QStringLiteral("Rapport copi\u00e9 (%1)\u00a0: collez-le dans un tableur.")
-        .arg(counted_lines);
-  }
-  return QStringLiteral("%1 (%2)\u00a0: collez-%3 dans un tableur.")
-      .arg(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
-                   QStringLiteral("paires copi\u00e9es")),
-           counted_lines, pairs < 2 ? QStringLiteral("la") : QStringLiteral("les"));
+  const QString copied =
+      pairs == 0
+          ? QStringLiteral("Rapport copi\u00e9 (%1)\u00a0: collez-le dans un tableur.")
+                .arg(counted_lines)
+          : QStringLiteral("%1 (%2)\u00a0: collez-%3 dans un tableur.")
+                .arg(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
+                             QStringLiteral("paires copi\u00e9es")),
+                     counted_lines, pairs < 2 ? QStringLiteral("la") : QStringLiteral("les"));
+  if (as_table) return copied;
+  return copied + QStringLiteral(
+                      " Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
+                      "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en "
+                      "t\u00eate ou un long num\u00e9ro peut \u00eatre perdu).");
 }

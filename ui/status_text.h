@@ -42,7 +42,8 @@ QString FirstStatus();
 QString SearchStatus(const SearchOutcome& outcome);
 
 /// The sentence shown after a copy of `lines` report lines holding `pairs` pairs (no lines:
-/// nothing was copied).
-QString CopyStatus(std::uint64_t pairs, std::uint64_t lines);
+/// nothing was copied). `as_table`: the copy holds the table that keeps each cell's characters in a
+/// spreadsheet, which a very long report goes without.
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table = true);
 
 #endif  // DURORUDI_UI_STATUS_TEXT_H_

@@ -1,0 +1,129 @@
+#include "ui/report_html.h"
+
+#include <QColor>
+#include <QStringView>
+#include <QTextBlock>
+#include <vector>
+
+namespace {
+
+// Excel's own clipboard marks text cells with a class whose style holds mso-number-format:"\@";
+// LibreOffice reads its text format ("@", French locale) from each cell's sdnum. Colours go by the
+// HTML attributes that both read (Calc ignores colours given by a class).
+const QString kHead = QStringLiteral(
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+    "<style>\n.t{mso-number-format:\"\\@\"}\n</style></head><body><table>\n");
+const QString kTail = QStringLiteral("</table></body></html>\n");
+const QString kWideOnlyCell = QStringLiteral(" bgcolor=\"%1\"").arg(QColor(kWideOnlyTint).name());
+const QString kDifferingStart =
+    QStringLiteral("<font color=\"%1\">").arg(QColor(kDifferingColour).name());
+
+// A run of spaces that HTML would fold away (two or more, or any at a cell's edge), kept as Excel
+// keeps it in its own clipboard HTML.
+void AppendSpaces(QString& html, qsizetype count, bool at_edge) {
+  if (count == 1 && !at_edge) {
+    html += u' ';
+    return;
+  }
+  html += QLatin1StringView("<span style='mso-spacerun:yes'>");
+  html += QString(count, u' ');
+  html += QLatin1StringView("</span>");
+}
+
+void AppendCellText(QString& html, QStringView text) {
+  qsizetype spaces = 0;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k].unicode();
+    if (c == u' ') {
+      ++spaces;
+      continue;
+    }
+    if (spaces > 0) AppendSpaces(html, spaces, k == spaces);
+    spaces = 0;
+    switch (c) {
+      case u'&':
+        html += QLatin1StringView("&amp;");
+        break;
+      case u'<':
+        html += QLatin1StringView("&lt;");
+        break;
+      case u'>':
+        html += QLatin1StringView("&gt;");
+        break;
+      case u'"':
+        html += QLatin1StringView("&quot;");
+        break;
+      case u'\'':
+        html += QLatin1StringView("&#39;");
+        break;
+      default:
+        // Control characters by number: HTML folds a raw CR or form feed into a space, and a raw
+        // NUL would end the page for a reader that takes it for a C string.
+        if (c < 0x20 || c == 0x7F) {
+          html += QStringLiteral("&#%1;").arg(static_cast<int>(c));
+        } else {
+          html += QChar(c);
+        }
+    }
+  }
+  if (spaces > 0) AppendSpaces(html, spaces, true);
+}
+
+// One report line as a row; `differing` holds the pair's differing columns, empty outside a pair.
+void AppendRow(QString& html, QStringView line, const std::vector<bool>& differing, bool wide) {
+  html += QLatin1StringView("<tr>");
+  qsizetype start = 0;
+  for (std::size_t column = 0;; ++column) {
+    qsizetype end = line.indexOf(u'\t', start);
+    const bool last = end < 0;
+    if (last) end = line.size();
+    const QStringView cell = line.sliced(start, end - start);
+    html += QLatin1StringView("<td class=t sdnum=\"1036;0;@\"");
+    if (wide) html += kWideOnlyCell;
+    html += u'>';
+    const bool differs = column < differing.size() && differing[column] && !cell.isEmpty();
+    if (differs) html += kDifferingStart;
+    AppendCellText(html, cell);
+    if (differs) html += QLatin1StringView("</font>");
+    html += QLatin1StringView("</td>");
+    if (last) break;
+    start = end + 1;
+  }
+  html += QLatin1StringView("</tr>\n");
+}
+
+}  // namespace
+
+std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& pairs,
+                                  qsizetype largest) {
+  if (memo.isEmpty()) return std::nullopt;
+  // At least the characters and a cell per line: a report far beyond `largest` is known at once,
+  // without writing the part of it that fits.
+  constexpr qsizetype kLeastPerLine = 44;  // <tr>, one <td ...></td>, </tr> and a line break
+  const qsizetype characters = memo.characterCount() - memo.blockCount();  // no line breaks
+  if (characters + memo.blockCount() * kLeastPerLine > largest) return std::nullopt;
+  QString html = kHead;
+  const std::vector<bool> outside_a_pair;
+  std::vector<bool> differing;
+  bool wide = false;
+  int pair_lines_left = 0;  // of the pair being written, counting this line
+  for (QTextBlock block = memo.begin(); block.isValid(); block = block.next()) {
+    const QString line = block.text();
+    // As the window marks them: whole pairs the search reported, wherever edits left them.
+    if (pair_lines_left == 0 && StartsAPair(block)) {
+      const QString second = block.next().text();
+      if (const std::optional<bool> wide_only = pairs.WideOnly(line, second)) {
+        differing = DifferingColumns(line, second);
+        wide = *wide_only;
+        pair_lines_left = 2;
+      }
+    }
+    AppendRow(html, line, pair_lines_left > 0 ? differing : outside_a_pair,
+              pair_lines_left > 0 && wide);
+    if (pair_lines_left > 0) --pair_lines_left;
+    if (html.size() > largest) return std::nullopt;
+  }
+  html += kTail;
+  if (html.size() > largest) return std::nullopt;
+  return html;
+}

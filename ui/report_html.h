@@ -1,0 +1,31 @@
+// The report as a spreadsheet reads it: an HTML table, which Excel and LibreOffice Calc paste in
+// preference to plain text. Pasted as text, each cell is read as if typed: a phone number loses its
+// leading zero, a long number its last digits, "1-2" turns into a date and "=..." into a live
+// formula. Every cell of the table is marked as text for both programs, so it keeps its characters.
+//
+// The table carries what the window shows (the columns that differ within a pair, the pairs only
+// the wider search finds) and nothing else: no font, size or line break of its own, so the sheet
+// keeps its own defaults and row heights.
+#ifndef DURORUDI_UI_REPORT_HTML_H_
+#define DURORUDI_UI_REPORT_HTML_H_
+
+#include <QString>
+#include <QTextDocument>
+#include <optional>
+
+#include "ui/report_marks.h"
+
+/// The largest table put on the clipboard, in UTF-16 units: 30 million, some 60 MB once in UTF-8.
+/// The report of 100,000 guardians gives about 10 million; a report at the window's limit can give
+/// 150 million, which would take seconds and hundreds of megabytes in each program it passes
+/// through.
+inline constexpr qsizetype kLargestReportHtml = 30'000'000;
+
+/// The report box `memo`, as it stands, as an HTML table: a row per line and a cell per
+/// TAB-separated column, the same rows and columns as ClipboardText gives. The pairs that
+/// `pairs` knows are coloured as the window colours them. Nothing when `memo` is empty, or when the
+/// table would be longer than `largest`.
+std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& pairs,
+                                  qsizetype largest = kLargestReportHtml);
+
+#endif  // DURORUDI_UI_REPORT_HTML_H_
