@@ -155,6 +155,9 @@ class ReportHtmlTest : public QObject {
     pairs.Add(u"DUPONT\tJean\t01100", u"DUPOND\tJean\t01100", true);
     const QString html = *ReportHtml(document, pairs);
     QVERIFY(html.contains(QStringLiteral(".t{mso-number-format:\"\\@\"}")));
+    // What Windows' "HTML Format" calls the copied fragment: the whole table.
+    QVERIFY(html.contains(QStringLiteral("<!--StartFragment--><table>")));
+    QVERIFY(html.contains(QStringLiteral("</table><!--EndFragment-->")));
     int cells = 0;
     for (const QList<Cell>& row : Read(html)) {
       for (const Cell& cell : row) {

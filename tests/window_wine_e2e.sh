@@ -57,13 +57,13 @@ else
   echo "durorudi.exe under Wine: the copied report is durorudi-find's, CR LF read back as LF"
 fi
 
-# Beside the text, the table for spreadsheets: Qt gives Windows its "HTML Format", which Wine offers
-# X11 programs as text/html.
+# Beside the text, the table for spreadsheets: Qt gives Windows its "HTML Format", whose fragment
+# (the table) Wine offers X11 programs as text/html.
 timeout 5 xclip -selection clipboard -o -t text/html >"$work/copied.html" 2>/dev/null \
   || fail "the copy offers no HTML table: $(timeout 5 xclip -selection clipboard -o -t TARGETS | tr '\n' ' ')"
 first_pair=$(head -n 1 "$work/expected" | tr -d '\r' | cut -f 1)
-grep -q "sdnum=\"1036;0;@\">$first_pair</td>" "$work/copied.html" \
-  || fail "the HTML table lacks the report's first cell, $first_pair, as text"
+grep -qE "sdnum=\"1036;0;@\">(<font color=\"#b02000\">)?$first_pair<" "$work/copied.html" \
+  || fail "the HTML table lacks the report's first cell, $first_pair, as text: $(head -c 600 "$work/copied.html")"
 echo "durorudi.exe under Wine: the copy offers its HTML table ($(wc -c <"$work/copied.html") bytes)"
 
 # The help panel over the report, then the report again exactly as it was. Each picture is taken

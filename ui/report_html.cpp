@@ -8,12 +8,14 @@
 namespace {
 
 // Excel's own clipboard marks text cells with a class whose style holds mso-number-format:"\@";
-// LibreOffice reads its text format ("@", French locale) from each cell's sdnum. Colours go by the
-// HTML attributes that both read (Calc ignores colours given by a class).
+// LibreOffice reads its text format ("@", French locale) from each cell's sdnum. The fragment
+// markers tell Windows' "HTML Format" that the table is what was copied, the style its context, as
+// in Excel's own copies. Colours go by the HTML attributes that both read (Calc ignores colours
+// given by a class).
 const QString kHead = QStringLiteral(
     "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
-    "<style>\n.t{mso-number-format:\"\\@\"}\n</style></head><body><table>\n");
-const QString kTail = QStringLiteral("</table></body></html>\n");
+    "<style>\n.t{mso-number-format:\"\\@\"}\n</style></head><body><!--StartFragment--><table>\n");
+const QString kTail = QStringLiteral("</table><!--EndFragment--></body></html>\n");
 const QString kWideOnlyCell = QStringLiteral(" bgcolor=\"%1\"").arg(QColor(kWideOnlyTint).name());
 const QString kDifferingStart =
     QStringLiteral("<font color=\"%1\">").arg(QColor(kDifferingColour).name());
