@@ -177,8 +177,7 @@ void DuplicateSearch::GroupOnOneThread(const PastedLines& lines) {
   // them. On a list of a million guardians the whole search takes a third less time.
   constexpr std::uint32_t kBatch = 64;
   std::array<LineKeys, kBatch> batch;
-  for (std::uint32_t first = 1; first < rows; first += kBatch) {
-    const std::uint32_t count = std::min(kBatch, rows - first);
+  ForEachBatch(1, rows, kBatch, [&](std::uint32_t first, std::uint32_t count) {
     for (std::uint32_t k = 0; k < count; ++k) batch[k].Compute(lines[first + k]);
     for (std::uint32_t k = 0; k < count; ++k) {
       if (!batch[k].HasSurname()) continue;
@@ -188,7 +187,7 @@ void DuplicateSearch::GroupOnOneThread(const PastedLines& lines) {
       if (added.previous != 0) next_match_[added.previous] = row;
       pair_count_ += added.earlier;
     }
-  }
+  });
 }
 
 void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) {

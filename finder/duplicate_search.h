@@ -11,6 +11,7 @@
 #ifndef DURORUDI_FINDER_DUPLICATE_SEARCH_H_
 #define DURORUDI_FINDER_DUPLICATE_SEARCH_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,17 @@ NameRow KeyedRow(std::string_view line);
 
 /// The keys of every guardian line of `lines`.
 NameTable MakeNameTable(const PastedLines& lines);
+
+/// Calls `visit(first, count)` for the rows from `begin` to `end` (not included), `size` at a time.
+/// Counted in 64 bits: a list may have up to 2^32 - 1 lines, where a 32-bit row stepping past the
+/// last batch would wrap round and start again.
+template <typename Visit>
+void ForEachBatch(std::uint64_t begin, std::uint64_t end, std::uint32_t size, Visit&& visit) {
+  for (std::uint64_t first = begin; first < end; first += size) {
+    visit(static_cast<std::uint32_t>(first),
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(size, end - first)));
+  }
+}
 
 /// The guardian lines of a list grouped by their keys, ready to hand out every pair of duplicates.
 /// Their number is known before any is handed out, so a caller can refuse a report too large for it

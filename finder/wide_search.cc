@@ -103,6 +103,16 @@ struct Variant {
 
 constexpr std::uint32_t kFieldBit = 0x80000000u;
 
+// Whether the groups of keys `x` and `y` are one slip apart in `field` (0 the surname, 1 the first
+// names): the other field equal, the slipping one one slip apart, both of a length to slip.
+bool SlipApartIn(const WideRow& x, const WideRow& y, std::uint32_t field, std::u32string& points_x,
+                 std::u32string& points_y) {
+  if (field == 0 ? x.FirstNames != y.FirstNames : x.Surname != y.Surname) return false;
+  CodePointsInto(field == 0 ? x.Surname : x.FirstNames, points_x);
+  CodePointsInto(field == 0 ? y.Surname : y.FirstNames, points_y);
+  return MaySlip(points_x.size()) && MaySlip(points_y.size()) && OneSlipApart(points_x, points_y);
+}
+
 // A counting sort: `for_each(emit)` calls `emit(bucket, value)` for each item, the same items each
 // time; the values of bucket b end in `laid_out`, from `start[b]` to `start[b + 1]`, in the order
 // they were emitted.
@@ -235,10 +245,13 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
   const std::size_t part_threads = std::min(threads, parts);
   using Pairs = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
   std::vector<Pairs> thread_near(part_threads);
+  std::vector<Rows> thread_crowd_sizes(part_threads), thread_crowd_members(part_threads);
   RunParts(part_threads, [&](std::size_t thread) {
     std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1);
     std::vector<Variant, TableAllocator<Variant>> variants;
     Pairs& near = thread_near[thread];
+    Rows& crowd_sizes = thread_crowd_sizes[thread];
+    Rows& crowd_members = thread_crowd_members[thread];
     std::u32string points, slipped_x, slipped_y;
     for (std::size_t part = thread; part < parts; part += part_threads) {
       bucket_start[0] = 0;
@@ -263,22 +276,26 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
         for (auto first = begin; first != end;) {
           auto last = first + 1;
           while (last != end && last->hash == first->hash) ++last;
-          for (auto x = first; x != last; ++x) {
-            for (auto y = x + 1; y != last; ++y) {
-              const std::uint32_t field = x->group_and_field >> 31;
-              if (field != y->group_and_field >> 31) continue;
-              const Row gx = x->group_and_field & ~kFieldBit, gy = y->group_and_field & ~kFieldBit;
-              if (gx == gy) continue;
-              const WideRow& kx = keys[gx];
-              const WideRow& ky = keys[gy];
-              // The other field equal, the slipping one one slip apart, both of a length to slip.
-              if (field == 0 ? kx.FirstNames != ky.FirstNames : kx.Surname != ky.Surname) continue;
-              CodePointsInto(field == 0 ? kx.Surname : kx.FirstNames, slipped_x);
-              CodePointsInto(field == 0 ? ky.Surname : ky.FirstNames, slipped_y);
-              if (!MaySlip(slipped_x.size()) || !MaySlip(slipped_y.size())) continue;
-              if (!OneSlipApart(slipped_x, slipped_y)) continue;
+          // Sorted, so a group met twice in one field (a letter left out of a run of it) is met
+          // next to itself.
+          const auto distinct_end =
+              std::unique(first, last, [](const Variant& x, const Variant& y) {
+                return x.group_and_field == y.group_and_field;
+              });
+          const auto meeting = distinct_end - first;
+          if (meeting == 2) {
+            const std::uint32_t field = first->group_and_field >> 31;
+            const Row gx = first->group_and_field & ~kFieldBit;
+            const Row gy = first[1].group_and_field & ~kFieldBit;
+            if (field == first[1].group_and_field >> 31 && gx != gy &&
+                SlipApartIn(keys[gx], keys[gy], field, slipped_x, slipped_y)) {
               near.emplace_back(gx, gy);
               near.emplace_back(gy, gx);
+            }
+          } else if (meeting > 2) {
+            crowd_sizes.push_back(static_cast<Row>(meeting));
+            for (auto member = first; member != distinct_end; ++member) {
+              crowd_members.push_back(member->group_and_field);
             }
           }
           first = last;
@@ -290,6 +307,32 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
   for (std::size_t thread = 1; thread < part_threads; ++thread) {
     near.insert(near.end(), thread_near[thread].begin(), thread_near[thread].end());
     Pairs().swap(thread_near[thread]);
+  }
+  for (std::size_t thread = 0; thread < part_threads; ++thread) {
+    if (thread_crowd_sizes[thread].empty()) continue;
+    if (crowd_start_.empty()) crowd_start_.push_back(0);
+    for (const Row size : thread_crowd_sizes[thread]) {
+      crowd_start_.push_back(crowd_start_.back() + size);
+    }
+    crowd_members_.insert(crowd_members_.end(), thread_crowd_members[thread].begin(),
+                          thread_crowd_members[thread].end());
+    Rows().swap(thread_crowd_members[thread]);
+  }
+  if (!crowd_start_.empty()) {
+    const std::size_t crowds = crowd_start_.size() - 1;
+    LayOutByBucket(
+        keys.size(),
+        [&](auto emit) {
+          for (std::size_t c = 0; c < crowds; ++c) {
+            for (Row m = crowd_start_[c]; m < crowd_start_[c + 1]; ++m) {
+              emit(crowd_members_[m] & ~kFieldBit, static_cast<Row>(c));
+            }
+          }
+        },
+        group_crowd_start_, group_crowds_);
+    for (const Row member : crowd_members_) {
+      crowd_keys_.try_emplace(member & ~kFieldBit, keys[member & ~kFieldBit]);
+    }
   }
   // Laid out by group with a counting sort, then each group's few neighbours sorted and made
   // unique: sorting all the meetings at once took a tenth of the wider search.
@@ -322,6 +365,7 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
     bool operator>(const Cursor& other) const { return row > other.row; }
   };
   std::vector<Cursor> heap;
+  std::u32string points_x, points_y;
   const auto rows = static_cast<Row>(group_of_row_.size());
   for (Row row = 1; row < rows; ++row) {
     heap.clear();
@@ -335,6 +379,19 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
     if (group != kNone) {
       add_group(group);
       for (Row k = near_start_[group]; k < near_start_[group + 1]; ++k) add_group(near_[k]);
+      if (!group_crowd_start_.empty()) {
+        // A group in a crowd twice (by both fields) is checked twice: harmless, and rare.
+        for (Row k = group_crowd_start_[group]; k < group_crowd_start_[group + 1]; ++k) {
+          const Row crowd = group_crowds_[k];
+          for (Row m = crowd_start_[crowd]; m < crowd_start_[crowd + 1]; ++m) {
+            const Row member = crowd_members_[m] & ~kFieldBit;
+            if (member != group &&
+                SlipApart(group, member, crowd_members_[m] >> 31, points_x, points_y)) {
+              add_group(member);
+            }
+          }
+        }
+      }
     }
     auto standard = static_cast<Row>(standard_.NextMatch(row));
     if (heap.empty()) {
@@ -364,6 +421,11 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
     }
   }
   return true;
+}
+
+bool WideSearch::SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
+                           std::u32string& points_y) const {
+  return SlipApartIn(crowd_keys_.at(x), crowd_keys_.at(y), field, points_x, points_y);
 }
 
 std::uint64_t WideSearch::CountPairs(std::uint64_t cap) const {

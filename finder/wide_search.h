@@ -7,7 +7,8 @@
 // Lines are grouped by their name keys and, apart, by their wider keys; the groups of wider keys
 // one slip apart are found through the keys' deletion neighbourhoods (each key with one letter left
 // out, and whole), checked letter by letter. So the cost grows with the lines times the keys'
-// length plus the pairs found; no line is ever compared with every other.
+// length plus the pairs found; no line is ever compared with every other. The pairs are handed out
+// as they are found: the memory grows with the list and its neighbourhoods, never with the pairs.
 #ifndef DURORUDI_FINDER_WIDE_SEARCH_H_
 #define DURORUDI_FINDER_WIDE_SEARCH_H_
 
@@ -17,6 +18,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "finder/duplicate_search.h"
@@ -58,6 +60,10 @@ class WideSearch {
   static constexpr Row kNone = std::numeric_limits<Row>::max();
 
   void FindSlips(std::span<const WideRow> keys, std::size_t threads);
+  /// Whether the groups `x` and `y`, both in a crowd, are one slip apart in `field` (0 the surname,
+  /// 1 the first names), the other field equal.
+  bool SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
+                 std::u32string& points_y) const;
 
   DuplicateSearch standard_;  // pairs by the name keys
   // The rows of each group of equal wider keys, ascending, one group after the other:
@@ -66,10 +72,22 @@ class WideSearch {
   Rows group_of_row_;  // each row's group, or kNone when it takes part in no pair
   Rows group_start_;
   Rows group_rows_;
-  // The groups of wider keys one slip apart from each wider group: near_start_[g] to
-  // near_start_[g + 1] in near_.
+  // The groups of wider keys one slip apart from each wider group, found where two groups alone
+  // share an entry of their deletion neighbourhoods: near_start_[g] to near_start_[g + 1] in near_.
   Rows near_start_;
   Rows near_;
+  // Where three groups or more share an entry (a crowd), their meetings are as many as the square
+  // of their number: a list whose lines all differ in one letter at one place has as many as its
+  // pairs. So a crowd keeps its members only, each with the field of the entry in its top bit, and
+  // its meetings are checked as the pairs are handed out: crowd c is crowd_start_[c] to
+  // crowd_start_[c + 1] in crowd_members_; the crowds of group g are group_crowd_start_[g] to
+  // group_crowd_start_[g + 1] in group_crowds_ (both empty when there is no crowd), and the keys
+  // of every group in a crowd are kept.
+  Rows crowd_start_;
+  Rows crowd_members_;
+  Rows group_crowd_start_;
+  Rows group_crowds_;
+  std::unordered_map<Row, WideRow> crowd_keys_;
 };
 
 }  // namespace durorudi

@@ -205,5 +205,30 @@ TEST(FindDuplicatesTest, AgreesWithThePlainSearch) {
   EXPECT_GT(pairs_seen, 10000u);  // the lists do exercise the grouping
 }
 
+// The batches of the one-thread grouping, up to the last row a list can have: each row once, and
+// an end, where a 32-bit row stepping past the last batch wrapped round for ever.
+TEST(DuplicateSearchTest, BatchesReachTheLastRowAndEnd) {
+  const struct {
+    std::uint64_t begin, end;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> batches;
+  } cases[] = {
+      {1, 1, {}},
+      {1, 2, {{1, 1}}},
+      {1, 130, {{1, 64}, {65, 64}, {129, 1}}},
+      {DuplicateSearch::kMaxLines - 127,
+       DuplicateSearch::kMaxLines,
+       {{4294967168u, 64}, {4294967232u, 63}}},
+      {DuplicateSearch::kMaxLines - 64, DuplicateSearch::kMaxLines, {{4294967231u, 64}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> batches;
+    ForEachBatch(c.begin, c.end, 64, [&](std::uint32_t first, std::uint32_t count) {
+      batches.emplace_back(first, count);
+      ASSERT_LT(batches.size(), 10u) << "does not end";
+    });
+    EXPECT_EQ(batches, c.batches) << c.begin << " to " << c.end;
+  }
+}
+
 }  // namespace
 }  // namespace durorudi

@@ -54,6 +54,29 @@ Pairs PlainWideSearch(std::string_view text) {
   return pairs;
 }
 
+// `points` in UTF-8, for the test's own lists and messages.
+std::string CodePointsToUtf8(std::u32string_view points) {
+  std::string text;
+  for (const char32_t c : points) {
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | c >> 6);
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      text += static_cast<char>(0xE0 | c >> 12);
+      text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | c >> 18);
+      text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text;
+}
+
 // Whether the wider search pairs the guardians (surname, first names) `a` and `b`.
 bool Meet(const std::string& a, const std::string& b) {
   return !FindWidePairs("NOM\tPRENOM\r\n" + a + "\r\n" + b + "\r\n").empty();
@@ -188,6 +211,82 @@ TEST(WideSearchTest, AgreesWithThePlainLoop) {
     for (const auto& pair : pairs) wide_only += std::get<2>(pair);
   }
   EXPECT_GT(wide_only, 300u);  // the lists do plant what only the wider search finds
+}
+
+// One slip, checked letter by letter: the definition the deletion neighbourhoods only approach.
+TEST(WideSearchTest, OneSlipApart) {
+  const struct {
+    std::u32string a, b;
+    bool slip;
+  } cases[] = {
+      {U"BERNARD", U"BERNARD", false},  // equal
+      {U"BERNARD", U"BERNART", true},   // the last replaced
+      {U"BERNARD", U"XERNARD", true},   // the first replaced
+      {U"BERNARD", U"BERNADR", true},   // the last two swapped
+      {U"BERNARD", U"EBRNARD", true},   // the first two swapped
+      {U"BERNARD", U"BERNRAD", true},   // two in the middle swapped
+      {U"BERNARD", U"BERNAD", true},    // one left out
+      {U"BERNARD", U"BERNARDS", true},  // one added at the end
+      {U"BERNARD", U"XBERNARD", true},  // one added at the start
+      {U"BERNARD", U"BERNA", false},    // a length gap of two
+      {U"BERNARD", U"BERNARDXY", false},
+      {U"BERNARD", U"BERNDRA", false},  // three letters moved
+      {U"BERNARD", U"BXRNARX", false},  // two replaced
+      {U"BERNARD", U"BRENADR", false},  // two swaps
+      {U"XBCDE", U"BCDEY", false},      // one left out at each end: two slips
+      {U"\u4E00BCDEFG", U"\u4E01BCDEFG", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OneSlipApart(c.a, c.b), c.slip)
+        << CodePointsToUtf8(c.a) << " " << CodePointsToUtf8(c.b);
+    EXPECT_EQ(OneSlipApart(c.b, c.a), c.slip)
+        << CodePointsToUtf8(c.b) << " " << CodePointsToUtf8(c.a);
+  }
+}
+
+// Lists where many groups share one entry of their neighbourhoods (a crowd): a large alphabet at
+// one place, letters left out at different places, the same names with other first names. Against
+// the plain loop, in one part and in several.
+TEST(WideSearchTest, CrowdsAgreeWithThePlainLoop) {
+  const auto list = [](const std::vector<std::string>& names) {
+    std::string text = "NOM\tPRENOM\r\n";
+    for (const std::string& name : names) text += name + "\r\n";
+    return text;
+  };
+  std::vector<std::string> one_place, two_places, mixed;
+  for (int k = 0; k < 40; ++k) {
+    const std::string letter = CodePointsToUtf8(std::u32string(1, U'\u4E00' + k));
+    one_place.push_back(letter + "BCDEFG\tJean");
+    two_places.push_back((k % 2 == 0 ? letter + "BCDEFG" : "BCDEFG" + letter) + "\tJean");
+    mixed.push_back(letter + "BCDEFG\t" + (k % 3 == 0 ? "Jean" : k % 3 == 1 ? "Paul" : "Jeanne"));
+    mixed.push_back("DUPONT\tMari" + letter);
+  }
+  mixed.push_back("BCDEFG\tJean");
+  mixed.push_back("BCDEFG\tJean");
+  for (const std::vector<std::string>& names : {one_place, two_places, mixed}) {
+    const std::string text = list(names);
+    SCOPED_TRACE(text);
+    const Pairs pairs = PlainWideSearch(text);
+    EXPECT_GT(pairs.size(), names.size());
+    EXPECT_EQ(FindWidePairs(text), pairs);
+    EXPECT_EQ(FindWidePairs(text, 3), pairs);
+  }
+}
+
+// Counting stops one pair past the cap, wherever the pairs come from: the window asks for no more
+// than its limit and refuses a crowd of a list at once.
+TEST(WideSearchTest, CountPairsStopsPastItsCap) {
+  std::string text = "NOM\tPRENOM\r\n";
+  for (int k = 0; k < 3000; ++k) {
+    text += CodePointsToUtf8(std::u32string(1, U'\u4E00' + k)) + "BCDEFG\tJean\r\n";
+  }
+  text += "MARTIN\tPaul\r\nMARTIN\tPaul\r\n";
+  const PastedLines lines(text);
+  const WideSearch search(lines);
+  for (const std::uint64_t cap : {0, 1, 1000, 4'498'500}) {
+    EXPECT_EQ(search.CountPairs(cap), cap + 1) << cap;
+  }
+  EXPECT_EQ(search.CountPairs(), 3000u * 2999 / 2 + 1);
 }
 
 }  // namespace

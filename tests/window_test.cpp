@@ -505,15 +505,49 @@ class WindowTest : public QObject {
     QTest::newRow("soft hyphen and ligature") << QStringLiteral("C\u0152UR\u00adGOFF");
     QTest::newRow("control characters") << QStringLiteral("LE\u0001GO\u007fFF");
     QTest::newRow("trailing spaces") << QStringLiteral("LEGOFF   ");
+    // What Qt's documents take for the end of a line, shown by a stand-in and copied back.
+    QTest::newRow("paragraph separator") << QStringLiteral("LE\u2029GOFF");
+    QTest::newRow("frame characters") << QStringLiteral("LE\uFDD0GO\uFDD1FF\u2029");
+    QTest::newRow("the stand-ins themselves") << QStringLiteral("LE\u00B6GO\uFFFDFF\u2029");
+    QTest::newRow("lone surrogates") << QStringLiteral("LE") + QChar(0xD800) +
+                                            QStringLiteral("GO") + QChar(0xDFFF) +
+                                            QStringLiteral("FF");
   }
   void CopyKeepsEveryCharacter() {
     QFETCH(QString, surname);
     const QString line = surname + QStringLiteral("\tAnne\t1\u00a0rue");
     PasteAndSearch(QStringLiteral("NOM\tPRENOM\r\n") + line + QStringLiteral("\r\n") + line +
                    QStringLiteral("\r\n"));
+    QCOMPARE(Memo2()->blockCount(), 3);  // the pair's two lines and the empty one, no more
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    const QString copied = line + QStringLiteral("\r\n") + line + QStringLiteral("\r\n\r\n");
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    // The table for spreadsheets gives back the characters, not their stand-ins.
+    const QString html = QApplication::clipboard()->mimeData()->html();
+    for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1', u'\u00B6', u'\uFFFD'}) {
+      QCOMPARE(html.contains(QChar(c)), surname.contains(QChar(c)));
+    }
+    // And the finder agrees, with the list read as durorudi-find reads it.
+    const std::string list = ListBytes(QStringLiteral("NOM\tPRENOM\r\n") + line +
+                                       QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
+    QCOMPARE(MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list))),
+             QString(copied).remove(u'\r').chopped(1));
+  }
+
+  // Characters typed next to stand-ins keep their own, a ¶ included; the stand-ins, side by side
+  // or not, still give theirs back.
+  void TypingNextToAStandInKeepsBoth() {
+    const QString line = QStringLiteral("LE\u2029\u2029GOFF\uFDD0\tAnne");
+    PasteAndSearch(QStringLiteral("NOM\tPRENOM\n") + line + u'\n' + line + u'\n');
+    QTextCursor cursor(Memo2()->document());
+    cursor.setPosition(3);  // just after the first line's first stand-in
+    cursor.insertText(QStringLiteral("\u00B6x"));
+    cursor.setPosition(2);  // just before it
+    cursor.insertText(QStringLiteral("\u00B6"));
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
-             line + QStringLiteral("\r\n") + line + QStringLiteral("\r\n\r\n"));
+             QStringLiteral("LE\u00B6\u2029\u00B6x\u2029GOFF\uFDD0\tAnne\r\n") + line +
+                 QStringLiteral("\r\n\r\n"));
   }
 
   void EmptyCopyKeepsTheClipboard() {

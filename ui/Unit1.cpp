@@ -173,7 +173,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    memo1_ = text.toStdString();
+    memo1_ = ListBytes(text);
     SearchHeldList();
   });
 }
@@ -253,7 +253,8 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::ShowReport(const WindowSearch& found) {
-  const QString text = MemoText(found.report);
+  const QString report = MemoText(found.report);
+  const QString text = WithStandIns(report);
   QTextDocument* document = ui_->Memo2->document();
   // Edits, or an earlier report that Ctrl+Z would bring back: replaced as an edit, undoable, and
   // the pairs of the earlier reports still known, so that what comes back is marked as before.
@@ -282,11 +283,16 @@ void TForm1::ShowReport(const WindowSearch& found) {
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(text);
+    MarkStandIns(*document, report);
     cursor.endEditBlock();
     ui_->Memo2->moveCursor(QTextCursor::Start);
   } else {
     // Set once, whole: appending pair by pair would lay the box out again for every pair.
     ui_->Memo2->setPlainText(text);
+    // Part of showing the report, not an edit to undo.
+    document->setUndoRedoEnabled(false);
+    MarkStandIns(*document, report);
+    document->setUndoRedoEnabled(true);
   }
   document->setModified(false);
   HighlightShownPairs();

@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <vector>
 
+#include "ui/report_text.h"
+
 namespace {
 
 // Excel's own clipboard marks text cells with a class whose style holds mso-number-format:"\@";
@@ -110,7 +112,8 @@ std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& p
   bool wide = false;
   int pair_lines_left = 0;  // of the pair being written, counting this line
   for (QTextBlock block = memo.begin(); block.isValid(); block = block.next()) {
-    const QString line = block.text();
+    const QString line = block.text();  // as shown, which the marks know
+    const QString copied = CopiedLine(block);
     // As the window marks them: whole pairs the search reported, wherever edits left them.
     if (pair_lines_left == 0 && StartsAPair(block)) {
       const QString second = block.next().text();
@@ -120,7 +123,7 @@ std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& p
         pair_lines_left = 2;
       }
     }
-    AppendRow(html, line, pair_lines_left > 0 ? differing : outside_a_pair,
+    AppendRow(html, copied, pair_lines_left > 0 ? differing : outside_a_pair,
               pair_lines_left > 0 && wide);
     if (pair_lines_left > 0) --pair_lines_left;
     if (html.size() > largest) return std::nullopt;

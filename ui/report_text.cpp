@@ -1,15 +1,24 @@
 #include "ui/report_text.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFragment>
 #include <algorithm>
+#include <bit>
 #include <type_traits>
 
 #include "finder/duplicate_search.h"
+#include "finder/encoding.h"
 #include "finder/pasted_lines.h"
 #include "finder/wide_search.h"
 #include "ui/status_text.h"
 
 namespace {
+
+// QString's units as they lie in memory.
+constexpr durorudi::ListEncoding kNativeUtf16 = std::endian::native == std::endian::little
+                                                    ? durorudi::ListEncoding::kUtf16Le
+                                                    : durorudi::ListEncoding::kUtf16Be;
 
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kNewLine = QStringLiteral("\n");
@@ -201,15 +210,16 @@ bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
   return WriteWhole(lines, durorudi::DuplicateSearch(lines), file, progress);
 }
 
+std::string ListBytes(QStringView text) {
+  return durorudi::Utf16ToUtf8(
+      std::string_view(reinterpret_cast<const char*>(text.utf16()),
+                       static_cast<std::size_t>(text.size()) * sizeof(char16_t)),
+      kNativeUtf16);
+}
+
 QString MemoText(std::string_view report) {
   // The last line break only ends the last line; in the box it would open an empty one.
   if (report.ends_with("\r\n")) report.remove_suffix(2);
-  // Qt drops a byte-order mark that opens UTF-8 text, but here it belongs to the first guardian.
-  QString text;
-  if (report.starts_with("\xEF\xBB\xBF")) {
-    text = QChar(0xFEFF);
-    report.remove_prefix(3);
-  }
   // The box's lines end with LF alone. Dropped from the bytes in one pass: replacing them in the
   // QString moved its tail once per line, a quarter of a paste-and-search of 100,000 guardians.
   std::string lines;
@@ -222,8 +232,83 @@ QString MemoText(std::string_view report) {
     lines += '\n';
     start = cr + 2;
   }
-  text += QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
+  // By the finder's own conversion, the one ListBytes undoes: Qt's would turn a lone surrogate into
+  // U+FFFD (and drop a byte-order mark that here belongs to the first guardian).
+  std::string units;
+  units.reserve(lines.size() * 2);
+  durorudi::AppendUtf16(lines, kNativeUtf16, units);
+  return QString(reinterpret_cast<const QChar*>(units.data()),
+                 static_cast<qsizetype>(units.size() / sizeof(char16_t)));
+}
+
+namespace {
+
+constexpr char16_t kParagraphStandIn = u'\u00B6';
+constexpr char16_t kFrameStandIn = u'\uFFFD';
+// The character format properties of a stand-in: the character it stands for, and its place in
+// the report, which keeps two stand-ins side by side in two fragments.
+constexpr int kStandsFor = QTextFormat::UserProperty + 1;
+constexpr int kStandInPlace = QTextFormat::UserProperty + 2;
+
+char16_t StandInFor(char16_t unit) {
+  switch (unit) {
+    case u'\u2029':
+      return kParagraphStandIn;
+    case u'\uFDD0':
+    case u'\uFDD1':
+      return kFrameStandIn;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QString WithStandIns(QString text) {
+  // Read first: a report of millions of characters is copied only when it holds one.
+  const QString& unchanged = text;
+  if (std::none_of(unchanged.begin(), unchanged.end(),
+                   [](QChar c) { return StandInFor(c.unicode()) != 0; })) {
+    return text;
+  }
+  for (QChar& c : text) {
+    if (const char16_t stand_in = StandInFor(c.unicode())) c = QChar(stand_in);
+  }
   return text;
+}
+
+void MarkStandIns(QTextDocument& memo, QStringView text) {
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    if (StandInFor(text[k].unicode()) == 0) continue;
+    QTextCursor cursor(&memo);
+    cursor.setPosition(static_cast<int>(k));
+    cursor.setPosition(static_cast<int>(k + 1), QTextCursor::KeepAnchor);
+    QTextCharFormat stands_for;
+    stands_for.setProperty(kStandsFor, static_cast<int>(text[k].unicode()));
+    stands_for.setProperty(kStandInPlace, static_cast<qlonglong>(k));
+    cursor.mergeCharFormat(stands_for);
+  }
+}
+
+QString CopiedLine(const QTextBlock& block) {
+  QString line = block.text();
+  if (!line.contains(QChar(kParagraphStandIn)) && !line.contains(QChar(kFrameStandIn))) {
+    return line;
+  }
+  // By fragments, which keep the format. Each stand-in opens a fragment of its own; what is typed
+  // just after it takes its format and joins its fragment, so only a fragment's first character can
+  // be a stand-in.
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const QVariant stands_for = fragment.charFormat().property(kStandsFor);
+    if (!stands_for.isValid()) continue;
+    const auto original = static_cast<char16_t>(stands_for.toInt());
+    const qsizetype start = fragment.position() - block.position();
+    if (start < line.size() && line[start].unicode() == StandInFor(original)) {
+      line[start] = QChar(original);
+    }
+  }
+  return line;
 }
 
 QString ClipboardText(const QTextDocument& memo) {
@@ -233,7 +318,7 @@ QString ClipboardText(const QTextDocument& memo) {
   QString text;
   text.reserve(memo.characterCount() + memo.blockCount());
   for (QTextBlock block = memo.begin(); block.isValid(); block = block.next()) {
-    text += block.text();
+    text += CopiedLine(block);
     text += kLineBreak;
   }
   return text;

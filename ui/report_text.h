@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
@@ -79,11 +80,30 @@ WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, b
 bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
                       const std::function<bool(double done)>& progress);
 
-/// The text the report box shows for `report` (UTF-8, each line ended by CR LF).
+/// The text of a paste as the finder reads it: UTF-8, with a lone surrogate in its three-byte form,
+/// as durorudi-find reads a UTF-16 list, so that the window and the command line agree on it.
+std::string ListBytes(QStringView text);
+
+/// The text the report box shows for `report` (UTF-8, each line ended by CR LF); a lone surrogate
+/// comes back from its three-byte form.
 QString MemoText(std::string_view report);
 
+/// The characters that the report box would take for the end of a line (U+2029, and U+FDD0 and
+/// U+FDD1, which Qt's documents keep for frames), shown instead by a visible stand-in of one unit,
+/// at the same place: ¶ for U+2029, U+FFFD for the other two.
+QString WithStandIns(QString text);
+
+/// Marks in `memo` the stand-ins of `text`, the report it shows (as `WithStandIns` shows it), with
+/// the character each stands for, so that the copy gives them back. A ¶ or U+FFFD of the list
+/// itself is no stand-in.
+void MarkStandIns(QTextDocument& memo, QStringView text);
+
+/// The line `block` of the report box as a copy gives it: its text, the stand-ins given back.
+QString CopiedLine(const QTextBlock& block);
+
 /// What copying the report box puts on the clipboard: each of its lines, exactly as it holds it
-/// (no-break spaces, line separators and all), followed by CR LF; nothing for an empty box.
+/// (no-break spaces, line separators and all, stand-ins given back), followed by CR LF; nothing for
+/// an empty box.
 QString ClipboardText(const QTextDocument& memo);
 
 /// The number of lines ClipboardText gives.
