@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -362,6 +363,111 @@ class WindowTest : public QObject {
              qPrintable(Status()));
   }
 
+  // Said before anything is written, the size of the whole report: exactly what is written, for
+  // both searches, and beyond a spreadsheet's rows for the wider one, a lower bound.
+  void WholeReportSizeIsWhatIsWritten_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("wide");
+    QByteArray identical("NOM\tPRENOM\r\n");
+    for (int k = 0; k < 300; ++k) identical += "DUPONT\tJean\t" + QByteArray::number(k) + "\r\n";
+    const QByteArray mixed(
+        "NOM\tPRENOM\r\nDUPONT\tJean\tA\r\nMARTIN\tPaul\r\n\xC3\x89TIENNE\tL\xC3\xA9"
+        "a\r\n"
+        "DUPONT\tJean\tBB\r\nETIENNE\tL\xC3\xA9"
+        "a\tC\r\nDUPONT\tJean\r\nBERNARD\tLuc\r\n"
+        "BERNRAD\tLuc\r\n");
+    QTest::newRow("groups") << mixed << false;
+    QTest::newRow("groups, wider") << mixed << true;
+    QTest::newRow("no pair") << QByteArray("NOM\tPRENOM\r\nA\tB\r\n") << false;
+    QTest::newRow("one group of 300") << identical << false;
+    QTest::newRow("one group of 300, wider") << identical << true;
+  }
+  void WholeReportSizeIsWhatIsWritten() {
+    QFETCH(QByteArray, list);
+    QFETCH(bool, wide);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(WriteWholeReport(list.toStdString(), wide, buffer, [](double) { return true; }));
+    const WholeReportSize size = MeasureWholeReport(list.toStdString(), wide);
+    QCOMPARE(size.bytes, static_cast<std::uint64_t>(buffer.size()));
+    QCOMPARE(size.pairs, static_cast<std::uint64_t>(buffer.data().count("\r\n\r\n")));
+    QVERIFY(!size.at_least);
+  }
+  void WholeReportSizeBeyondASpreadsheet() {
+    std::string list = "H\r\n";
+    for (int k = 0; k < 1'000; ++k) list += "A\tB\r\n";  // 499,500 pairs
+    const WholeReportSize standard = MeasureWholeReport(list, false);
+    QCOMPARE(standard.pairs, 499'500u);
+    QCOMPARE(standard.bytes, 3 + 499'500u * (5 + 5 + 2));
+    QVERIFY(!standard.at_least);
+    const WholeReportSize wide = MeasureWholeReport(list, true);
+    QCOMPARE(wide.pairs, kSpreadsheetPairs);
+    QCOMPARE(wide.bytes, 3 + kSpreadsheetPairs * 12);
+    QVERIFY(wide.at_least);
+  }
+
+  // The offer to save a report no spreadsheet opens: Cancel is the default, so Enter twice
+  // writes nothing; the size is said; and a copy of the empty box after it keeps the refusal said.
+  void SavingWhatNoSpreadsheetOpensIsNotTheDefault() {
+    MakeForm([](const std::string& list, bool wide) {
+      return WindowReport(list, {1, 1'000, 1'000}, wide);
+    });
+    PasteAndSearch(QStringLiteral("H\nA\tB\nA\tB\n"));  // enables the copy button: one pair
+    QString list = QStringLiteral("H\r\n");
+    for (int k = 0; k < 1'000; ++k) list += QStringLiteral("A\tB\r\n");
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      default_button = box->standardButton(box->defaultButton());
+      question = box->informativeText();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QApplication::clipboard()->setText(list);
+    Button(1)->click();
+    QCOMPARE(default_button, QMessageBox::Cancel);
+    QCOMPARE(question, SaveQuestion(499'500, 3 + 499'500 * 12, false));
+    const QString refusal = Status();
+    QVERIFY2(refusal.contains(QStringLiteral("trop pour la fen\u00eatre")), qPrintable(refusal));
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    QCOMPARE(Status(), refusal + u' ' + CopyAfterRefusalStatus());
+  }
+
+  // A disk that cannot hold the report is said before anything is written.
+  void SavingBeyondTheDiskIsRefusedUpFront() {
+    MakeForm([](const std::string& list, bool wide) {
+      return WindowReport(list, {1, 1'000, 1'000}, wide);
+    });
+    QString list = QStringLiteral("H\r\n");
+    for (int k = 0; k < 1'000'000; ++k) list += QStringLiteral("A\tB\r\n");  // some 6 TB
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doublons.txt"));
+    QString error;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QTimer::singleShot(0, [&] {
+          auto* failure = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          QVERIFY(failure != nullptr);
+          error = failure->text();
+          failure->accept();
+        });
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      box->button(QMessageBox::Save)->click();
+    });
+    PasteAndSearch(list);
+    QVERIFY2(error.contains(QStringLiteral("il lui faut 6,0\u00a0To et le disque n'a que")),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(Status().endsWith(error));
+  }
+
   void WholeReportWritingStopsWhenAsked() {
     std::string list = "H\r\n";
     for (int k = 0; k < 3'000; ++k) list += "A\tB\r\n";  // 4.5 million pairs
@@ -371,6 +477,19 @@ class WindowTest : public QObject {
     QVERIFY(!WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }));
     QCOMPARE(calls, 3);
     QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
+    // Left to run, the progress moves with the pairs: one guardian's pairs all start on the first
+    // lines, where progress by lines stood still.
+    QList<double> progress;
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    QVERIFY(WriteWholeReport(list, false, whole, [&](double done) {
+      progress.append(done);
+      return true;
+    }));
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+    QVERIFY2(std::abs(progress[progress.size() / 2] - 0.5) < 0.05,
+             qPrintable(QString::number(progress[progress.size() / 2])));
+    QCOMPARE(progress.back(), 1.0);
   }
 
   void ReportLimitsHoldOnBothSides_data() {
@@ -626,6 +745,31 @@ class WindowTest : public QObject {
     QTest::newRow("1 232") << FrenchNumber(1232) << QStringLiteral("1\u202f232");
     QTest::newRow("billions") << FrenchNumber(19'999'900'000)
                               << QStringLiteral("19\u202f999\u202f900\u202f000");
+    QTest::newRow("850 octets") << FrenchSize(850) << QStringLiteral("850 octets");
+    QTest::newRow("1 octet") << FrenchSize(1) << QStringLiteral("1 octet");
+    QTest::newRow("4,2 ko") << FrenchSize(4'249) << QStringLiteral("4,2\u00a0ko");
+    QTest::newRow("12 Mo") << FrenchSize(12'400'000) << QStringLiteral("12\u00a0Mo");
+    QTest::newRow("1 000 ko is 1,0 Mo") << FrenchSize(999'999) << QStringLiteral("1,0\u00a0Mo");
+    QTest::newRow("1,3 To") << FrenchSize(1'300'000'000'000) << QStringLiteral("1,3\u00a0To");
+    QTest::newRow("a report a spreadsheet opens")
+        << SaveQuestion(3, 1'234, false)
+        << QStringLiteral(
+               "Enregistrer le rapport complet (3 paires, 1,2\u00a0ko) dans un "
+               "fichier, qu'un tableur peut ouvrir\u00a0?");
+    QTest::newRow("a report beyond a spreadsheet")
+        << SaveQuestion(349'526, 40'000'000, false)
+        << QStringLiteral(
+               "Le rapport complet compte 349\u202f526 paires, 40\u00a0Mo\u00a0: plus "
+               "qu'un tableur n'en ouvre (1\u202f048\u202f576 lignes, soit "
+               "349\u202f525 paires). L'enregistrer quand m\u00eame dans un "
+               "fichier\u00a0?");
+    QTest::newRow("a wider report beyond a spreadsheet")
+        << SaveQuestion(349'525, 40'000'000, true)
+        << QStringLiteral(
+               "Le rapport complet compte plus de 349\u202f525 paires, plus de "
+               "40\u00a0Mo\u00a0: plus qu'un tableur n'en ouvre (1\u202f048\u202f576 "
+               "lignes, soit 349\u202f525 paires). L'enregistrer quand m\u00eame dans "
+               "un fichier\u00a0?");
     QTest::newRow("0 paire") << Counted(0, QStringLiteral("paire"), QStringLiteral("paires"))
                              << QStringLiteral("0 paire");
     QTest::newRow("1 paire") << Counted(1, QStringLiteral("paire"), QStringLiteral("paires"))

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTimer>
@@ -205,9 +207,11 @@ void TForm1::SearchHeldList() {
     SetStatus(SearchStatus(outcome));
     searched_ = true;
     OfferToSaveReport(refused);
+    refused_status_ = ui_->StatusBar1->text();
     return;  // nothing shown to copy: the copy button stays as it was
   }
   searched_ = true;
+  refused_status_.clear();
   ui_->SpeedButton2->setEnabled(true);
   SetStatus(SearchStatus(outcome));
 }
@@ -219,7 +223,10 @@ void TForm1::SpeedButton2Click() {
     // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
     // user copied in Vadrino stays on the clipboard.
     if (text.isEmpty()) {
-      SetStatus(CopyStatus(0, 0));
+      // After a refusal the box is empty because the report was too large, not because there is
+      // no pair: the refusal stays said.
+      SetStatus(refused_status_.isEmpty() ? CopyStatus(0, 0)
+                                          : refused_status_ + u' ' + CopyAfterRefusalStatus());
       return;
     }
     auto* data = new QMimeData;
@@ -347,20 +354,44 @@ void TForm1::HighlightShownPairs() {
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
   const QString title = QApplication::applicationName();
+  const bool wide = ui_->CheckBox1->isChecked();
+  WholeReportSize size;
+  {
+    const WaitCursor wait_cursor;
+    size = MeasureWholeReport(memo1_, wide);
+  }
+  // Said before anything is written: a guardian pasted 200,000 times makes a report of terabytes.
+  const bool beyond_a_spreadsheet = size.pairs > kSpreadsheetPairs || size.at_least;
   QMessageBox question(QMessageBox::Warning, title, QString::fromUtf8(refused.what()),
                        QMessageBox::Save | QMessageBox::Cancel, this);
-  question.setInformativeText(QStringLiteral(
-      "Enregistrer le rapport complet dans un fichier, qu'un tableur peut ouvrir\u00a0?"));
-  question.setDefaultButton(QMessageBox::Save);
+  question.setInformativeText(SaveQuestion(size.pairs, size.bytes, size.at_least));
+  // Enter twice must not start writing what no spreadsheet opens.
+  question.setDefaultButton(beyond_a_spreadsheet ? QMessageBox::Cancel : QMessageBox::Save);
   const QString status = ui_->StatusBar1->text();
   if (question.exec() != QMessageBox::Save) return;
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Enregistrer le rapport complet"),
-      QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-          .filePath(QStringLiteral("doublons-vadrino.txt")),
-      QStringLiteral("Texte pour tableur (*.txt)"));
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le rapport complet"),
+                                   QDir(folder).filePath(QStringLiteral("doublons-vadrino.txt")),
+                                   QStringLiteral("Texte pour tableur (*.txt)"));
   if (path.isEmpty()) return;
   const QString where = QDir::toNativeSeparators(path);
+  // Refused up front where the disk cannot hold it, rather than after filling it.
+  const QStorageInfo disk(QFileInfo(path).absolutePath());
+  if (disk.isValid() && disk.bytesAvailable() >= 0 &&
+      static_cast<std::uint64_t>(disk.bytesAvailable()) < size.bytes) {
+    const QString message =
+        QStringLiteral(
+            "Le rapport n'a pas \u00e9t\u00e9 enregistr\u00e9 dans %1\u00a0: il lui "
+            "faut %2%3 et le disque n'a que %4 de libre.")
+            .arg(where, size.at_least ? QStringLiteral("plus de ") : QString(),
+                 FrenchSize(size.bytes),
+                 FrenchSize(static_cast<std::uint64_t>(disk.bytesAvailable())));
+    SetStatus(QStringLiteral("%1 %2").arg(status, message));
+    QMessageBox::critical(this, title, message);
+    return;
+  }
 
   // Written beside, then put in place whole: a cancelled or failed writing leaves no half report
   // and no earlier file spoilt.
@@ -373,12 +404,11 @@ void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const bool written =
-        WriteWholeReport(memo1_, ui_->CheckBox1->isChecked(), file, [&progress](double done) {
-          progress.setValue(static_cast<int>(done * 1000));
-          QCoreApplication::processEvents();
-          return !progress.wasCanceled();
-        });
+    const bool written = WriteWholeReport(memo1_, wide, file, [&progress](double done) {
+      progress.setValue(static_cast<int>(done * 1000));
+      QCoreApplication::processEvents();
+      return !progress.wasCanceled();
+    });
     if (written && file.commit()) {
       SetStatus(QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
       return;

@@ -96,6 +96,7 @@ class TForm1 : public QWidget {
   Search search_;
   std::string memo1_;             // the pasted list, kept until the next paste
   QString last_copied_;           // what the copy button last put on the clipboard, without its CRs
+  QString refused_status_;        // the status of the last search, when its report was refused
   bool fitted_ = false;           // placed on its screen with its real frame
   bool searched_ = false;         // a list is held, searched at least once
   QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them

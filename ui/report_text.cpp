@@ -168,12 +168,15 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
   return result;
 }
 
-// Progress goes by the first line of the pairs written: the wider search's pairs are not known in
-// number before they are all found.
+// Progress goes by the pairs written when their number is known (`pairs`, else 0), and otherwise
+// by the first line of the pairs written: the wider search's pairs are not known in number before
+// they are all found. (By lines alone, a guardian pasted 200,000 times kept the bar at 0 % while
+// billions of pairs were written.)
 template <typename Search>
-bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, QIODevice& file,
-                const std::function<bool(double done)>& progress) {
-  const double total = static_cast<double>(std::max<std::size_t>(lines.size(), 1));
+bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, std::uint64_t pairs,
+                QIODevice& file, const std::function<bool(double done)>& progress) {
+  const double total =
+      static_cast<double>(pairs != 0 ? pairs : std::max<std::size_t>(lines.size(), 1));
   std::string chunk = "\xEF\xBB\xBF";
   std::uint64_t written = 0;
   // Written a chunk at a time, so that a report of any size takes no more memory than the list.
@@ -186,7 +189,7 @@ bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, QIODev
   const bool finished = EachPair(search, [&](std::size_t first, std::size_t second, bool) {
     durorudi::ReportPair(lines, first, second, chunk);
     if (++written % 4096 != 0 && chunk.size() < (1u << 20)) return true;
-    return flush() && progress(static_cast<double>(first) / total);
+    return flush() && progress(static_cast<double>(pairs != 0 ? written : first) / total);
   });
   return finished && flush() && progress(1.0);
 }
@@ -206,8 +209,44 @@ WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, b
 bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
                       const std::function<bool(double done)>& progress) {
   const durorudi::PastedLines lines(list);
-  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), file, progress);
-  return WriteWhole(lines, durorudi::DuplicateSearch(lines), file, progress);
+  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), 0, file, progress);
+  const durorudi::DuplicateSearch search(lines);
+  return WriteWhole(lines, search, search.pair_count(), file, progress);
+}
+
+WholeReportSize MeasureWholeReport(const std::string& list, bool wide) {
+  const durorudi::PastedLines lines(list);
+  WholeReportSize size{.pairs = 0, .bytes = 3, .at_least = false};
+  if (wide) {
+    durorudi::WideSearch(lines).ForEachPair([&](std::size_t first, std::size_t second, bool) {
+      if (size.pairs == kSpreadsheetPairs) {
+        size.at_least = true;
+        return false;
+      }
+      ++size.pairs;
+      size.bytes += lines[first].size() + lines[second].size() + 6;
+      return true;
+    });
+    return size;
+  }
+  // Each line of a group of n lines stands in n - 1 pairs, each pair ends with an empty line.
+  const durorudi::DuplicateSearch search(lines);
+  std::vector<bool> follows(lines.size());  // a later line of its group
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    if (const std::size_t next = search.NextMatch(row)) follows[next] = true;
+  }
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    if (follows[row] || search.NextMatch(row) == 0) continue;
+    std::uint64_t n = 0, line_bytes = 0;
+    for (std::size_t member = row; member != 0; member = search.NextMatch(member)) {
+      ++n;
+      line_bytes += lines[member].size() + 2;
+    }
+    size.bytes += line_bytes * (n - 1);
+  }
+  size.pairs = search.pair_count();
+  size.bytes += 2 * size.pairs;
+  return size;
 }
 
 std::string ListBytes(QStringView text) {

@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/status_text.h"
+
 /// What the report box takes.
 struct ReportLimits {
   std::uint64_t pairs;
@@ -72,10 +74,28 @@ struct WindowSearch {
 /// refused at once. `wide`: the wider search, whose pairs are counted only up to the limit.
 WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, bool wide = false);
 
+/// The most pairs a spreadsheet opens, three rows a pair.
+inline constexpr std::uint64_t kSpreadsheetPairs = kSpreadsheetRows / 3;
+
+/// What the whole report of a list comes to, to say before it is written.
+struct WholeReportSize {
+  std::uint64_t pairs = 0;
+  std::uint64_t bytes = 0;  // byte-order mark included
+  /// More than that: the wider search, whose pairs are known only by finding them, stops counting
+  /// past what a spreadsheet opens.
+  bool at_least = false;
+};
+
+/// The number of pairs and bytes that WriteWholeReport would write for `list`. Exact for the
+/// standard search, from its groups' sizes, however many pairs; for the wider one, exact up to
+/// `kSpreadsheetPairs` pairs and a lower bound beyond.
+WholeReportSize MeasureWholeReport(const std::string& list, bool wide);
+
 /// Writes the whole report of `list`, whatever its size, to `file`, for a spreadsheet: the bytes
 /// the clipboard would give, UTF-8 behind a byte-order mark, which tells a spreadsheet the encoding
 /// (a bare UTF-8 text file opens with its accents garbled in Excel). `progress` hears the share of
-/// pairs written, from 0 to 1, now and then, and stops the writing by answering false. Returns
+/// pairs written (for the wider search, whose pairs are not counted first, the share of lines
+/// gone through), from 0 to 1, now and then, and stops the writing by answering false. Returns
 /// false when stopped or when `file` failed.
 bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
                       const std::function<bool(double done)>& progress);

@@ -1,6 +1,7 @@
 #include "ui/status_text.h"
 
 #include <QLocale>
+#include <iterator>
 
 namespace {
 
@@ -11,6 +12,21 @@ QString SearchedStatus(const SearchOutcome& outcome);
 
 QString FrenchNumber(std::uint64_t number) {
   return QLocale(QLocale::French).toString(static_cast<qulonglong>(number));
+}
+
+QString FrenchSize(std::uint64_t bytes) {
+  if (bytes < 1000) return Counted(bytes, QStringLiteral("octet"), QStringLiteral("octets"));
+  static const char* const kUnits[] = {"ko", "Mo", "Go", "To", "Po", "Eo"};
+  double value = static_cast<double>(bytes) / 1000;
+  int unit = 0;
+  while (value >= 999.95 && unit + 1 < static_cast<int>(std::size(kUnits))) {
+    value /= 1000;
+    ++unit;
+  }
+  // One decimal below ten, where it tells something: "4,2 ko", but "12 Mo".
+  return QStringLiteral("%1\u00a0%2")
+      .arg(QLocale(QLocale::French).toString(value, 'f', value < 9.95 ? 1 : 0),
+           QLatin1StringView(kUnits[unit]));
 }
 
 QString Counted(std::uint64_t count, const QString& singular, const QString& plural) {
@@ -95,6 +111,30 @@ QString SearchedStatus(const SearchOutcome& outcome) {
 }
 
 }  // namespace
+
+QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least) {
+  const QString more = at_least ? QStringLiteral("plus de ") : QString();
+  const QString what =
+      QStringLiteral("%1%2, %3%4")
+          .arg(more, Counted(pairs, QStringLiteral("paire"), QStringLiteral("paires")), more,
+               FrenchSize(bytes));
+  if (!at_least && pairs * 3 <= kSpreadsheetRows) {
+    return QStringLiteral(
+               "Enregistrer le rapport complet (%1) dans un fichier, qu'un tableur peut "
+               "ouvrir\u00a0?")
+        .arg(what);
+  }
+  return QStringLiteral(
+             "Le rapport complet compte %1\u00a0: plus qu'un tableur n'en ouvre (%2 lignes, soit "
+             "%3 paires). L'enregistrer quand m\u00eame dans un fichier\u00a0?")
+      .arg(what, FrenchNumber(kSpreadsheetRows), FrenchNumber(kSpreadsheetRows / 3));
+}
+
+QString CopyAfterRefusalStatus() {
+  return QStringLiteral(
+      "Rien n'a \u00e9t\u00e9 copi\u00e9\u00a0: ce rapport est trop grand pour \u00eatre "
+      "affich\u00e9, F5 propose \u00e0 nouveau de l'enregistrer dans un fichier.");
+}
 
 QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table) {
   if (lines == 0) {

@@ -11,6 +11,10 @@
 /// (1 232, 19 999 900 000).
 QString FrenchNumber(std::uint64_t number);
 
+/// A size in bytes as French writes it, in decimal units: "850 octets", "4,2 ko", "12 Mo",
+/// "1,3 To".
+QString FrenchSize(std::uint64_t bytes);
+
 /// "1 paire", "2 paires", "0 paire": `count`, then `singular` or `plural` as French agrees them
 /// (below two, singular).
 QString Counted(std::uint64_t count, const QString& singular, const QString& plural);
@@ -40,6 +44,16 @@ QString FirstStatus();
 
 /// The sentence shown after a paste-and-search.
 QString SearchStatus(const SearchOutcome& outcome);
+
+/// A spreadsheet's most rows: 1,048,576, which hold 349,525 pairs.
+inline constexpr std::uint64_t kSpreadsheetRows = 1'048'576;
+
+/// The question that offers to save a whole report of `pairs` pairs and `bytes` bytes (more than
+/// that when `at_least`), with what a spreadsheet makes of it.
+QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least);
+
+/// Added to the refusal of a report too large for the window when the copy finds the box empty.
+QString CopyAfterRefusalStatus();
 
 /// The sentence shown after a copy of `lines` report lines holding `pairs` pairs (no lines:
 /// nothing was copied). `as_table`: the copy holds the table that keeps each cell's characters in a
