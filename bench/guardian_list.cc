@@ -71,6 +71,24 @@ std::span<const std::string_view> FrenchSurnames() { return kSurnameStarts; }
 
 std::span<const std::string_view> FrenchFirstNames() { return kFirstNames; }
 
+std::string OneSlipApartList(std::size_t rows) {
+  std::string list = "Nom\tPr\xC3\xA9nom\r\n";
+  for (std::size_t k = 0; k < rows; ++k) {
+    // The unified ideographs, then those of the second plane: 20,992 and 42,720 of them.
+    const auto c = static_cast<char32_t>(k < 20'992 ? 0x4E00 + k : 0x20000 + (k - 20'992));
+    if (c < 0x10000) {
+      list += static_cast<char>(0xE0 | c >> 12);
+    } else {
+      list += static_cast<char>(0xF0 | c >> 18);
+      list += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    }
+    list += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    list += static_cast<char>(0x80 | (c & 0x3F));
+    list += "BCDEFG\tJean\r\n";
+  }
+  return list;
+}
+
 std::string GuardianList(std::size_t rows) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(rows));
   const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };

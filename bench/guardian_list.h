@@ -15,6 +15,12 @@ namespace durorudi::bench {
 /// `rows`.
 std::string GuardianList(std::size_t rows);
 
+/// A crafted list of a header line and `rows` guardians (at most 63,712) whose surnames differ in
+/// their first letter alone, each a different CJK ideograph, the other letters and the first names
+/// the same: every two lines are one slip apart, so the wider search finds rows(rows - 1)/2 pairs
+/// through one entry of their deletion neighbourhoods.
+std::string OneSlipApartList(std::size_t rows);
+
 /// The common French surnames the lists start from, in UTF-8.
 std::span<const std::string_view> FrenchSurnames();
 

@@ -1,10 +1,11 @@
 // The whole search of a pasted list, from its text to its report, on generated lists of 10,000 to
-// 1,000,000 guardians.
+// 1,000,000 guardians; and on what a clipboard may hold instead, crafted lists included.
 #include <benchmark/benchmark.h>
 
 #include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
+#include "finder/wide_search.h"
 
 namespace {
 
@@ -70,6 +71,23 @@ void BM_CountPairsOfOneGuardian(benchmark::State& state) {
   state.counters["pairs"] = static_cast<double>(pairs);
 }
 BENCHMARK(BM_CountPairsOfOneGuardian)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Lines all one slip apart: the wider search as the window runs it, grouping the lines and counting
+// the pairs up to its limit of 200,000, and the first pairs of `durorudi-find --wide | head`.
+void BM_WideOneSlipApart(benchmark::State& state) {
+  const std::string list =
+      durorudi::bench::OneSlipApartList(static_cast<std::size_t>(state.range(0)));
+  std::uint64_t counted = 0;
+  for (auto _ : state) {
+    const durorudi::PastedLines lines(list);
+    const durorudi::WideSearch search(lines);
+    counted = search.CountPairs(200'000);
+    benchmark::DoNotOptimize(counted);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["counted"] = static_cast<double>(counted);
+}
+BENCHMARK(BM_WideOneSlipApart)->Arg(8'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

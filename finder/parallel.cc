@@ -37,6 +37,12 @@ std::size_t PartsFor(std::size_t items, std::size_t items_per_part, std::size_t 
 }
 
 void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& work) {
+  RunParts(parts, work, [](std::function<void()> run) { return std::jthread(std::move(run)); });
+}
+
+void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& work,
+              const ThreadStarter& start) {
+  if (parts == 0) return;
   std::vector<std::exception_ptr> failures(parts);
   const auto run = [&](std::size_t part) {
     try {
@@ -47,11 +53,11 @@ void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& wo
   };
   {
     std::vector<std::jthread> threads;
-    threads.reserve(parts > 0 ? parts - 1 : 0);
+    threads.reserve(parts - 1);
     // A thread that cannot be started leaves its part to the calling thread.
     std::size_t part = 1;
     try {
-      for (; part < parts; ++part) threads.emplace_back(run, part);
+      for (; part < parts; ++part) threads.push_back(start([&run, part] { run(part); }));
     } catch (const std::system_error&) {
     }
     run(0);

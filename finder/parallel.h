@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <thread>
 
 namespace durorudi {
 
@@ -19,10 +20,18 @@ inline constexpr std::size_t kAutoParts = 0;
 /// `kAutoParts`, else one per core, at most 8, with at least `items_per_part` items in each.
 std::size_t PartsFor(std::size_t items, std::size_t items_per_part, std::size_t requested);
 
-/// Calls `work(part)` for each part from 0 to `parts` - 1, each on a thread of its own, part 0 on
-/// the calling thread, and returns once all have returned. An exception thrown by any part is
-/// thrown again here once all are done (the first part's first).
+/// Calls `work(part)` for each part from 0 to `parts` - 1 (none for 0), each on a thread of its
+/// own, part 0 on the calling thread, and returns once all have returned. An exception thrown by
+/// any part is thrown again here once all are done (the first part's first).
 void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& work);
+
+/// Starts a thread that runs `run`; throws std::system_error when the system has none to give.
+using ThreadStarter = std::function<std::jthread(std::function<void()> run)>;
+
+/// RunParts with threads started by `start`. A thread that cannot be started leaves its part, and
+/// those after it, to the calling thread.
+void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& work,
+              const ThreadStarter& start);
 
 /// Splits `count` items into `parts` consecutive ranges, as equal as can be: where part `part`
 /// begins.

@@ -103,6 +103,13 @@ struct Variant {
 
 constexpr std::uint32_t kFieldBit = 0x80000000u;
 
+// The most groups that meet in one entry whose meetings are checked and kept at once: at most 15
+// per entry, so the memory still grows with the neighbourhoods. More make a crowd, checked as the
+// pairs are handed out. A realistic list of a million guardians has some 140,000 meetings of three
+// groups or more, nearly all small: checking those again for every pair's line took a third more
+// time.
+constexpr std::ptrdiff_t kLargestMeeting = 16;
+
 // Whether the groups of keys `x` and `y` are one slip apart in `field` (0 the surname, 1 the first
 // names): the other field equal, the slipping one one slip apart, both of a length to slip.
 bool SlipApartIn(const WideRow& x, const WideRow& y, std::uint32_t field, std::u32string& points_x,
@@ -283,16 +290,21 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
                 return x.group_and_field == y.group_and_field;
               });
           const auto meeting = distinct_end - first;
-          if (meeting == 2) {
-            const std::uint32_t field = first->group_and_field >> 31;
-            const Row gx = first->group_and_field & ~kFieldBit;
-            const Row gy = first[1].group_and_field & ~kFieldBit;
-            if (field == first[1].group_and_field >> 31 && gx != gy &&
-                SlipApartIn(keys[gx], keys[gy], field, slipped_x, slipped_y)) {
-              near.emplace_back(gx, gy);
-              near.emplace_back(gy, gx);
+          if (meeting <= kLargestMeeting) {
+            for (auto x = first; x != distinct_end; ++x) {
+              for (auto y = x + 1; y != distinct_end; ++y) {
+                const std::uint32_t field = x->group_and_field >> 31;
+                if (field != y->group_and_field >> 31) continue;
+                const Row gx = x->group_and_field & ~kFieldBit;
+                const Row gy = y->group_and_field & ~kFieldBit;
+                if (gx == gy || !SlipApartIn(keys[gx], keys[gy], field, slipped_x, slipped_y)) {
+                  continue;
+                }
+                near.emplace_back(gx, gy);
+                near.emplace_back(gy, gx);
+              }
             }
-          } else if (meeting > 2) {
+          } else {
             crowd_sizes.push_back(static_cast<Row>(meeting));
             for (auto member = first; member != distinct_end; ++member) {
               crowd_members.push_back(member->group_and_field);

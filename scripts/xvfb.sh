@@ -5,7 +5,10 @@
 # $2: the screen's size (1280x800 unless given).
 start_xvfb() {
   rm -f "$1/display"
-  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp 3>"$1/display" 2>/dev/null &
+  # -noreset: by default the server starts over each time its last client leaves, and a client
+  # that connects meanwhile (openbox or the window, just after a poll's xprop has left) is refused.
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x800}x24" -nolisten tcp -noreset 3>"$1/display" \
+    2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$1/display")"
@@ -24,10 +27,11 @@ wait_for_window() {
   return 1
 }
 
-# Starts openbox on the display and waits until it manages windows; sets wm_pid. A window manager
-# frames windows, as on a desktop, and Wine waits on every hidden window without one.
+# Starts openbox on the display and waits until it manages windows; sets wm_pid. $1: a scratch
+# folder, where openbox.log keeps what it said. A window manager frames windows, as on a desktop,
+# and Wine waits on every hidden window without one.
 start_window_manager() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

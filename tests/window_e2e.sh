@@ -16,7 +16,17 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# On failure the window's own output and the screen are kept, to see what the window said and
+# showed: in $DURORUDI_E2E_FAILURES, or window-e2e-failure/ in the current folder.
+fail() {
+  echo "FAIL: $*" >&2
+  local kept=${DURORUDI_E2E_FAILURES:-$PWD/window-e2e-failure}
+  mkdir -p "$kept"
+  cp "$work"/*.log "$kept/" 2>/dev/null || true
+  [ -n "${DISPLAY:-}" ] && import -window root "$kept/screen.png" 2>/dev/null || true
+  echo "kept in $kept: the window's output and the screen" >&2
+  exit 1
+}
 
 # Without any display, the program says so in one line instead of failing inside Qt.
 if env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app" 2>"$work/err"; then
@@ -105,7 +115,7 @@ kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
 # A school laptop: 1366 x 768 at 125 % and 150 %, a window manager framing the window.
 for scale in 1.25 1.5; do
   start_xvfb "$work" 1366x768
-  start_window_manager || fail "openbox did not start"
+  start_window_manager "$work" || fail "openbox did not start"
   QT_SCALE_FACTOR=$scale "$app" 2>"$work/app.log" &
   app_pid=$!
   window=$(wait_for_window) || { cat "$work/app.log"; fail "no window at $scale on $DISPLAY"; }

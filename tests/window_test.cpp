@@ -318,7 +318,15 @@ class WindowTest : public QObject {
   void HugeReportIsRefusedAndTheWindowGoesOn() {
     QString list = QStringLiteral("H\r\n");
     for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");
+    QString question;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = box->informativeText();
+      }
+    });
     const auto [icon, text] = BoxOfPasteAndSearch(list, QMessageBox::Cancel);
+    QCOMPARE(question, SaveQuestion(19'999'900'000, 799'996'000'003, false));
+    QVERIFY(question.contains(QStringLiteral("800\u00a0Go")));
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(text, QStringLiteral("La recherche a trouv\u00e9 19\u202f999\u202f900\u202f000 paires "
                                   "de doublons, mais la fen\u00eatre en affiche au plus "
@@ -330,6 +338,23 @@ class WindowTest : public QObject {
     QVERIFY(!Button(2)->isEnabled());
     PasteAndSearch(kWorkedExample);  // still usable
     QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+  }
+
+  // Lines all one slip apart: the wider search stops counting at the window's limit and the
+  // window refuses the report, instead of laying out the pairs' meetings first.
+  void WiderSearchRefusesACrowdAtOnce() {
+    std::string list = "NOM\tPRENOM\r\n";
+    for (char32_t c = 0x4E00; c < 0x4E00 + 1'000; ++c) {  // 499,500 pairs
+      list += QString::fromUcs4(&c, 1).toStdString() + "BCDEFG\tJean\r\n";
+    }
+    try {
+      WindowReport(list, kWindowLimits, true);
+      QFAIL("not refused");
+    } catch (const ReportTooLarge& refused) {
+      QCOMPARE(refused.pairs(), kWindowLimits.pairs);
+      QVERIFY(refused.more());
+      QCOMPARE(refused.guardians(), 1'000u);
+    }
   }
 
   // A report beyond the box is written whole to the file the user chooses: the bytes a copy would

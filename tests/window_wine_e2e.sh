@@ -23,7 +23,7 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
-start_window_manager || fail "openbox did not start"
+start_window_manager "$work" || fail "openbox did not start"
 wineboot -i >/dev/null 2>&1 || true  # a new prefix is made before the clock starts
 
 started=$(date +%s.%N)
