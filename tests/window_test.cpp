@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -32,6 +33,7 @@
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/screen_fit.h"
+#include "ui/set_aside.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"
 
@@ -102,6 +104,37 @@ class WindowTest : public QObject {
     return starts;
   }
 
+  // Opens the report box's menu on line `block` and chooses the entry `entry`, as the keyboard
+  // would; returns the menu's entries as they were offered, "-" for a disabled one's mark.
+  QStringList ChooseInMemoMenu(int block, const QString& entry) {
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu != nullptr);
+      QAction* chosen = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        offered.append((action->isEnabled() ? QString() : QStringLiteral("-")) + action->text());
+        if (action->text() == entry) chosen = action;
+      }
+      if (chosen == nullptr) {
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(chosen);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QTextBlock line = Memo2()->document()->findBlockByNumber(block);
+    const QPoint at = Memo2()->cursorRect(QTextCursor(line)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, Memo2()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(Memo2()->viewport(), &event);
+    return offered;
+  }
+  QString CopiedText() {
+    QTest::mouseClick(Button(2), Qt::LeftButton);
+    return QApplication::clipboard()->text();
+  }
+
   std::unique_ptr<TForm1> form_;
   QTemporaryDir settings_folder_;
 
@@ -113,8 +146,11 @@ class WindowTest : public QObject {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder_.path());
     QCoreApplication::setOrganizationName(QStringLiteral("Durorudi"));
+    // The pairs set aside in a folder of the test's own, too.
+    QStandardPaths::setTestModeEnabled(true);
   }
   void init() {
+    QFile::remove(SetAsidePairs::DefaultPath());
     QSettings().clear();
     QApplication::clipboard()->clear();
     MakeForm();
@@ -985,6 +1021,96 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(
         QStringLiteral("DUPONT\tJean\t1 RUE\tBREST\r\nDUPOND\tJean\t1 RUE\tRENNES\r\n\r\n")));
+  }
+
+  // "Ce n'est pas un doublon": the pair leaves the box and both copies, and stays aside in a later
+  // run; shown again greyed and never copied; taken back; all forgotten after asking.
+  void PairsSetAsideStayAside() {
+    const QString list = QStringLiteral(
+        "NOM\tPRENOM\tTEL\nDUPONT\tJean\t1\nDUPONT\tJean\t2\nMARTIN\tPaul\t3\n"
+        "MARTIN\tPaul\t4\nPETIT\tAnne\t5\nPETIT\tAnne\t6\n");
+    const QString dupont = QStringLiteral("DUPONT\tJean\t1\r\nDUPONT\tJean\t2\r\n\r\n");
+    const QString martin = QStringLiteral("MARTIN\tPaul\t3\r\nMARTIN\tPaul\t4\r\n\r\n");
+    const QString petit = QStringLiteral("PETIT\tAnne\t5\r\nPETIT\tAnne\t6\r\n\r\n");
+    PasteAndSearch(list);
+    const QString not_duplicates = QStringLiteral("Ce n'est pas un doublon");
+    QCOMPARE(
+        ChooseInMemoMenu(4, not_duplicates).mid(ChooseInMemoMenu(4, QString()).size() - 3),
+        QStringList({not_duplicates, QStringLiteral("-Afficher les paires \u00e9cart\u00e9es (0)"),
+                     QStringLiteral("-Oublier les paires \u00e9cart\u00e9es")}));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kSetAside));
+    QCOMPARE(CopiedText(), dupont + petit);
+    QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("MARTIN")));
+
+    // A later run: the same pair stays aside, and the status counts it.
+    MakeForm();
+    PasteAndSearch(list);
+    QCOMPARE(Status(),
+             QStringLiteral("6 responsables lus, 3 paires de doublons, dont 1 \u00e9cart\u00e9e."));
+    QCOMPARE(CopiedText(), dupont + petit);
+
+    // Shown again, greyed, but not copied; taken back from there.
+    QVERIFY(ChooseInMemoMenu(0, QStringLiteral("Afficher les paires \u00e9cart\u00e9es (1)"))
+                .contains(QStringLiteral("Oublier les paires \u00e9cart\u00e9es")));
+    QCOMPARE(Memo2()->blockCount(), 9);
+    const QList<QTextEdit::ExtraSelection> marks = Memo2()->extraSelections();
+    QVERIFY(std::any_of(marks.begin(), marks.end(), [](const QTextEdit::ExtraSelection& mark) {
+      return mark.cursor.blockNumber() == 3 &&
+             mark.format.foreground().color() == QColor(kSetAsideColour);
+    }));
+    QCOMPARE(CopiedText(), dupont + petit);
+    QCOMPARE(ChooseInMemoMenu(3, QStringLiteral("C'est un doublon")).size() > 0, true);
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kTakenBack));
+    QCOMPARE(CopiedText(), dupont + martin + petit);
+
+    // Two set aside, then all forgotten once the user says yes.
+    ChooseInMemoMenu(0, not_duplicates);
+    ChooseInMemoMenu(3, not_duplicates);  // shown greyed, as asked, the second pair now
+    QCOMPARE(CopiedText(), petit);
+    // The question opens from the menu's entry, once the menu is gone: watched for until then.
+    QString question;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      watch.stop();
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    watch.start(10);
+    ChooseInMemoMenu(0, QStringLiteral("Oublier les paires \u00e9cart\u00e9es"));
+    QCOMPARE(question, QStringLiteral("Oublier les 2 paires \u00e9cart\u00e9es\u00a0? Elles seront "
+                                      "de nouveau montr\u00e9es \u00e0 chaque recherche."));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kForgotten));
+    QCOMPARE(CopiedText(), dupont + martin + petit);
+    MakeForm();
+    PasteAndSearch(list);
+    QCOMPARE(CopiedText(), dupont + martin + petit);
+  }
+
+  // Pair by pair: a guardian entered three times makes three pairs, each set aside on its own; a
+  // pair whose line changes is another pair and comes back; a damaged file never stops a search.
+  void SetAsideByExactPairs() {
+    PasteAndSearch(QStringLiteral("N\tP\nA\tB\t1\nA\tB\t2\nA\tB\t3\n"));
+    ChooseInMemoMenu(3, QStringLiteral("Ce n'est pas un doublon"));  // 1 and 3
+    QCOMPARE(CopiedText(), QStringLiteral("A\tB\t1\r\nA\tB\t2\r\n\r\nA\tB\t2\r\nA\tB\t3\r\n\r\n"));
+    PasteAndSearch(QStringLiteral("N\tP\nA\tB\t1\nA\tB\t2\nA\tB\t3 bis\n"));
+    QCOMPARE(CopiedText(), QStringLiteral("A\tB\t1\r\nA\tB\t2\r\n\r\nA\tB\t1\r\nA\tB\t3 "
+                                          "bis\r\n\r\nA\tB\t2\r\nA\tB\t3 bis\r\n\r\n"));
+
+    QFile file(SetAsidePairs::DefaultPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("spoilt");
+    file.close();
+    MakeForm();
+    PasteAndSearch(QStringLiteral("N\tP\nA\tB\t1\nA\tB\t3\n"));
+    QVERIFY2(
+        Status().endsWith(QStringLiteral("n'ont pas pu \u00eatre lues\u00a0: toutes les paires "
+                                         "sont montr\u00e9es.")),
+        qPrintable(Status()));
+    QCOMPARE(CopiedText(), QStringLiteral("A\tB\t1\r\nA\tB\t3\r\n\r\n"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("spoilt"));
   }
 
   // A copy offers spreadsheets a table beside the text: built from the box as it stands, edits

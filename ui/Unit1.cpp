@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -140,6 +141,9 @@ TForm1::TForm1(Search search, QWidget* parent)
         this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
   });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
+  ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { ShowMemoMenu(pos); });
 
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -167,7 +171,9 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
         (pasted->hasFormat(kReportFormat) ||
          (!last_copied_.isEmpty() && SameButForCarriageReturns(text, last_copied_)))) {
       // Kept only if the box still shows it: the user may have emptied or changed the box since.
-      const QString shown = WithoutCarriageReturns(ClipboardText(*ui_->Memo2->document()));
+      const std::unique_ptr<QTextDocument> without_set_aside = CopiedDocument();
+      const QString shown = WithoutCarriageReturns(
+          ClipboardText(without_set_aside ? *without_set_aside : *ui_->Memo2->document()));
       const bool kept = !shown.isEmpty() && SameButForCarriageReturns(text, shown);
       SearchOutcome outcome;
       outcome.kind =
@@ -190,16 +196,21 @@ void TForm1::SearchHeldList() {
       // A large list takes seconds, during which the window cannot answer: say so with the cursor.
       const WaitCursor wait_cursor;
       found = search_(memo1_, outcome.wide);
-      ShowReport(found);
+      shown_set_aside_ = ShowReport(found);
+      outcome.set_aside = shown_set_aside_;
+      shown_search_ = std::move(found);
     }
+    const WindowSearch& shown = shown_search_;
     outcome.kind = memo1_.empty()     ? SearchOutcome::Kind::kNoText
-                   : !found.list_like ? SearchOutcome::Kind::kNotAList
+                   : !shown.list_like ? SearchOutcome::Kind::kNotAList
                                       : SearchOutcome::Kind::kSearched;
-    outcome.guardians = found.guardians;
-    outcome.pairs = found.pairs;
-    outcome.header_guardian = QString::fromStdString(found.header_guardian);
+    outcome.guardians = shown.guardians;
+    outcome.pairs = shown.pairs;
+    outcome.header_guardian = QString::fromStdString(shown.header_guardian);
+    outcome.set_aside_unreadable = set_aside_.unreadable();
   } catch (const ReportTooLarge& refused) {
-    ShowReport(WindowSearch());
+    shown_search_ = WindowSearch();
+    shown_set_aside_ = ShowReport(shown_search_);
     outcome.kind = SearchOutcome::Kind::kTooLarge;
     outcome.guardians = refused.guardians();
     outcome.pairs = refused.pairs();
@@ -218,7 +229,8 @@ void TForm1::SearchHeldList() {
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
-    const QTextDocument& memo = *ui_->Memo2->document();
+    const std::unique_ptr<QTextDocument> without_set_aside = CopiedDocument();
+    const QTextDocument& memo = without_set_aside ? *without_set_aside : *ui_->Memo2->document();
     const QString text = ClipboardText(memo);
     // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
     // user copied in Vadrino stays on the clipboard.
@@ -259,8 +271,33 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
-void TForm1::ShowReport(const WindowSearch& found) {
-  const QString report = MemoText(found.report);
+std::uint64_t TForm1::ShowReport(const WindowSearch& found) {
+  QString report = MemoText(found.report);
+  std::vector<bool> wide_only = found.wide_only;
+  std::uint64_t set_aside = 0;
+  if (!set_aside_.empty()) {
+    // The pairs set aside leave the report, unless asked for (and then greyed).
+    QString kept;
+    std::vector<bool> kept_wide_only;
+    qsizetype start = 0;
+    for (const bool wide : found.wide_only) {
+      const qsizetype first_end = report.indexOf(u'\n', start);
+      const qsizetype second_end = report.indexOf(u'\n', first_end + 1);
+      if (first_end < 0 || second_end < 0) break;
+      const bool aside = set_aside_.Contains(
+          QStringView(report).sliced(start, first_end - start),
+          QStringView(report).sliced(first_end + 1, second_end - first_end - 1));
+      set_aside += aside;
+      if (!aside || show_set_aside_) {
+        if (!kept.isEmpty()) kept += u'\n';
+        kept += QStringView(report).sliced(start, second_end + 1 - start);
+        kept_wide_only.push_back(wide);
+      }
+      start = second_end + 2;
+    }
+    report = std::move(kept);
+    wide_only = std::move(kept_wide_only);
+  }
   const QString text = WithStandIns(report);
   QTextDocument* document = ui_->Memo2->document();
   // Edits, or an earlier report that Ctrl+Z would bring back: replaced as an edit, undoable, and
@@ -268,14 +305,13 @@ void TForm1::ShowReport(const WindowSearch& found) {
   const bool undoable = document->isModified() || document->isUndoAvailable();
   if (!undoable) shown_pairs_.Clear();
   qsizetype start = 0;
-  for (const bool wide_only : found.wide_only) {
+  for (const bool wide : wide_only) {
     // Each pair is two lines and an empty one.
     const qsizetype first_end = text.indexOf(u'\n', start);
     const qsizetype second_end = text.indexOf(u'\n', first_end + 1);
     if (first_end < 0 || second_end < 0) break;
     shown_pairs_.Add(QStringView(text).sliced(start, first_end - start),
-                     QStringView(text).sliced(first_end + 1, second_end - first_end - 1),
-                     wide_only);
+                     QStringView(text).sliced(first_end + 1, second_end - first_end - 1), wide);
     start = second_end + 2;
   }
   // Tab stops that fit the widest field of each column: a long surname would otherwise push the
@@ -303,6 +339,93 @@ void TForm1::ShowReport(const WindowSearch& found) {
   }
   document->setModified(false);
   HighlightShownPairs();
+  return set_aside;
+}
+
+bool TForm1::IsSetAside(const QTextBlock& first) const {
+  return !set_aside_.empty() && set_aside_.Contains(CopiedLine(first), CopiedLine(first.next()));
+}
+
+std::unique_ptr<QTextDocument> TForm1::CopiedDocument() const {
+  const QTextDocument* memo = ui_->Memo2->document();
+  if (!show_set_aside_ || set_aside_.empty()) return nullptr;
+  std::unique_ptr<QTextDocument> copied(memo->clone());
+  // From the end, so that the places still to remove stay where they were.
+  QList<std::pair<int, int>> removed;  // where each pair set aside and its empty line start and end
+  for (QTextBlock block = copied->begin(); block.isValid(); block = block.next()) {
+    if (!StartsAPair(block) || !IsSetAside(block)) continue;
+    const QTextBlock after = block.next().next();  // the empty line, or a note typed there
+    if (after.isValid() && after.length() == 1 && after.next().isValid()) {
+      removed.append({block.position(), after.next().position()});
+    } else if (after.isValid() && after.length() == 1) {
+      // The last pair: the line break before it goes, the empty line stays last.
+      removed.append({std::max(block.position() - 1, 0), after.position() - 1});
+    } else {
+      removed.append({block.position(), block.next().position() + block.next().length()});
+    }
+  }
+  for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
+    QTextCursor cursor(copied.get());
+    cursor.setPosition(it->first);
+    cursor.setPosition(it->second, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  return copied;
+}
+
+void TForm1::ShowMemoMenu(const QPoint& pos) {
+  QPlainTextEdit* memo = ui_->Memo2;
+  const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
+  menu->addSeparator();
+  // The pair of the line clicked: its first line, or the one before.
+  QTextBlock block = memo->cursorForPosition(pos).block();
+  if (!StartsAPair(block)) block = block.previous();
+  const bool a_pair = block.isValid() && StartsAPair(block) &&
+                      shown_pairs_.WideOnly(block.text(), block.next().text()).has_value();
+  const bool aside = a_pair && IsSetAside(block);
+  QAction* judge = menu->addAction(aside ? QStringLiteral("C'est un doublon")
+                                         : QStringLiteral("Ce n'est pas un doublon"));
+  judge->setEnabled(a_pair);
+  QAction* show = menu->addAction(
+      show_set_aside_ ? QStringLiteral("Masquer les paires \u00e9cart\u00e9es")
+                      : QStringLiteral("Afficher les paires \u00e9cart\u00e9es (%1)")
+                            .arg(FrenchNumber(shown_set_aside_)));
+  show->setEnabled(show_set_aside_ || shown_set_aside_ > 0);
+  QAction* forget = menu->addAction(QStringLiteral("Oublier les paires \u00e9cart\u00e9es"));
+  forget->setEnabled(!set_aside_.empty());
+  const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
+  if (chosen == nullptr) return;
+  RunCommand([&] {
+    QString failure;
+    SetAsideChange change;
+    if (chosen == judge) {
+      const QString first = CopiedLine(block), second = CopiedLine(block.next());
+      const bool written = aside ? set_aside_.TakeBack(first, second, failure)
+                                 : set_aside_.SetAside(first, second, failure);
+      if (written) failure.clear();
+      change = aside ? SetAsideChange::kTakenBack : SetAsideChange::kSetAside;
+    } else if (chosen == show) {
+      show_set_aside_ = !show_set_aside_;
+      change = show_set_aside_ ? SetAsideChange::kShown : SetAsideChange::kHidden;
+    } else if (chosen == forget) {
+      if (QMessageBox::question(
+              this, QApplication::applicationName(),
+              QStringLiteral("Oublier les %1\u00a0? Elles seront de nouveau montr\u00e9es \u00e0 "
+                             "chaque recherche.")
+                  .arg(Counted(set_aside_.size(), QStringLiteral("paire \u00e9cart\u00e9e"),
+                               QStringLiteral("paires \u00e9cart\u00e9es"))),
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        return;
+      }
+      if (set_aside_.Forget(failure)) failure.clear();
+      show_set_aside_ = false;
+      change = SetAsideChange::kForgotten;
+    } else {
+      return;  // one of the box's own entries, done by the box
+    }
+    shown_set_aside_ = ShowReport(shown_search_);
+    SetStatus(SetAsideStatus(change, failure));
+  });
 }
 
 void TForm1::HighlightShownPairs() {
@@ -319,6 +442,9 @@ void TForm1::HighlightShownPairs() {
   QTextCharFormat tint;
   tint.setBackground(QColor(kWideOnlyTint));
   tint.setProperty(QTextFormat::FullWidthSelection, true);
+  QTextCharFormat set_aside;
+  set_aside.setForeground(QColor(kSetAsideColour));
+  set_aside.setProperty(QTextFormat::FullWidthSelection, true);
   // From the line before the first shown: it may start a pair whose second line is shown.
   QTextBlock block = memo->document()->findBlockByNumber(std::max(first - 1, 0));
   for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
@@ -328,6 +454,10 @@ void TForm1::HighlightShownPairs() {
     const QString second_line = second.text();
     const std::optional<bool> wide_only = shown_pairs_.WideOnly(first_line, second_line);
     if (!wide_only) continue;  // edited, or put together by an edit: no pair of the search
+    if (show_set_aside_ && IsSetAside(block)) {
+      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), set_aside});
+      continue;
+    }
     if (*wide_only) {
       for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), tint});
     }

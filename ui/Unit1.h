@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +23,11 @@
 
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
+#include "ui/set_aside.h"
 
 class QMimeData;
+class QTextBlock;
+class QTextDocument;
 
 namespace Ui {
 class TForm1;
@@ -69,9 +73,18 @@ class TForm1 : public QWidget {
   /// Searches the held list again, the wider search or not as the check box says, and shows what
   /// it found.
   void SearchHeldList();
-  /// Shows the report `found` in the box, its columns lined up. A report the user edited is
-  /// replaced as an edit of the box would be, so that Ctrl+Z brings it back.
-  void ShowReport(const WindowSearch& found);
+  /// Shows the report `found` in the box, its columns lined up, without the pairs set aside unless
+  /// they are asked for. A report the user edited is replaced as an edit of the box would be, so
+  /// that Ctrl+Z brings it back. Returns how many of its pairs are set aside.
+  std::uint64_t ShowReport(const WindowSearch& found);
+  /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
+  /// back, shows the pairs set aside or forgets them.
+  void ShowMemoMenu(const QPoint& pos);
+  /// The report box as the copy takes it: without the pairs set aside, which the box shows greyed
+  /// only when asked to. The box's own document when it holds none of them.
+  std::unique_ptr<QTextDocument> CopiedDocument() const;
+  /// Whether the pair whose first line is `first` is set aside.
+  bool IsSetAside(const QTextBlock& first) const;
   /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the
   /// pairs that only the wider search finds. Only what is shown: a report has up to 600,000 lines.
   void HighlightShownPairs();
@@ -101,6 +114,10 @@ class TForm1 : public QWidget {
   bool searched_ = false;         // a list is held, searched at least once
   QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
   ShownPairs shown_pairs_;        // the pairs the searches put in the box, to mark them
+  SetAsidePairs set_aside_;       // the pairs judged not to be duplicates, kept between runs
+  bool show_set_aside_ = false;   // the pairs set aside shown, greyed, to be reviewed
+  WindowSearch shown_search_;     // the search whose report the box shows, to show it again
+  std::uint64_t shown_set_aside_ = 0;        // of its pairs, those set aside
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 

@@ -23,6 +23,8 @@
 inline constexpr QRgb kDifferingColour = 0xB02000;
 /// The background of the pairs that only the wider search finds.
 inline constexpr QRgb kWideOnlyTint = 0xFFF2C0;
+/// The text of the pairs set aside, when they are shown.
+inline constexpr QRgb kSetAsideColour = 0x9A9A9A;
 
 /// For each TAB-separated column of the longer of two lines, whether the lines differ in it. A
 /// column that one line lacks counts as empty there.

@@ -107,10 +107,56 @@ QString SearchedStatus(const SearchOutcome& outcome) {
     return status +
            QStringLiteral("\u00a0: trop pour la fen\u00eatre, le rapport n'est pas affich\u00e9.");
   }
-  return status + u'.';
+  if (outcome.set_aside > 0) {
+    status += QStringLiteral(", dont %1")
+                  .arg(Counted(outcome.set_aside, QStringLiteral("\u00e9cart\u00e9e"),
+                               QStringLiteral("\u00e9cart\u00e9es")));
+  }
+  status += u'.';
+  if (outcome.set_aside_unreadable) {
+    status += QStringLiteral(
+        " Les paires \u00e9cart\u00e9es n'ont pas pu \u00eatre lues\u00a0: toutes les paires sont "
+        "montr\u00e9es.");
+  }
+  return status;
 }
 
 }  // namespace
+
+QString SetAsideStatus(SetAsideChange change, const QString& failure) {
+  QString status;
+  switch (change) {
+    case SetAsideChange::kSetAside:
+      status = QStringLiteral(
+          "Paire \u00e9cart\u00e9e\u00a0: elle ne sera plus montr\u00e9e (clic droit, "
+          "\u00ab\u00a0Afficher les paires \u00e9cart\u00e9es\u00a0\u00bb pour la revoir).");
+      break;
+    case SetAsideChange::kTakenBack:
+      status =
+          QStringLiteral("Paire reprise\u00a0: elle est de nouveau un doublon \u00e0 traiter.");
+      break;
+    case SetAsideChange::kShown:
+      status = QStringLiteral(
+          "Les paires \u00e9cart\u00e9es sont montr\u00e9es en gris, sans \u00eatre copi\u00e9es "
+          "(clic droit, \u00ab\u00a0C'est un doublon\u00a0\u00bb pour en reprendre une).");
+      break;
+    case SetAsideChange::kHidden:
+      status = QStringLiteral("Les paires \u00e9cart\u00e9es ne sont plus montr\u00e9es.");
+      break;
+    case SetAsideChange::kForgotten:
+      status = QStringLiteral(
+          "Paires \u00e9cart\u00e9es oubli\u00e9es\u00a0: toutes les paires sont de nouveau "
+          "montr\u00e9es.");
+      break;
+  }
+  if (!failure.isEmpty()) {
+    status += QStringLiteral(
+                  " Mais le choix n'a pas pu \u00eatre enregistr\u00e9 (%1)\u00a0: il ne vaut que "
+                  "jusqu'\u00e0 la fermeture.")
+                  .arg(failure);
+  }
+  return status;
+}
 
 QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least) {
   const QString more = at_least ? QStringLiteral("plus de ") : QString();

@@ -37,7 +37,17 @@ struct SearchOutcome {
   QString header_guardian =
       {};  // the first line's names, when it reads as a guardian that meets one
   bool edits_replaced = false;  // the report replaced had been edited (Ctrl+Z brings it back)
+  std::uint64_t set_aside =
+      0;  // of the pairs, those the user set aside ("Ce n'est pas un doublon")
+  bool set_aside_unreadable = false;  // the file of the pairs set aside could not be read
 };
+
+/// What the user did to the pairs set aside, through the report box's menu.
+enum class SetAsideChange { kSetAside, kTakenBack, kShown, kHidden, kForgotten };
+
+/// The sentence shown after `change`; `failure`, when not empty, says why the file of the pairs set
+/// aside could not be written.
+QString SetAsideStatus(SetAsideChange change, const QString& failure = {});
 
 /// The sentence shown before any search.
 QString FirstStatus();
