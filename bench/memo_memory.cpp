@@ -2,13 +2,14 @@
 // measure behind the window's report limit. Fills the box of a real window, on Qt's offscreen
 // platform, with reports of generated pairs and prints the growth of the process's resident memory.
 // Linux only (reads /proc/self/statm).
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "ui/report_text.h"
 

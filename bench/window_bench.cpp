@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <functional>
 
@@ -14,12 +17,31 @@
 #include "finder/pasted_lines.h"
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
+#include "ui/set_aside.h"
 
 namespace {
 
+// Stands for `count` pairs set aside from other lists, which every pair of a search is looked up
+// among (none of them is in the benchmark's report); none for 0.
+void SetAsideElsewhere(int count) {
+  QFile::remove(SetAsidePairs::DefaultPath());
+  if (count == 0) return;
+  QString error;
+  SetAsidePairs pairs;
+  pairs.SetAside(u"key", u"drawn", error);  // the file, with its secret
+  QFile file(SetAsidePairs::DefaultPath());
+  file.open(QIODevice::Append);
+  for (int k = 1; k < count; ++k) {
+    file.write(QByteArray::number(QRandomGenerator::global()->generate64() | 1ull << 63, 16) +
+               '\n');
+  }
+}
+
+// range(1): pairs set aside from other lists.
 void BM_PasteAndSearch(benchmark::State& state) {
   const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
   QApplication::clipboard()->setText(QString::fromStdString(list));
+  SetAsideElsewhere(static_cast<int>(state.range(1)));
   TForm1 form;
   form.show();
   auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
@@ -33,9 +55,10 @@ void BM_PasteAndSearch(benchmark::State& state) {
   state.counters["report_lines"] = memo2->blockCount();
 }
 BENCHMARK(BM_PasteAndSearch)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->Args({10'000, 0})
+    ->Args({100'000, 0})
+    ->Args({100'000, 10'000})
+    ->Args({1'000'000, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -69,6 +92,24 @@ BENCHMARK(BM_Copy)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// Looking up every pair of the report of `range(0)` guardians among 10,000 pairs set aside from
+// other lists: what the pairs set aside add to a paste-and-search.
+void BM_SetAsideLookup(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  const QString text = MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list)));
+  const QStringList lines = text.split(u'\n');
+  SetAsideElsewhere(10'000);
+  const SetAsidePairs pairs;
+  std::size_t found = 0;
+  for (auto _ : state) {
+    for (qsizetype k = 0; k + 1 < lines.size(); k += 3)
+      found += pairs.Contains(lines[k], lines[k + 1]);
+  }
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * (lines.size() / 3));
+}
+BENCHMARK(BM_SetAsideLookup)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // The tab stops that line up the report's columns, on the report of a list of `range(0)` guardians
 // (1,000,000 give some 187,000 pairs, near the window's limit of 200,000), measured as the window
 // measures characters.
@@ -89,6 +130,8 @@ BENCHMARK(BM_ColumnTabStops)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMil
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // The pairs set aside in Qt's test folder, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,12 +4,14 @@
 # read back. It must hold, byte for byte, what durorudi-find writes for the same list, unusual
 # characters included; a copy of an empty report leaves the clipboard alone; Ctrl+V in the report box
 # searches the list as the button does; LibreOffice Calc, importing the copy's HTML table, gets every
-# cell as the report holds it. Then, on a 1366 x 768 screen with a window manager, the whole
+# cell as the report holds it; a pair set aside from the box's menu stays aside. Then, on a 1366 x 768 screen with a window manager, the whole
 # window must be on the screen at 125 % and 150 %, with no caption of its tool bar cut at its edge.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
 app=$1 find=$2 list=$3
 work=$(mktemp -d)
+# The pairs set aside in a folder of the test's own, not the user's.
+export XDG_DATA_HOME=$work/data
 cleanup() {
   kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
   wait 2>/dev/null || true
@@ -108,6 +110,29 @@ cmp <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv") \
 # No pair: the copy button copies nothing, and the list stays on the clipboard.
 printf 'NOM\tPRENOM\r\nDUPONT\tJean\r\nMARTIN\tPaul\r\n' >"$work/no-pair.txt"
 paste_search_copy "$work/no-pair.txt" "$work/no-pair.txt" "the empty copy"
+# "Ce n'est pas un doublon" on the second of three pairs, from the report box's menu (right click on
+# its first line, then Up to the last entry and Return): two pairs copied, and again by the window
+# started anew.
+printf 'NOM\tPRENOM\tTEL\r\nDUPONT\tJean\t1\r\nDUPONT\tJean\t2\r\nMARTIN\tPaul\t3\r\n' >"$work/aside.txt"
+printf 'MARTIN\tPaul\t4\r\nPETIT\tAnne\t5\r\nPETIT\tAnne\t6\r\n' >>"$work/aside.txt"
+"$find" "$work/aside.txt" >"$work/aside-expected"
+grep -v MARTIN "$work/aside-expected" | sed '3d' >"$work/aside-two"
+[ "$(grep -c "[A-Z]" "$work/aside-two")" -eq 4 ] || fail "the two pairs to expect"
+paste_search_copy "$work/aside.txt" "$work/aside-expected" "three pairs"
+xdotool mousemove --window "$window" 30 91 click 3   # MARTIN Paul 3, the fourth line
+sleep 0.5
+xdotool key Up Return
+sleep 0.5
+paste_search_copy "$work/aside.txt" "$work/aside-two" "a pair set aside"
+kill -0 "$app_pid" || fail "the window died"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+"$app" 2>"$work/app.log" &
+app_pid=$!
+window=$(wait_for_window) || fail "no window the second time"
+paste_search_copy "$work/aside.txt" "$work/aside-two" "a pair set aside, in a later run"
+[ -n "$(find "$XDG_DATA_HOME" -name paires-ecartees.txt)" ] || fail "no file of the pairs set aside"
+if grep -rq -e MARTIN -e DUPONT "$XDG_DATA_HOME"; then fail "the file of the pairs set aside names a guardian"; fi
+
 kill -0 "$app_pid" || fail "the window died"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
