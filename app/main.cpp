@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "durorudi_version.h"
 #include "ui/Unit1.h"
 #include "ui/translations.h"
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
   // Where the one setting, the wider search's check box, is kept.
   QApplication::setOrganizationName(QStringLiteral("Durorudi"));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication::setApplicationVersion(QStringLiteral(DURORUDI_VERSION));
   QApplication application(argc, argv);
   InstallFrenchTranslations(application);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.durorudi.Durorudi"));

@@ -1,5 +1,6 @@
 // durorudi-find: the duplicate search from a file or a pipe, for batch use and machines without a
 // display. Its report is byte for byte what the window puts on the clipboard.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "durorudi_version.h"
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
 #include "finder/pasted_lines.h"
@@ -20,6 +22,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
 #endif
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
@@ -30,7 +35,7 @@
 namespace {
 
 constexpr std::string_view kProgram = "durorudi-find";
-constexpr std::string_view kVersion = "1.0.0.0";
+constexpr std::string_view kVersion = DURORUDI_VERSION;
 constexpr int kWriteFailed = 1;
 constexpr int kUsageOrInputFailed = 2;
 
@@ -67,6 +72,30 @@ struct Options {
   std::optional<std::string> file;  // none: standard input
 };
 
+// Whether `stream` is a console window (on Windows) or a terminal: someone reads it, or types.
+bool IsConsole(std::FILE* stream) {
+#ifdef _WIN32
+  DWORD mode;
+  return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
+#else
+  return isatty(fileno(stream)) != 0;
+#endif
+}
+
+// Help and version, the texts people read: with Windows' line breaks there, for Notepad.
+std::string HumanText(std::string_view text) {
+#ifdef _WIN32
+  std::string crlf;
+  for (const char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return crlf;
+#else
+  return std::string(text);
+#endif
+}
+
 void Complain(std::string_view message) {
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kProgram.size()), kProgram.data(),
                static_cast<int>(message.size()), message.data());
@@ -76,15 +105,28 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 // Writes to standard output through a buffer of its own, and remembers the first failure, so a
 // search whose reader has gone away can stop instead of running on for nothing.
+//
+// A file or a pipe gets the exact bytes. A Windows console gets the characters they stand for: it
+// shows bytes in its own code page (850 in France), where UTF-8 names come out garbled.
 class Output {
  public:
+  /// The bytes written are in `encoding` (UTF-8 or Windows-1252 line by line, or UTF-16).
+  explicit Output(durorudi::ListEncoding encoding = durorudi::ListEncoding::kBytes)
+      : encoding_(encoding) {
+#ifdef _WIN32
+    console_ = IsConsole(stdout);
+#endif
+  }
+
   /// Where the next bytes are appended; `Commit` hands them on.
   std::string& Pending() { return buffer_; }
 
   /// Writes the pending bytes out once enough have gathered; false once writing has failed.
-  bool Commit() { return buffer_.size() < kFlushSize ? error_ == 0 : Flush(); }
+  bool Commit() { return buffer_.size() < kFlushSize ? error_ == 0 : Flush(false); }
 
-  bool Flush() {
+  /// Writes out every pending byte (`last`), or what can be written now.
+  bool Flush(bool last = true) {
+    if (console_) return WriteToConsole(last);
     if (error_ == 0 && !buffer_.empty() &&
         std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size()) {
       error_ = errno != 0 ? errno : EIO;
@@ -97,9 +139,52 @@ class Output {
   int error() const { return error_; }
 
  private:
+  // Whole lines at a time, so that no character is cut in two between writes; the rest waits for
+  // the next write, or the last.
+  bool WriteToConsole([[maybe_unused]] bool last) {
+#ifdef _WIN32
+    const bool utf16 = encoding_ != durorudi::ListEncoding::kBytes;
+    std::size_t end = buffer_.size();
+    if (!last) {
+      const std::size_t line_end = utf16
+                                       ? buffer_.rfind(encoding_ == durorudi::ListEncoding::kUtf16Le
+                                                           ? std::string_view("\n\0", 2)
+                                                           : std::string_view("\0\n", 2))
+                                       : buffer_.rfind('\n');
+      if (line_end == std::string::npos || (utf16 && line_end % 2 != 0)) return error_ == 0;
+      end = line_end + (utf16 ? 2 : 1);
+    }
+    const std::string_view bytes(buffer_.data(), end);
+    const std::string utf8 =
+        utf16 ? durorudi::Utf16ToUtf8(bytes, encoding_) : durorudi::LinesToUtf8(bytes);
+    std::string units;
+    durorudi::AppendUtf16(utf8, durorudi::ListEncoding::kUtf16Le, units);
+    const auto* text = reinterpret_cast<const wchar_t*>(units.data());
+    std::size_t count = units.size() / 2;
+    if (count > 0 && text[0] == L'\xFEFF') {  // the report's byte-order mark: nothing to show
+      ++text;
+      --count;
+    }
+    const HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+    while (error_ == 0 && count > 0) {
+      DWORD written = 0;
+      const auto chunk = static_cast<DWORD>(std::min<std::size_t>(count, 1 << 14));
+      if (!WriteConsoleW(console, text, chunk, &written, nullptr) || written == 0) {
+        error_ = EIO;
+      }
+      text += written;
+      count -= written;
+    }
+    buffer_.erase(0, end);
+#endif
+    return error_ == 0;
+  }
+
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::string buffer_;
   int error_ = 0;
+  durorudi::ListEncoding encoding_;
+  bool console_ = false;
 };
 
 // The bytes of a list: a regular file mapped into memory where the system allows it, since copying
@@ -194,11 +279,24 @@ int FlushAndExit(Output& out) {
 // message and status 1, not with a silent success.
 int WriteAndExit(std::string_view text) {
   Output out;
-  out.Pending().append(text);
+  out.Pending().append(HumanText(text));
   return FlushAndExit(out);
 }
 
 int Run(const Options& options) {
+  // Started from a console with no file named (a double-click does just that), it waits for the
+  // list on the keyboard: say so, rather than wait in silence.
+  if (!options.file && IsConsole(stdin)) {
+#ifdef _WIN32
+    Complain(
+        "reading the list from the keyboard: paste it, then press Ctrl+Z and Enter "
+        "(or name a file: durorudi-find liste.txt)");
+#else
+    Complain(
+        "reading the list from the keyboard: paste it, then press Ctrl+D "
+        "(or name a file: durorudi-find liste.txt)");
+#endif
+  }
   ListBytes list;
   if (const auto reason = list.Load(options.file)) {
     const std::string name = options.file ? Quoted(*options.file) : "standard input";
@@ -220,7 +318,7 @@ int Run(const Options& options) {
       utf8 || utf16 ? std::nullopt : std::optional(durorudi::PastedLines(input));
   const durorudi::PastedLines& given = bytes_given ? *bytes_given : searched;
 
-  Output out;
+  Output out(options.keys ? durorudi::ListEncoding::kBytes : encoding);  // keys are UTF-8
   if (options.keys) {
     WriteKeys(searched, options.wide, out);
   } else {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "durorudi_version.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,8 +242,27 @@ TEST_F(CliTest, FailedWritesExitWithOne) {
   EXPECT_EQ(closed.err, "durorudi-find: cannot write the output: Broken pipe\n");
 }
 
+// Started from a terminal with no file named, it says what it waits for instead of waiting in
+// silence; with a list on its input (a file, a pipe) it says nothing.
+TEST_F(CliTest, SaysItWaitsForTheKeyboard) {
+  // `script` gives the program a terminal for its input, as a console gives it on Windows.
+  WriteFile(dir_ / "run.sh", "cd '" + dir_.string() +
+                                 "' && printf 'NOM\\tPRENOM\\nA\\tB\\nA\\tB\\n\\004' | "
+                                 "script -qec '" DURORUDI_FIND "' /dev/null > out 2>&1\n");
+  ASSERT_EQ(std::system(("bash '" + (dir_ / "run.sh").string() + "'").c_str()), 0);
+  const std::string terminal = ReadFile(dir_ / "out");
+  EXPECT_NE(terminal.find("durorudi-find: reading the list from the keyboard: paste it, then press "
+                          "Ctrl+D (or name a file: durorudi-find liste.txt)"),
+            std::string::npos)
+      << terminal;
+  EXPECT_NE(terminal.find("A\tB\r\r\nA\tB\r\r\n"), std::string::npos)
+      << terminal;  // and the report
+  EXPECT_EQ(Run("", kUtf8List).err, "");
+  EXPECT_EQ(Run("-", kUtf8List).err, "");
+}
+
 TEST_F(CliTest, HelpAndVersion) {
-  EXPECT_EQ(Run("--version").out, "durorudi-find 1.0.0.0\n");
+  EXPECT_EQ(Run("--version").out, "durorudi-find " DURORUDI_VERSION "\n");
   for (const char* help : {"--help --sort", "-h"}) {
     SCOPED_TRACE(help);
     const Result result = Run(help);

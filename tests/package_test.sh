@@ -14,13 +14,16 @@ if dpkg-query -W -f='${Status}' durorudi 2>/dev/null | grep -q 'install ok insta
 fi
 rm -f "$build"/durorudi_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/durorudi_1.0.0.0_*.deb)
+version=$(cat "$build/version.txt")
+deb=$(ls "$build"/durorudi_"$version"_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends: $(dpkg-deb -f "$deb" Depends)"
 
 trap '"${sudo[@]}" apt-get remove -y -qq durorudi >/dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/null
 
-[ "$(/usr/bin/durorudi-find --version)" = "durorudi-find 1.0.0.0" ] || fail "installed --version"
+[ "$(/usr/bin/durorudi-find --version)" = "durorudi-find $version" ] || fail "installed --version"
+grep -q "<release version=\"$version\"" /usr/share/metainfo/org.durorudi.Durorudi.metainfo.xml \
+  || fail "AppStream release"
 /usr/bin/durorudi-find < "$root/docs/sample-list.txt" | cmp - <("$build/bin/durorudi-find" "$root/docs/sample-list.txt") \
   || fail "installed search from standard input"
 [ -x /usr/bin/durorudi ] || fail "no /usr/bin/durorudi"

@@ -1,5 +1,6 @@
 // The main window in-process, on Qt's offscreen platform: its design, its commands and their
 // states.
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -1021,6 +1022,36 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->text().startsWith(
         QStringLiteral("DUPONT\tJean\t1 RUE\tBREST\r\nDUPOND\tJean\t1 RUE\tRENNES\r\n\r\n")));
+  }
+
+  // A screen reader reads every control by its French name, and what it is for: the tree a screen
+  // reader walks, with the report shown, then with the help.
+  void ScreenReaderReadsEveryControl() {
+    QMap<QString, QString> read;  // name, description
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+      if (node == nullptr) return;
+      if (!node->state().invisible) {
+        read.insert(node->text(QAccessible::Name), node->text(QAccessible::Description));
+      }
+      for (int k = 0; k < node->childCount(); ++k) walk(node->child(k));
+    };
+    walk(QAccessible::queryAccessibleInterface(form_.get()));
+    QTest::mouseClick(Button(3), Qt::LeftButton);  // the help
+    walk(QAccessible::queryAccessibleInterface(form_.get()));
+    const QStringList named = {
+        QStringLiteral("Rapport des doublons"), QStringLiteral("Ligne d'\u00e9tat"),
+        QStringLiteral("Recherche \u00e9largie"), QStringLiteral("Aide"),
+        QStringLiteral("Les quatre \u00e9tapes"), QStringLiteral("Image de l'\u00e9tape 1"),
+        QStringLiteral("Image de l'\u00e9tape 2")};
+    for (const QString& name : named) {
+      QVERIFY2(read.contains(name), qPrintable(name + u' ' + QStringList(read.keys()).join(u'|')));
+      QVERIFY2(read[name].size() > 20, qPrintable(name));
+    }
+    QVERIFY(read[QStringLiteral("Image de l'\u00e9tape 1")].contains(QStringLiteral("Extraire")));
+    QVERIFY(read[QStringLiteral("Image de l'\u00e9tape 2")].contains(QStringLiteral("Copier")));
+    for (const QString& button : {QStringLiteral("coller depuis vadrino"), QStringLiteral("Quitter Aide")}) {
+      QVERIFY2(read.contains(button), qPrintable(button));
+    }
   }
 
   // "Ce n'est pas un doublon": the pair leaves the box and both copies, and stays aside in a later
