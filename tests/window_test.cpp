@@ -1039,7 +1039,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(3), Qt::LeftButton);  // the help
     walk(QAccessible::queryAccessibleInterface(form_.get()));
     const QStringList named = {
-        QStringLiteral("Rapport des doublons"), QStringLiteral("Ligne d'\u00e9tat"),
+        QStringLiteral("Rapport des doublons"),   QStringLiteral("Ligne d'\u00e9tat"),
         QStringLiteral("Recherche \u00e9largie"), QStringLiteral("Aide"),
         QStringLiteral("Les quatre \u00e9tapes"), QStringLiteral("Image de l'\u00e9tape 1"),
         QStringLiteral("Image de l'\u00e9tape 2")};
@@ -1049,7 +1049,8 @@ class WindowTest : public QObject {
     }
     QVERIFY(read[QStringLiteral("Image de l'\u00e9tape 1")].contains(QStringLiteral("Extraire")));
     QVERIFY(read[QStringLiteral("Image de l'\u00e9tape 2")].contains(QStringLiteral("Copier")));
-    for (const QString& button : {QStringLiteral("coller depuis vadrino"), QStringLiteral("Quitter Aide")}) {
+    for (const QString& button :
+         {QStringLiteral("coller depuis vadrino"), QStringLiteral("Quitter Aide")}) {
       QVERIFY2(read.contains(button), qPrintable(button));
     }
   }
