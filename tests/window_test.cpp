@@ -89,6 +89,31 @@ class WindowTest : public QObject {
     PasteAndSearch(list);
     return shown;
   }
+  // Pastes and searches `list`, whose report the window refuses, and saves it to `path`:
+  // Enregistrer in the offer, `path` in the file dialog. Returns the text of the error box that
+  // follows, if one does, which it closes.
+  QString PasteSearchAndSaveTo(const QString& list, const QString& path) {
+    QString error;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QTimer::singleShot(0, [&] {
+          if (auto* failure = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            error = failure->text();
+            failure->accept();
+          }
+        });
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      box->button(QMessageBox::Save)->click();
+    });
+    PasteAndSearch(list);
+    return error;
+  }
   QString ErrorBoxOfPasteAndSearch(const QString& list) {
     const auto [icon, text] = BoxOfPasteAndSearch(list);
     return icon == QMessageBox::Critical ? text : QStringLiteral("(not an error box)");
@@ -404,18 +429,7 @@ class WindowTest : public QObject {
         "NOM\tPR\xC3\x89NOM\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\nL\xC3\xA9o\tJo\r\n";
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("doublons.txt"));
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-      });
-      box->button(QMessageBox::Save)->click();
-    });
-    PasteAndSearch(QString::fromStdString(list));
+    PasteSearchAndSaveTo(QString::fromStdString(list), path);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const std::string report = durorudi::DuplicateReport(durorudi::PastedLines(list));
@@ -505,25 +519,7 @@ class WindowTest : public QObject {
     for (int k = 0; k < 1'000'000; ++k) list += QStringLiteral("A\tB\r\n");  // some 6 TB
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("doublons.txt"));
-    QString error;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        QTimer::singleShot(0, [&] {
-          auto* failure = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-          QVERIFY(failure != nullptr);
-          error = failure->text();
-          failure->accept();
-        });
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-      });
-      box->button(QMessageBox::Save)->click();
-    });
-    PasteAndSearch(list);
+    const QString error = PasteSearchAndSaveTo(list, path);
     QVERIFY2(error.contains(QStringLiteral("il lui faut 6,0\u00a0To et le disque n'a que")),
              qPrintable(error));
     QVERIFY(!QFile::exists(path));
@@ -1066,8 +1062,9 @@ class WindowTest : public QObject {
     const QString petit = QStringLiteral("PETIT\tAnne\t5\r\nPETIT\tAnne\t6\r\n\r\n");
     PasteAndSearch(list);
     const QString not_duplicates = QStringLiteral("Ce n'est pas un doublon");
+    const QStringList offered = ChooseInMemoMenu(4, not_duplicates);
     QCOMPARE(
-        ChooseInMemoMenu(4, not_duplicates).mid(ChooseInMemoMenu(4, QString()).size() - 3),
+        offered.mid(offered.size() - 3),
         QStringList({not_duplicates, QStringLiteral("-Afficher les paires \u00e9cart\u00e9es (0)"),
                      QStringLiteral("-Oublier les paires \u00e9cart\u00e9es")}));
     QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kSetAside));
@@ -1091,7 +1088,7 @@ class WindowTest : public QObject {
              mark.format.foreground().color() == QColor(kSetAsideColour);
     }));
     QCOMPARE(CopiedText(), dupont + petit);
-    QCOMPARE(ChooseInMemoMenu(3, QStringLiteral("C'est un doublon")).size() > 0, true);
+    QVERIFY(!ChooseInMemoMenu(3, QStringLiteral("C'est un doublon")).isEmpty());
     QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kTakenBack));
     QCOMPARE(CopiedText(), dupont + martin + petit);
 
