@@ -15,6 +15,12 @@ namespace durorudi::bench {
 /// `rows`.
 std::string GuardianList(std::size_t rows);
 
+/// A list of the same shape whose names are drawn with a register's frequencies from 200,000
+/// surnames and 1,000 first names, most of them invented, and whose second entries hold a slip of
+/// either list's kinds or a typing slip: far fewer names one letter apart than in `GuardianList`,
+/// whose surnames are built from a few syllables.
+std::string VariedGuardianList(std::size_t rows);
+
 /// A crafted list of a header line and `rows` guardians (at most 63,712) whose surnames differ in
 /// their first letter alone, each a different CJK ideograph, the other letters and the first names
 /// the same: every two lines are one slip apart, so the wider search finds rows(rows - 1)/2 pairs

@@ -17,8 +17,13 @@ constexpr std::string_view kLatin1 =
     "AAAAAA1CEEEEIIIIDNOOOOO-OUUUUY23AAAAAA1CEEEEIIIIDNOOOOO-OUUUUY2Y";
 static_assert(kLatin1.size() == 0x40);
 
-// Appends the wide folding of `c` to `out`: one or two characters.
-void FoldWide(char32_t c, std::u32string& out) {
+// The wide folding of one character: one or two characters.
+struct Folded {
+  char32_t chars[2];
+  int count;
+};
+
+Folded FoldWide(char32_t c) {
   char plain = 0;
   if (c >= U'a' && c <= U'z') {
     plain = static_cast<char>(c - U'a' + 'A');
@@ -31,37 +36,30 @@ void FoldWide(char32_t c, std::u32string& out) {
     case 0:
       break;
     case '1':
-      out += c < 0x100 ? U"AE" : U"IJ";
-      return;
+      return c < 0x100 ? Folded{{U'A', U'E'}, 2} : Folded{{U'I', U'J'}, 2};
     case '2':
-      out += c < 0x100 ? U"TH" : U"OE";
-      return;
+      return c < 0x100 ? Folded{{U'T', U'H'}, 2} : Folded{{U'O', U'E'}, 2};
     case '3':
-      out += U"SS";
-      return;
+      return {{U'S', U'S'}, 2};
     default:
-      out += static_cast<char32_t>(plain);
-      return;
+      return {{static_cast<char32_t>(plain)}, 1};
   }
   switch (c) {
     case U'\u2018':  // ‘
     case U'\u2019':  // ’
     case U'\u02BC':  // ʼ
-      out += U'\'';
-      return;
+      return {{U'\''}, 1};
     case U'\u2010':  // ‐
     case U'\u2011':  // non-breaking hyphen
     case U'\u2012':  // figure dash
     case U'\u2013':  // –
     case U'\u2014':  // —
-      out += U'-';
-      return;
+      return {{U'-'}, 1};
     case U'_':
     case U'"':
-      out += U' ';
-      return;
+      return {{U' '}, 1};
     default:
-      out += c;
+      return {{c}, 1};
   }
 }
 
@@ -74,8 +72,12 @@ std::u32string CodePoints(std::string_view text) {
 }
 
 void CodePointsInto(std::string_view text, std::u32string& points) {
-  points.clear();
-  for (std::size_t pos = 0; pos < text.size();) points += NextChar(text, pos);
+  // Written in place, never more characters than bytes: appending one at a time cost a check of
+  // the capacity each.
+  points.resize(text.size());
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size();) points[count++] = NextChar(text, pos);
+  points.resize(count);
 }
 
 std::string WideNameKey(std::string_view text, NameField field) {
@@ -88,13 +90,12 @@ std::string WideNameKey(std::string_view text, NameField field) {
   char32_t last = 0;
   std::size_t kept = 0;
   std::size_t position = 0;
-  std::u32string folded;
   char scratch[4];
   bool word_ended = false;
   for (std::size_t pos = 0; pos < text.size() && !word_ended;) {
-    folded.clear();
-    FoldWide(NextChar(text, pos), folded);
-    for (char32_t c : folded) {
+    const Folded folded = FoldWide(NextChar(text, pos));
+    for (int k = 0; k < folded.count; ++k) {
+      const char32_t c = folded.chars[k];
       ++position;
       if (c == U'-' && field == NameField::kFirstNames) word_ended = true;
       if (c == U'-' || c == U' ') {

@@ -1,11 +1,14 @@
 #include "finder/wide_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "finder/encoding.h"
 #include "finder/parallel.h"
 #include "finder/table_memory.h"
 #include "finder/wide_key.h"
@@ -20,104 +23,19 @@ std::uint64_t Mix(std::uint64_t hash) {
   return hash;
 }
 
-std::uint64_t HashOf(const WideRow& keys) {
-  return Mix(std::hash<std::string>()(keys.Surname) * 31 +
-             std::hash<std::string>()(keys.FirstNames));
-}
-
-// The groups of equal wider keys: an open-addressing table of group numbers, at most half full,
-// whose keys are those of the groups themselves. A node-based map took four times the memory.
-class KeyGroups {
- public:
-  // The keys are reserved at once, for at most one group per line: grown as they came, they were
-  // moved again and again into fresh memory, which was most of the grouping's time.
-  explicit KeyGroups(std::size_t lines)
-      : mask_(std::bit_ceil(std::max<std::size_t>(2 * lines, 2)) - 1), slots_(mask_ + 1, kEmpty) {
-    keys_.reserve(lines);
+// A hash of a key's bytes, eight at a time: keys are short, and the standard library's hash of a
+// string cost more than the table lookups it served.
+std::uint64_t HashOfKey(std::string_view key) {
+  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15u;
+  std::size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    hash = Mix(hash ^ word) * 0x9E3779B97F4A7C15u;
   }
-
-  // The group of `keys`, a new one if none has them yet.
-  std::uint32_t Find(WideRow&& keys) {
-    for (std::size_t index = HashOf(keys) & mask_;; index = (index + 1) & mask_) {
-      std::uint32_t& slot = slots_[index];
-      if (slot == kEmpty) {
-        slot = static_cast<std::uint32_t>(keys_.size());
-        keys_.push_back(std::move(keys));
-        return slot;
-      }
-      const WideRow& other = keys_[slot];
-      if (other.Surname == keys.Surname && other.FirstNames == keys.FirstNames) return slot;
-    }
-  }
-
-  using Keys = std::vector<WideRow, TableAllocator<WideRow>>;
-  Keys& keys() { return keys_; }
-
- private:
-  static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
-  std::size_t mask_;
-  std::vector<std::uint32_t, TableAllocator<std::uint32_t>> slots_;
-  Keys keys_;
-};
-
-// Calls `visit(hash, field)` for each entry of the deletion neighbourhood of `keys`: for each field
-// that may slip, the key whole and with each of its letters left out, hashed with the other field's
-// key, which must be equal. The entries are polynomial hashes of the letters, so that each one
-// costs two multiplications from the key's prefix hashes instead of a string of its own.
-template <typename Visit>
-void ForEachVariant(const WideRow& keys, std::u32string& points, Visit&& visit) {
-  constexpr std::uint64_t kBase = 0x100000001B3u;
-  std::uint64_t prefix[kMaxSlipKeyLength + 2];  // hash of the first i letters
-  std::uint64_t power[kMaxSlipKeyLength + 2];   // kBase to the i
-  for (std::uint32_t field = 0; field < 2; ++field) {
-    const std::string& key = field == 0 ? keys.Surname : keys.FirstNames;
-    // One letter added to a shorter key must reach the least length of a slip.
-    if (key.size() < kMinSlipKeyLength - 1) continue;  // too few bytes, so too few letters
-    CodePointsInto(key, points);
-    const std::size_t n = points.size();
-    if (n < kMinSlipKeyLength - 1 || n > kMaxSlipKeyLength + 1) continue;
-    const std::string& other = field == 0 ? keys.FirstNames : keys.Surname;
-    const std::uint64_t other_hash = Mix(std::hash<std::string>()(other) * 31 + field);
-    prefix[0] = 0;
-    power[0] = 1;
-    for (std::size_t i = 0; i < n; ++i) {
-      prefix[i + 1] = prefix[i] * kBase + points[i] + 1;
-      power[i + 1] = power[i] * kBase;
-    }
-    visit(Mix(prefix[n] ^ other_hash), field);
-    for (std::size_t left_out = 0; left_out < n; ++left_out) {
-      const std::uint64_t shift = power[n - 1 - left_out];
-      const std::uint64_t hash =
-          prefix[left_out] * shift + prefix[n] - prefix[left_out + 1] * shift;
-      visit(Mix(hash ^ other_hash), field);
-    }
-  }
-}
-
-// One entry of the deletion neighbourhoods: the low bits of its hash (the high ones chose its
-// part and its bucket), and its group with the slipping field in the top bit.
-struct Variant {
-  std::uint32_t hash;
-  std::uint32_t group_and_field;
-};
-
-constexpr std::uint32_t kFieldBit = 0x80000000u;
-
-// The most groups that meet in one entry whose meetings are checked and kept at once: at most 15
-// per entry, so the memory still grows with the neighbourhoods. More make a crowd, checked as the
-// pairs are handed out. A realistic list of a million guardians has some 140,000 meetings of three
-// groups or more, nearly all small: checking those again for every pair's line took a third more
-// time.
-constexpr std::ptrdiff_t kLargestMeeting = 16;
-
-// Whether the groups of keys `x` and `y` are one slip apart in `field` (0 the surname, 1 the first
-// names): the other field equal, the slipping one one slip apart, both of a length to slip.
-bool SlipApartIn(const WideRow& x, const WideRow& y, std::uint32_t field, std::u32string& points_x,
-                 std::u32string& points_y) {
-  if (field == 0 ? x.FirstNames != y.FirstNames : x.Surname != y.Surname) return false;
-  CodePointsInto(field == 0 ? x.Surname : x.FirstNames, points_x);
-  CodePointsInto(field == 0 ? y.Surname : y.FirstNames, points_y);
-  return MaySlip(points_x.size()) && MaySlip(points_y.size()) && OneSlipApart(points_x, points_y);
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, key.data() + at, key.size() - at);
+  return Mix(hash ^ tail);
 }
 
 // A counting sort: `for_each(emit)` calls `emit(bucket, value)` for each item, the same items each
@@ -132,7 +50,45 @@ void LayOutByBucket(std::size_t buckets, ForEach&& for_each, Rows& start, Rows& 
   Rows next(start.begin(), start.end() - 1);
   for_each([&](std::uint32_t bucket, std::uint32_t value) { laid_out[next[bucket]++] = value; });
 }
-constexpr int kBucketBits = 16;
+
+// Calls `visit(hash)` for each entry of the deletion neighbourhood of the key `points`: the key
+// whole and with each of its letters left out. The entries are polynomial hashes of the letters,
+// so that each one costs two multiplications from the key's prefix hashes instead of a string of
+// its own.
+template <typename Visit>
+void ForEachVariant(std::u32string_view points, Visit&& visit) {
+  constexpr std::uint64_t kBase = 0x100000001B3u;
+  std::uint64_t prefix[kMaxSlipKeyLength + 1];  // hash of the first i letters
+  std::uint64_t power[kMaxSlipKeyLength + 1];   // kBase to the i
+  const std::size_t n = points.size();
+  prefix[0] = 0;
+  power[0] = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    prefix[i + 1] = prefix[i] * kBase + points[i] + 1;
+    power[i + 1] = power[i] * kBase;
+  }
+  visit(Mix(prefix[n]));
+  for (std::size_t left_out = 0; left_out < n; ++left_out) {
+    const std::uint64_t shift = power[n - 1 - left_out];
+    visit(Mix(prefix[left_out] * shift + prefix[n] - prefix[left_out + 1] * shift));
+  }
+}
+
+// The most entries of the deletion neighbourhoods held at once by one thread: 8 MB, laid out in a
+// second 8 MB. The entries of a list of a million guardians would take some 120 MB at once, more
+// than the rest of the search; a larger block of groups is taken a part of its hash space at a
+// time, each part computing the block's entries again and keeping its own.
+constexpr std::size_t kMostEntries = std::size_t{1} << 20;
+
+// The letters of the UTF-8 key `key`, as `CodePointsInto` counts them, up to one more than a key
+// that may slip.
+std::uint8_t LettersOf(std::string_view key) {
+  std::size_t letters = 0;
+  for (std::size_t pos = 0; pos < key.size() && letters <= kMaxSlipKeyLength; ++letters) {
+    NextChar(key, pos);
+  }
+  return static_cast<std::uint8_t>(letters);
+}
 
 }  // namespace
 
@@ -142,185 +98,175 @@ WideRow WideKeyedRow(std::string_view line) {
                  WideNameKey(fields.FirstNames, NameField::kFirstNames)};
 }
 
+WideSearch::Keys::Keys() : slots_(1024, Slot{kNone, 0}), mask_(slots_.size() - 1) {}
+
+WideSearch::Row WideSearch::Keys::TagOf(std::string_view key) {
+  return static_cast<Row>(HashOfKey(key) >> 32);
+}
+
+WideSearch::Row WideSearch::Keys::Find(std::string_view key, Row tag) {
+  for (std::size_t index = tag & mask_;; index = (index + 1) & mask_) {
+    Slot& slot = slots_[index];
+    if (slot.id == kNone) {
+      slot = {static_cast<Row>(size()), tag};
+      text_.append(key);
+      ends_.push_back(text_.size());
+      letters_.push_back(LettersOf(key));
+      if (2 * size() > mask_) Grow();
+      return static_cast<Row>(size() - 1);
+    }
+    if (slot.tag == tag && (*this)[slot.id] == key) return slot.id;
+  }
+}
+
+void WideSearch::Keys::Grow() {
+  // The slot of a key comes from its tag, so the keys are placed again without hashing them.
+  std::vector<Slot> old_slots(2 * slots_.size(), Slot{kNone, 0});
+  old_slots.swap(slots_);
+  mask_ = slots_.size() - 1;
+  for (const Slot& slot : old_slots) {
+    if (slot.id == kNone) continue;
+    std::size_t index = slot.tag & mask_;
+    while (slots_[index].id != kNone) index = (index + 1) & mask_;
+    slots_[index] = slot;
+  }
+}
+
+void WideSearch::Keys::ForgetTable() { std::vector<Slot>().swap(slots_); }
+
 WideSearch::WideSearch(const PastedLines& lines, std::size_t parts) : standard_(lines, parts) {
   const auto rows = static_cast<Row>(lines.size());
-  group_of_row_.assign(rows, kNone);
-  // Keying is most of the grouping's time: each part keys a range of the rows and groups them on
-  // its own, then the parts' groups are merged into the first part's, in order.
+  // Keying is most of the grouping's time: each part keys a range of the rows and numbers the keys
+  // of each field on its own, then the parts' numbers are merged into the first part's.
   constexpr std::size_t kRowsPerPart = 1 << 15;
   const std::size_t requested = parts;
   parts = PartsFor(rows, kRowsPerPart, requested);
-  std::vector<KeyGroups> part_groups;
-  part_groups.reserve(parts);
-  // The first part's table takes every part's groups in the end.
-  for (std::size_t part = 0; part < parts; ++part) {
-    part_groups.emplace_back(
-        part == 0 ? rows : PartBegin(rows, parts, part + 1) - PartBegin(rows, parts, part));
-  }
+  std::vector<std::array<Keys, 2>> part_keys(parts);
+  Rows surname_of_row(rows, kNone), first_names_of_row(rows, kNone);
   const auto range = [&](std::size_t part) {
     return std::pair(static_cast<Row>(std::max<std::size_t>(PartBegin(rows, parts, part), 1)),
                      static_cast<Row>(PartBegin(rows, parts, part + 1)));
   };
   RunParts(parts, [&](std::size_t part) {
     const auto [begin, end] = range(part);
-    for (Row row = begin; row < end; ++row) {
-      WideRow keys = WideKeyedRow(lines[row]);
-      // As in the duplicate search: a blank line, a lone hyphen take part in no pair.
-      if (!keys.Surname.empty()) group_of_row_[row] = part_groups[part].Find(std::move(keys));
+    // A batch of rows is keyed first and the slots of its surnames asked for, then the keys are
+    // found: the processor waits for those slots side by side, not one after the other.
+    constexpr Row kBatch = 16;
+    std::array<WideRow, kBatch> batch;
+    std::array<Row, kBatch> tags;
+    Keys& surnames = part_keys[part][0];
+    for (Row first = begin; first < end; first += kBatch) {
+      const Row count = std::min(kBatch, end - first);
+      for (Row k = 0; k < count; ++k) {
+        batch[k] = WideKeyedRow(lines[first + k]);
+        tags[k] = Keys::TagOf(batch[k].Surname);
+        surnames.PrefetchSlot(tags[k]);
+      }
+      for (Row k = 0; k < count; ++k) {
+        // As in the duplicate search: a blank line, a lone hyphen take part in no pair.
+        if (batch[k].Surname.empty()) continue;
+        surname_of_row[first + k] = surnames.Find(batch[k].Surname, tags[k]);
+        first_names_of_row[first + k] = part_keys[part][1].Find(batch[k].FirstNames);
+      }
     }
   });
-  KeyGroups& groups = part_groups[0];
+  keys_ = std::move(part_keys[0]);
   for (std::size_t part = 1; part < parts; ++part) {
-    KeyGroups::Keys& part_keys = part_groups[part].keys();
-    std::vector<Row> merged(part_keys.size());
-    for (std::size_t g = 0; g < part_keys.size(); ++g)
-      merged[g] = groups.Find(std::move(part_keys[g]));
-    KeyGroups::Keys().swap(part_keys);
+    std::array<Rows, 2> merged;
+    for (std::size_t field = 0; field < 2; ++field) {
+      const Keys& from = part_keys[part][field];
+      merged[field].resize(from.size());
+      for (Row id = 0; id < from.size(); ++id) merged[field][id] = keys_[field].Find(from[id]);
+    }
+    part_keys[part] = {};
     const auto [begin, end] = range(part);
     for (Row row = begin; row < end; ++row) {
-      if (group_of_row_[row] != kNone) group_of_row_[row] = merged[group_of_row_[row]];
+      if (surname_of_row[row] == kNone) continue;
+      surname_of_row[row] = merged[0][surname_of_row[row]];
+      first_names_of_row[row] = merged[1][first_names_of_row[row]];
     }
   }
-  const KeyGroups::Keys& group_keys = groups.keys();
-  if (group_keys.size() >= kFieldBit) throw std::length_error("too many different names");
-  // The rows of each group, ascending.
-  LayOutByBucket(
-      group_keys.size(),
-      [&](auto emit) {
-        for (Row row = 1; row < rows; ++row) {
-          if (group_of_row_[row] != kNone) emit(group_of_row_[row], row);
-        }
-      },
-      group_start_, group_rows_);
-  FindSlips(group_keys, PartsFor(group_keys.size(), kRowsPerPart, requested));
+  for (Keys& keys : keys_) keys.ForgetTable();
+  GroupRows(surname_of_row, first_names_of_row);
+  if (group_surname_.size() >= kFieldBit) throw std::length_error("too many different names");
+  FindSlips(PartsFor(group_start_.size(), kRowsPerPart, requested));
 }
 
-void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
+void WideSearch::GroupRows(Rows& surname_of_row, Rows& first_names_of_row) {
+  // The rows of each surname, ascending, with a counting sort; then those of each surname sorted
+  // by their first names: the groups of equal keys follow one another, each surname's together,
+  // with no table of pairs of keys.
+  const auto rows = static_cast<Row>(surname_of_row.size());
+  Rows surname_start;
+  LayOutByBucket(
+      keys_[0].size(),
+      [&](auto emit) {
+        for (Row row = 1; row < rows; ++row) {
+          if (surname_of_row[row] != kNone) emit(surname_of_row[row], row);
+        }
+      },
+      surname_start, group_rows_);
+  // Each row's group takes the place of its surname, no longer needed.
+  group_of_row_ = std::move(surname_of_row);
+  group_start_.assign(1, 0);
+  std::vector<std::uint64_t> by_first_names;
+  for (Row surname = 0; surname < keys_[0].size(); ++surname) {
+    const Row begin = surname_start[surname], end = surname_start[surname + 1];
+    by_first_names.clear();
+    for (Row k = begin; k < end; ++k) {
+      by_first_names.push_back(std::uint64_t{first_names_of_row[group_rows_[k]]} << 32 |
+                               group_rows_[k]);
+    }
+    std::sort(by_first_names.begin(), by_first_names.end());
+    for (Row k = begin; k < end; ++k) {
+      const auto row = static_cast<Row>(by_first_names[k - begin]);
+      const auto first_names = static_cast<Row>(by_first_names[k - begin] >> 32);
+      if (k == begin || first_names != group_first_names_.back()) {
+        if (k > begin) group_start_.push_back(k);
+        group_surname_.push_back(surname);
+        group_first_names_.push_back(first_names);
+      }
+      group_rows_[k] = row;
+      group_of_row_[row] = static_cast<Row>(group_surname_.size() - 1);
+    }
+    if (end > begin) group_start_.push_back(end);
+  }
+  Rows().swap(first_names_of_row);
+}
+
+void WideSearch::FindSlips(std::size_t threads) {
   // Two keys one slip apart share an entry of their deletion neighbourhoods: a letter replaced
   // leaves it out of both at the same place, a letter added leaves the shorter whole, two letters
   // swapped leave either out of one and the other out of the other. The converse does not hold,
-  // so each meeting is checked. The entries, some fifteen per line, would take twice the list's
-  // memory at once: they are taken a part of the hash space at a time, laid out by the next bits
-  // of their hash in two passes (count, then place), then each bucket is sorted. Sorting them all
-  // at once took most of the wider search's time.
-  // How many entries there are, from the keys' lengths alone.
-  const auto letters = [](const std::string& key) {
-    return static_cast<std::size_t>(
-        std::count_if(key.begin(), key.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-  };
-  std::uint64_t total = 0;
-  for (const WideRow& row : keys) {
-    for (const std::string* key : {&row.Surname, &row.FirstNames}) {
-      const std::size_t n = letters(*key);
-      if (n >= kMinSlipKeyLength - 1 && n <= kMaxSlipKeyLength + 1) total += n + 1;
-    }
-  }
-  // Parts of at most 4 million entries, 32 MB: the entries of a list of a million guardians would
-  // take some 120 MB at once, more than the rest of the search.
-  constexpr int kPartEntriesBits = 22;
-  const int part_bits =
-      total >> kPartEntriesBits == 0 ? 0 : std::bit_width((total - 1) >> kPartEntriesBits);
-  const std::size_t parts = std::size_t{1} << part_bits;
-  const int bucket_shift = 64 - part_bits - kBucketBits;
-  const auto part_of = [&](std::uint64_t hash) {
-    return part_bits == 0 ? std::size_t{0} : static_cast<std::size_t>(hash >> (64 - part_bits));
-  };
-  const auto bucket_of = [&](std::uint64_t hash) {
-    return static_cast<std::size_t>((hash >> bucket_shift) & ((1u << kBucketBits) - 1));
-  };
-  // Every part's bucket sizes in one pass; then a pass per part lays its entries out. Both run
-  // side by side on large lists: the groups split for counting, the parts for laying out, each
-  // thread with entries of its own: 32 MB more memory per thread, and the neighbourhoods of a
-  // million lines took 2.1 s on one core, 1.2 s on two.
-  std::vector<std::vector<std::uint32_t>> thread_counts(threads);
-  RunParts(threads, [&](std::size_t thread) {
-    std::vector<std::uint32_t>& counts = thread_counts[thread];
-    counts.assign(parts << kBucketBits, 0);
-    std::u32string points;
-    const std::size_t end = PartBegin(keys.size(), threads, thread + 1);
-    for (std::size_t g = PartBegin(keys.size(), threads, thread); g < end; ++g) {
-      ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t) {
-        ++counts[(part_of(hash) << kBucketBits) + bucket_of(hash)];
-      });
-    }
-  });
-  std::vector<std::uint32_t>& counts = thread_counts[0];
-  for (std::size_t thread = 1; thread < threads; ++thread) {
-    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += thread_counts[thread][k];
-    std::vector<std::uint32_t>().swap(thread_counts[thread]);
-  }
-  const std::size_t part_threads = std::min(threads, parts);
-  using Pairs = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
-  std::vector<Pairs> thread_near(part_threads);
-  std::vector<Rows> thread_crowd_sizes(part_threads), thread_crowd_members(part_threads);
-  RunParts(part_threads, [&](std::size_t thread) {
-    std::vector<std::uint32_t> bucket_start((1u << kBucketBits) + 1);
-    std::vector<Variant, TableAllocator<Variant>> variants;
-    Pairs& near = thread_near[thread];
-    Rows& crowd_sizes = thread_crowd_sizes[thread];
-    Rows& crowd_members = thread_crowd_members[thread];
-    std::u32string points, slipped_x, slipped_y;
-    for (std::size_t part = thread; part < parts; part += part_threads) {
-      bucket_start[0] = 0;
-      for (std::size_t b = 0; b < (1u << kBucketBits); ++b) {
-        bucket_start[b + 1] = bucket_start[b] + counts[(part << kBucketBits) + b];
+  // so each meeting is checked. Groups one slip apart in one field have the other field's key
+  // equal, so the neighbourhoods are taken a block at a time, the groups of one key of the other
+  // field: the groups of one surname for the first names, found together, and those of one first
+  // name, laid out by it, for the surnames. A block is small enough to stay in the processor's
+  // cache, and a block of one group, as most surnames are, has nothing to meet.
+  const auto groups = static_cast<Row>(group_surname_.size());
+  std::vector<Meetings> thread_near(threads);
+  std::vector<Rows> thread_crowd_sizes(threads), thread_crowd_members(threads);
+  for (std::uint32_t field = 0; field < 2; ++field) {
+    const Rows& other = field == 0 ? group_first_names_ : group_surname_;
+    const Rows& mine = field == 0 ? group_surname_ : group_first_names_;
+    Rows block_start, order;
+    LayOutByBucket(
+        keys_[1 - field].size(),
+        [&](auto emit) {
+          for (Row g = 0; g < groups; ++g) emit(other[g], g);
+        },
+        block_start, order);
+    const std::vector<Work> work = PlanBlocks(field, block_start, order);
+    std::atomic<std::size_t> next_work = 0;
+    RunParts(std::min(threads, work.size()), [&](std::size_t thread) {
+      BlockScratch scratch;
+      for (std::size_t w = next_work++; w < work.size(); w = next_work++) {
+        CompareBlocks(field, work[w], block_start, order, mine, scratch, thread_near[thread],
+                      thread_crowd_sizes[thread], thread_crowd_members[thread]);
       }
-      variants.resize(bucket_start.back());
-      std::vector<std::uint32_t> next(bucket_start.begin(), bucket_start.end() - 1);
-      for (std::size_t g = 0; g < keys.size(); ++g) {
-        ForEachVariant(keys[g], points, [&](std::uint64_t hash, std::uint32_t field) {
-          if (part_of(hash) != part) return;
-          variants[next[bucket_of(hash)]++] = {static_cast<std::uint32_t>(hash),
-                                               static_cast<std::uint32_t>(g) | (field << 31)};
-        });
-      }
-      for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
-        const auto begin = variants.begin() + bucket_start[b];
-        const auto end = variants.begin() + bucket_start[b + 1];
-        std::sort(begin, end, [](const Variant& x, const Variant& y) {
-          return x.hash != y.hash ? x.hash < y.hash : x.group_and_field < y.group_and_field;
-        });
-        for (auto first = begin; first != end;) {
-          auto last = first + 1;
-          while (last != end && last->hash == first->hash) ++last;
-          // Sorted, so a group met twice in one field (a letter left out of a run of it) is met
-          // next to itself.
-          const auto distinct_end =
-              std::unique(first, last, [](const Variant& x, const Variant& y) {
-                return x.group_and_field == y.group_and_field;
-              });
-          const auto meeting = distinct_end - first;
-          if (meeting <= kLargestMeeting) {
-            for (auto x = first; x != distinct_end; ++x) {
-              for (auto y = x + 1; y != distinct_end; ++y) {
-                const std::uint32_t field = x->group_and_field >> 31;
-                if (field != y->group_and_field >> 31) continue;
-                const Row gx = x->group_and_field & ~kFieldBit;
-                const Row gy = y->group_and_field & ~kFieldBit;
-                if (gx == gy || !SlipApartIn(keys[gx], keys[gy], field, slipped_x, slipped_y)) {
-                  continue;
-                }
-                near.emplace_back(gx, gy);
-                near.emplace_back(gy, gx);
-              }
-            }
-          } else {
-            crowd_sizes.push_back(static_cast<Row>(meeting));
-            for (auto member = first; member != distinct_end; ++member) {
-              crowd_members.push_back(member->group_and_field);
-            }
-          }
-          first = last;
-        }
-      }
-    }
-  });
-  Pairs& near = thread_near[0];
-  for (std::size_t thread = 1; thread < part_threads; ++thread) {
-    near.insert(near.end(), thread_near[thread].begin(), thread_near[thread].end());
-    Pairs().swap(thread_near[thread]);
+    });
   }
-  for (std::size_t thread = 0; thread < part_threads; ++thread) {
+  for (std::size_t thread = 0; thread < threads; ++thread) {
     if (thread_crowd_sizes[thread].empty()) continue;
     if (crowd_start_.empty()) crowd_start_.push_back(0);
     for (const Row size : thread_crowd_sizes[thread]) {
@@ -333,7 +279,7 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
   if (!crowd_start_.empty()) {
     const std::size_t crowds = crowd_start_.size() - 1;
     LayOutByBucket(
-        keys.size(),
+        groups,
         [&](auto emit) {
           for (std::size_t c = 0; c < crowds; ++c) {
             for (Row m = crowd_start_[c]; m < crowd_start_[c + 1]; ++m) {
@@ -342,27 +288,158 @@ void WideSearch::FindSlips(std::span<const WideRow> keys, std::size_t threads) {
           }
         },
         group_crowd_start_, group_crowds_);
-    for (const Row member : crowd_members_) {
-      crowd_keys_.try_emplace(member & ~kFieldBit, keys[member & ~kFieldBit]);
-    }
   }
-  // Laid out by group with a counting sort, then each group's few neighbours sorted and made
-  // unique: sorting all the meetings at once took a tenth of the wider search.
-  Rows start, laid_out;
+  if (crowd_start_.empty()) {
+    // The keys serve the crowds alone, once the groups one slip apart are known: freed before the
+    // meetings are laid out, when the search takes the most memory.
+    keys_ = {};
+    Rows().swap(group_surname_);
+    Rows().swap(group_first_names_);
+  }
+  // Laid out by group with a counting sort, each meeting both ways, then each group's few
+  // neighbours sorted and made unique in place: sorting all the meetings at once took a tenth of
+  // the wider search.
   LayOutByBucket(
-      keys.size(),
+      groups,
       [&](auto emit) {
-        for (const auto& [from, to] : near) emit(from, to);
+        for (const auto& near : thread_near) {
+          for (const auto& [x, y] : near) {
+            emit(x, y);
+            emit(y, x);
+          }
+        }
       },
-      start, laid_out);
-  Pairs().swap(near);
-  near_start_.assign(keys.size() + 1, 0);
-  near_.reserve(laid_out.size());
-  for (std::size_t g = 0; g < keys.size(); ++g) {
-    const auto begin = laid_out.begin() + start[g], end = laid_out.begin() + start[g + 1];
+      near_start_, near_);
+  thread_near.clear();
+  Row kept = 0;
+  for (Row g = 0; g < groups; ++g) {
+    const auto begin = near_.begin() + near_start_[g], end = near_.begin() + near_start_[g + 1];
     std::sort(begin, end);
-    near_.insert(near_.end(), begin, std::unique(begin, end));
-    near_start_[g + 1] = static_cast<Row>(near_.size());
+    near_start_[g] = kept;
+    kept = static_cast<Row>(std::unique_copy(begin, end, near_.begin() + kept) - near_.begin());
+  }
+  near_start_[groups] = kept;
+  near_.resize(kept);
+  near_.shrink_to_fit();
+}
+
+std::vector<WideSearch::Work> WideSearch::PlanBlocks(std::uint32_t field, const Rows& block_start,
+                                                     const Rows& order) const {
+  // Small blocks go together, so that the threads share the work in pieces of some size; a block
+  // of more entries than a thread holds at once is split in parts of its hash space.
+  constexpr std::size_t kEntriesPerPiece = 1 << 16;
+  const Rows& mine = field == 0 ? group_surname_ : group_first_names_;
+  std::vector<Work> work;
+  std::size_t piece_entries = 0;
+  for (Row block = 0; block + 1 < block_start.size(); ++block) {
+    std::size_t entries = 0, slipping = 0;
+    for (Row k = block_start[block]; k < block_start[block + 1]; ++k) {
+      const std::size_t letters = keys_[field].letters(mine[order[k]]);
+      if (MaySlip(letters)) {
+        entries += letters + 1;
+        ++slipping;
+      }
+    }
+    if (slipping < 2) continue;
+    if (entries > kMostEntries) {
+      const int part_bits = std::bit_width((entries - 1) / kMostEntries);
+      for (Row part = 0; part < Row{1} << part_bits; ++part) {
+        work.push_back({block, block + 1, part, part_bits});
+      }
+      piece_entries = kEntriesPerPiece;
+      continue;
+    }
+    if (work.empty() || piece_entries + entries > kEntriesPerPiece) {
+      work.push_back({block, block + 1, 0, 0});
+      piece_entries = 0;
+    }
+    work.back().end_block = block + 1;
+    piece_entries += entries;
+  }
+  return work;
+}
+
+void WideSearch::CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
+                               const Rows& order, const Rows& mine, BlockScratch& scratch,
+                               Meetings& near, Rows& crowd_sizes, Rows& crowd_members) const {
+  const Keys& keys = keys_[field];
+  std::vector<std::uint64_t>& entries = scratch.entries;
+  std::vector<std::uint64_t>& laid_out = scratch.laid_out;
+  for (Row block = work.begin_block; block < work.end_block; ++block) {
+    // Each entry is the upper half of its hash above its group, so that sorting the entries brings
+    // those of one hash together, each group once after `unique`.
+    const auto slipping =
+        std::count_if(order.begin() + block_start[block], order.begin() + block_start[block + 1],
+                      [&](Row g) { return MaySlip(keys.letters(mine[g])); });
+    if (slipping < 2) continue;  // a block with a single name that may slip: nothing to meet
+    entries.clear();
+    const Row begin = block_start[block], end = block_start[block + 1];
+    for (Row k = begin; k < end; ++k) {
+      // The keys of a first name's groups lie far apart: where each one's letters are kept is
+      // asked for well ahead, then the letters, so that the waits overlap (the surnames' blocks in
+      // a third less time).
+      if (k + 16 < end) keys.PrefetchPlace(mine[order[k + 16]]);
+      if (k + 8 < end) keys.PrefetchLetters(mine[order[k + 8]]);
+      const Row g = order[k];
+      if (!MaySlip(keys.letters(mine[g]))) continue;
+      CodePointsInto(keys[mine[g]], scratch.points_x);
+      ForEachVariant(scratch.points_x, [&](std::uint64_t hash) {
+        if (work.part_bits == 0 || hash >> (64 - work.part_bits) == work.part) {
+          entries.push_back((hash & 0xFFFFFFFF00000000u) | g);
+        }
+      });
+    }
+    // Laid out by the next bits of their hash, a few entries a bucket, then each bucket sorted:
+    // sorting them all at once took most of the wider search's time.
+    // The bits come from the hash's upper half, that the entries keep.
+    const int bucket_bits =
+        std::min(static_cast<int>(std::bit_width(entries.size() / 8)), 32 - work.part_bits);
+    const auto bucket_of = [&](std::uint64_t entry) {
+      return bucket_bits == 0
+                 ? std::size_t{0}
+                 : static_cast<std::size_t>(entry << work.part_bits >> (64 - bucket_bits));
+    };
+    std::vector<Row>& bucket_start = scratch.bucket_start;
+    bucket_start.assign((std::size_t{1} << bucket_bits) + 1, 0);
+    for (const std::uint64_t entry : entries) ++bucket_start[bucket_of(entry) + 1];
+    for (std::size_t b = 1; b < bucket_start.size(); ++b) bucket_start[b] += bucket_start[b - 1];
+    laid_out.resize(entries.size());
+    {
+      std::vector<Row>& next = scratch.next;
+      next.assign(bucket_start.begin(), bucket_start.end() - 1);
+      for (const std::uint64_t entry : entries) laid_out[next[bucket_of(entry)]++] = entry;
+    }
+    for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
+      const auto begin = laid_out.begin() + bucket_start[b];
+      const auto end = laid_out.begin() + bucket_start[b + 1];
+      std::sort(begin, end);
+      for (auto first = begin; first != end;) {
+        auto last = first + 1;
+        while (last != end && *last >> 32 == *first >> 32) ++last;
+        // Sorted, so a group met twice (a letter left out of a run of it) is met next to itself.
+        const auto distinct_end = std::unique(first, last);
+        const auto meeting = distinct_end - first;
+        if (meeting > static_cast<std::ptrdiff_t>(kLargestMeeting)) {
+          crowd_sizes.push_back(static_cast<Row>(meeting));
+          for (auto member = first; member != distinct_end; ++member) {
+            crowd_members.push_back(static_cast<Row>(*member) | (field << 31));
+          }
+        } else if (meeting > 1) {
+          auto& points = scratch.points;
+          for (auto member = first; member != distinct_end; ++member) {
+            CodePointsInto(keys[mine[static_cast<Row>(*member)]], points[member - first]);
+          }
+          for (std::ptrdiff_t x = 0; x < meeting; ++x) {
+            for (std::ptrdiff_t y = x + 1; y < meeting; ++y) {
+              if (OneSlipApart(points[x], points[y])) {
+                near.emplace_back(static_cast<Row>(first[x]), static_cast<Row>(first[y]));
+              }
+            }
+          }
+        }
+        first = last;
+      }
+    }
   }
 }
 
@@ -437,7 +514,12 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
 
 bool WideSearch::SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
                            std::u32string& points_y) const {
-  return SlipApartIn(crowd_keys_.at(x), crowd_keys_.at(y), field, points_x, points_y);
+  // Members of one crowd share the other field's key and may slip: the slipping field alone is
+  // left to check.
+  const Rows& names = field == 0 ? group_surname_ : group_first_names_;
+  CodePointsInto(keys_[field][names[x]], points_x);
+  CodePointsInto(keys_[field][names[y]], points_y);
+  return OneSlipApart(points_x, points_y);
 }
 
 std::uint64_t WideSearch::CountPairs(std::uint64_t cap) const {

@@ -12,13 +12,15 @@
 #ifndef DURORUDI_FINDER_WIDE_SEARCH_H_
 #define DURORUDI_FINDER_WIDE_SEARCH_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "finder/duplicate_search.h"
@@ -57,37 +59,107 @@ class WideSearch {
 
  private:
   using Row = std::uint32_t;
+  using Rows = std::vector<Row, TableAllocator<Row>>;
   static constexpr Row kNone = std::numeric_limits<Row>::max();
+  // The most groups that meet in one entry whose meetings are checked and kept at once: at most 15
+  // per entry, so the memory still grows with the neighbourhoods. More make a crowd, checked as the
+  // pairs are handed out. Realistic lists have many meetings of three groups or more, nearly all
+  // small: checking those again for every pair's line took a third more time.
+  static constexpr std::size_t kLargestMeeting = 16;
+  // Marks a crowd's member whose first names slip, not its surname.
+  static constexpr Row kFieldBit = Row{1} << 31;
 
-  void FindSlips(std::span<const WideRow> keys, std::size_t threads);
-  /// Whether the groups `x` and `y`, both in a crowd, are one slip apart in `field` (0 the surname,
-  /// 1 the first names), the other field equal.
+  // The distinct keys of one field, numbered as first found, one after the other in one string.
+  class Keys {
+   public:
+    Keys();
+    /// The part of the hash of `key` that places it.
+    static Row TagOf(std::string_view key);
+    /// The number of `key`, whose tag is `tag`, given it if it has none yet.
+    Row Find(std::string_view key, Row tag);
+    Row Find(std::string_view key) { return Find(key, TagOf(key)); }
+    /// Asks the processor for the slot where a key of tag `tag` is looked for first.
+    void PrefetchSlot(Row tag) const { __builtin_prefetch(&slots_[tag & mask_]); }
+    std::string_view operator[](Row id) const {
+      return std::string_view(text_).substr(ends_[id], ends_[id + 1] - ends_[id]);
+    }
+    /// Asks the processor for where key `id` is kept, then for the key itself.
+    void PrefetchPlace(Row id) const { __builtin_prefetch(&ends_[id]); }
+    void PrefetchLetters(Row id) const { __builtin_prefetch(text_.data() + ends_[id]); }
+    /// The letters of key `id`, up to one more than a key that may slip.
+    std::size_t letters(Row id) const { return letters_[id]; }
+    std::size_t size() const { return ends_.size() - 1; }
+    /// Frees the table that finds the keys, leaving them and their numbers.
+    void ForgetTable();
+
+   private:
+    struct Slot {
+      Row id;   // kNone marks an empty slot
+      Row tag;  // the upper half of the key's hash
+    };
+    void Grow();
+    std::string text_;
+    std::vector<std::size_t> ends_ = {0};
+    std::vector<std::uint8_t> letters_;
+    std::vector<Slot> slots_;  // at most half full
+    std::size_t mask_;
+  };
+
+  // A piece of the comparison of one field's neighbourhoods for a thread: the blocks from
+  // `begin_block` to `end_block`, or of one block the entries whose hash starts with `part`
+  // (`part_bits` bits).
+  struct Work {
+    Row begin_block;
+    Row end_block;
+    Row part;
+    int part_bits;
+  };
+  // Pairs of groups one slip apart, each once.
+  using Meetings = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
+  // A thread's memory for comparing blocks, reused from one to the next.
+  struct BlockScratch {
+    std::vector<std::uint64_t> entries, laid_out;
+    std::vector<Row> bucket_start, next;
+    std::u32string points_x;
+    std::array<std::u32string, kLargestMeeting> points;  // the keys of a meeting's groups
+  };
+
+  void GroupRows(Rows& surname_of_row, Rows& first_names_of_row);
+  void FindSlips(std::size_t threads);
+  std::vector<Work> PlanBlocks(std::uint32_t field, const Rows& block_start,
+                               const Rows& order) const;
+  void CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
+                     const Rows& order, const Rows& mine, BlockScratch& scratch, Meetings& near,
+                     Rows& crowd_sizes, Rows& crowd_members) const;
+  /// Whether the groups `x` and `y`, both in a crowd of `field` (0 the surname, 1 the first names),
+  /// are one slip apart.
   bool SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
                  std::u32string& points_y) const;
 
   DuplicateSearch standard_;  // pairs by the name keys
+  // The distinct wider keys of the surnames and of the first names, and each group's.
+  std::array<Keys, 2> keys_;
+  Rows group_surname_;
+  Rows group_first_names_;
   // The rows of each group of equal wider keys, ascending, one group after the other:
   // group_start_[g] to group_start_[g + 1] in group_rows_.
-  using Rows = std::vector<Row, TableAllocator<Row>>;
   Rows group_of_row_;  // each row's group, or kNone when it takes part in no pair
   Rows group_start_;
   Rows group_rows_;
-  // The groups of wider keys one slip apart from each wider group, found where two groups alone
-  // share an entry of their deletion neighbourhoods: near_start_[g] to near_start_[g + 1] in near_.
+  // The groups of wider keys one slip apart from each wider group, found where few groups share an
+  // entry of their deletion neighbourhoods: near_start_[g] to near_start_[g + 1] in near_.
   Rows near_start_;
   Rows near_;
-  // Where three groups or more share an entry (a crowd), their meetings are as many as the square
-  // of their number: a list whose lines all differ in one letter at one place has as many as its
-  // pairs. So a crowd keeps its members only, each with the field of the entry in its top bit, and
-  // its meetings are checked as the pairs are handed out: crowd c is crowd_start_[c] to
-  // crowd_start_[c + 1] in crowd_members_; the crowds of group g are group_crowd_start_[g] to
-  // group_crowd_start_[g + 1] in group_crowds_ (both empty when there is no crowd), and the keys
-  // of every group in a crowd are kept.
+  // Where many groups share an entry (a crowd), their meetings are as many as the square of their
+  // number: a list whose lines all differ in one letter at one place has as many as its pairs. So
+  // a crowd keeps its members only, with kFieldBit for the first names, and its meetings are
+  // checked as the pairs are handed out: crowd c is crowd_start_[c] to crowd_start_[c + 1] in
+  // crowd_members_; the crowds of group g are group_crowd_start_[g] to group_crowd_start_[g + 1]
+  // in group_crowds_ (both empty when there is no crowd, and then the keys are not kept).
   Rows crowd_start_;
   Rows crowd_members_;
   Rows group_crowd_start_;
   Rows group_crowds_;
-  std::unordered_map<Row, WideRow> crowd_keys_;
 };
 
 }  // namespace durorudi

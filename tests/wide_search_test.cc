@@ -273,6 +273,41 @@ TEST(WideSearchTest, CrowdsAgreeWithThePlainLoop) {
   }
 }
 
+// Ninety thousand guardians of one first name: their surnames' neighbourhoods are more entries than
+// a thread holds at once, so they are compared a part of their hash space at a time. Random
+// surnames of fourteen letters never slip into one another by chance; a thousand of them are
+// entered again with a letter replaced, and those alone pair up, wherever their entries fall.
+TEST(WideSearchTest, AFirstNameTooCommonToCompareAtOnce) {
+  std::mt19937 random(42);
+  std::vector<std::string> surnames;
+  for (int k = 0; k < 90'000; ++k) {
+    // No letter twice in a row: the key would squash the run.
+    std::string surname = "A";
+    while (surname.size() < 14) {
+      const auto letter = static_cast<char>('A' + random() % 26);
+      if (letter != surname.back()) surname += letter;
+    }
+    surnames.push_back(surname);
+  }
+  Pairs planted;
+  for (std::size_t k = 0; k < 1'000; ++k) {
+    std::string twin = surnames[k * 90];
+    const std::size_t at = 1 + k % 12;
+    for (const char letter : {'Q', 'X', 'Z'}) {
+      if (letter != twin[at - 1] && letter != twin[at] && letter != twin[at + 1]) {
+        twin[at] = letter;
+        break;
+      }
+    }
+    surnames.push_back(twin);
+    planted.emplace_back(k * 90 + 1, surnames.size(), true);
+  }
+  std::string text = "NOM\tPRENOM\r\n";
+  for (const std::string& surname : surnames) text += surname + "\tJean\r\n";
+  EXPECT_EQ(FindWidePairs(text), planted);
+  EXPECT_EQ(FindWidePairs(text, 3), planted);
+}
+
 // Counting stops one pair past the cap, wherever the pairs come from: the window asks for no more
 // than its limit and refuses a crowd of a list at once.
 TEST(WideSearchTest, CountPairsStopsPastItsCap) {
