@@ -362,83 +362,106 @@ std::vector<WideSearch::Work> WideSearch::PlanBlocks(std::uint32_t field, const 
 void WideSearch::CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
                                const Rows& order, const Rows& mine, BlockScratch& scratch,
                                Meetings& near, Rows& crowd_sizes, Rows& crowd_members) const {
-  const Keys& keys = keys_[field];
-  std::vector<std::uint64_t>& entries = scratch.entries;
-  std::vector<std::uint64_t>& laid_out = scratch.laid_out;
   for (Row block = work.begin_block; block < work.end_block; ++block) {
-    // Each entry is the upper half of its hash above its group, so that sorting the entries brings
-    // those of one hash together, each group once after `unique`.
-    const auto slipping =
-        std::count_if(order.begin() + block_start[block], order.begin() + block_start[block + 1],
-                      [&](Row g) { return MaySlip(keys.letters(mine[g])); });
-    if (slipping < 2) continue;  // a block with a single name that may slip: nothing to meet
-    entries.clear();
-    const Row begin = block_start[block], end = block_start[block + 1];
-    for (Row k = begin; k < end; ++k) {
-      // The keys of a first name's groups lie far apart: where each one's letters are kept is
-      // asked for well ahead, then the letters, so that the waits overlap (the surnames' blocks in
-      // a third less time).
-      if (k + 16 < end) keys.PrefetchPlace(mine[order[k + 16]]);
-      if (k + 8 < end) keys.PrefetchLetters(mine[order[k + 8]]);
-      const Row g = order[k];
-      if (!MaySlip(keys.letters(mine[g]))) continue;
-      CodePointsInto(keys[mine[g]], scratch.points_x);
-      ForEachVariant(scratch.points_x, [&](std::uint64_t hash) {
-        if (work.part_bits == 0 || hash >> (64 - work.part_bits) == work.part) {
-          entries.push_back((hash & 0xFFFFFFFF00000000u) | g);
-        }
-      });
+    if (!GatherBlock(field, work, order.data() + block_start[block],
+                     order.data() + block_start[block + 1], mine, scratch)) {
+      continue;
     }
-    // Laid out by the next bits of their hash, a few entries a bucket, then each bucket sorted:
-    // sorting them all at once took most of the wider search's time.
-    // The bits come from the hash's upper half, that the entries keep.
-    const int bucket_bits =
-        std::min(static_cast<int>(std::bit_width(entries.size() / 8)), 32 - work.part_bits);
-    const auto bucket_of = [&](std::uint64_t entry) {
-      return bucket_bits == 0
-                 ? std::size_t{0}
-                 : static_cast<std::size_t>(entry << work.part_bits >> (64 - bucket_bits));
-    };
-    std::vector<Row>& bucket_start = scratch.bucket_start;
-    bucket_start.assign((std::size_t{1} << bucket_bits) + 1, 0);
-    for (const std::uint64_t entry : entries) ++bucket_start[bucket_of(entry) + 1];
-    for (std::size_t b = 1; b < bucket_start.size(); ++b) bucket_start[b] += bucket_start[b - 1];
-    laid_out.resize(entries.size());
-    {
-      std::vector<Row>& next = scratch.next;
-      next.assign(bucket_start.begin(), bucket_start.end() - 1);
-      for (const std::uint64_t entry : entries) laid_out[next[bucket_of(entry)]++] = entry;
+    KeepMeetings(scratch);
+    const auto end = scratch.entries.end();
+    for (auto first = scratch.entries.begin(); first != end;) {
+      auto last = first + 1;
+      while (last != end && *last >> 32 == *first >> 32) ++last;
+      if (last - first > 1) Meet(field, first, last, scratch, near, crowd_sizes, crowd_members);
+      first = last;
     }
-    for (std::size_t b = 0; b + 1 < bucket_start.size(); ++b) {
-      const auto begin = laid_out.begin() + bucket_start[b];
-      const auto end = laid_out.begin() + bucket_start[b + 1];
-      std::sort(begin, end);
-      for (auto first = begin; first != end;) {
-        auto last = first + 1;
-        while (last != end && *last >> 32 == *first >> 32) ++last;
-        // Sorted, so a group met twice (a letter left out of a run of it) is met next to itself.
-        const auto distinct_end = std::unique(first, last);
-        const auto meeting = distinct_end - first;
-        if (meeting > static_cast<std::ptrdiff_t>(kLargestMeeting)) {
-          crowd_sizes.push_back(static_cast<Row>(meeting));
-          for (auto member = first; member != distinct_end; ++member) {
-            crowd_members.push_back(static_cast<Row>(*member) | (field << 31));
-          }
-        } else if (meeting > 1) {
-          auto& points = scratch.points;
-          for (auto member = first; member != distinct_end; ++member) {
-            CodePointsInto(keys[mine[static_cast<Row>(*member)]], points[member - first]);
-          }
-          for (std::ptrdiff_t x = 0; x < meeting; ++x) {
-            for (std::ptrdiff_t y = x + 1; y < meeting; ++y) {
-              if (OneSlipApart(points[x], points[y])) {
-                near.emplace_back(static_cast<Row>(first[x]), static_cast<Row>(first[y]));
-              }
-            }
-          }
-        }
-        first = last;
+  }
+}
+
+bool WideSearch::GatherBlock(std::uint32_t field, const Work& work, const Row* begin,
+                             const Row* end, const Rows& mine, BlockScratch& scratch) const {
+  const Keys& keys = keys_[field];
+  if (std::count_if(begin, end, [&](Row g) { return MaySlip(keys.letters(mine[g])); }) < 2) {
+    return false;  // a single name that may slip: nothing to meet
+  }
+  scratch.groups.clear();
+  scratch.keys.clear();
+  scratch.key_ends.assign(1, 0);
+  scratch.entries.clear();
+  for (const Row* k = begin; k < end; ++k) {
+    // The keys of a first name's groups lie far apart: where each one's letters are kept is asked
+    // for well ahead, then the letters, so that the waits overlap.
+    if (end - k > 16) keys.PrefetchPlace(mine[k[16]]);
+    if (end - k > 8) keys.PrefetchLetters(mine[k[8]]);
+    const Row g = *k;
+    if (!MaySlip(keys.letters(mine[g]))) continue;
+    // The block's own copy of its keys, read again where they meet: the keys of the whole list
+    // are too far apart for the cache.
+    const auto local = static_cast<Row>(scratch.groups.size());
+    const std::string_view key = keys[mine[g]];
+    scratch.groups.push_back(g);
+    scratch.keys.append(key);
+    scratch.key_ends.push_back(static_cast<Row>(scratch.keys.size()));
+    CodePointsInto(key, scratch.points[0]);
+    ForEachVariant(scratch.points[0], [&](std::uint64_t hash) {
+      if (work.part_bits == 0 || hash >> (64 - work.part_bits) == work.part) {
+        scratch.entries.push_back((hash & 0xFFFFFFFF00000000u) | local);
       }
+    });
+  }
+  return true;
+}
+
+void WideSearch::KeepMeetings(BlockScratch& scratch) {
+  // Most entries meet no other. Two bitmaps of eight bits an entry, small enough for the cache,
+  // mark the hashes seen once and those seen again; only the entries of hashes seen again are
+  // kept, and sorted: sorting them all, even a bucket at a time, took most of the wider search's
+  // time. The bits come from the low end of the hash's upper half, that the entries keep, below
+  // the bits that chose a part of the hash space.
+  std::vector<std::uint64_t>& entries = scratch.entries;
+  const std::size_t bits = std::bit_ceil(std::max<std::size_t>(8 * entries.size(), 64));
+  const std::uint64_t mask = bits - 1;
+  std::vector<std::uint64_t>& seen = scratch.seen;
+  std::vector<std::uint64_t>& again = scratch.again;
+  seen.assign(bits / 64, 0);
+  again.assign(bits / 64, 0);
+  for (const std::uint64_t entry : entries) {
+    const std::uint64_t bit = (entry >> 32) & mask;
+    const std::uint64_t word = seen[bit / 64], one = std::uint64_t{1} << (bit % 64);
+    again[bit / 64] |= word & one;
+    seen[bit / 64] = word | one;
+  }
+  std::erase_if(entries, [&](std::uint64_t entry) {
+    const std::uint64_t bit = (entry >> 32) & mask;
+    return (again[bit / 64] >> (bit % 64) & 1) == 0;
+  });
+  std::sort(entries.begin(), entries.end());
+}
+
+void WideSearch::Meet(std::uint32_t field, std::vector<std::uint64_t>::iterator first,
+                      std::vector<std::uint64_t>::iterator last, BlockScratch& scratch,
+                      Meetings& near, Rows& crowd_sizes, Rows& crowd_members) {
+  // Sorted, so a group met twice (a letter left out of a run of it) is met next to itself.
+  const auto members = std::unique(first, last) - first;
+  const auto group = [&](std::ptrdiff_t member) {
+    return scratch.groups[static_cast<Row>(first[member])];
+  };
+  if (members > static_cast<std::ptrdiff_t>(kLargestMeeting)) {
+    crowd_sizes.push_back(static_cast<Row>(members));
+    for (std::ptrdiff_t m = 0; m < members; ++m) crowd_members.push_back(group(m) | field << 31);
+    return;
+  }
+  std::array<std::u32string, kLargestMeeting>& points = scratch.points;
+  for (std::ptrdiff_t m = 0; m < members; ++m) {
+    const auto local = static_cast<Row>(first[m]);
+    CodePointsInto(
+        std::string_view(scratch.keys)
+            .substr(scratch.key_ends[local], scratch.key_ends[local + 1] - scratch.key_ends[local]),
+        points[m]);
+  }
+  for (std::ptrdiff_t x = 0; x < members; ++x) {
+    for (std::ptrdiff_t y = x + 1; y < members; ++y) {
+      if (OneSlipApart(points[x], points[y])) near.emplace_back(group(x), group(y));
     }
   }
 }

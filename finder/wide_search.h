@@ -116,11 +116,16 @@ class WideSearch {
   };
   // Pairs of groups one slip apart, each once.
   using Meetings = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
-  // A thread's memory for comparing blocks, reused from one to the next.
+  // A thread's memory for comparing blocks, reused from one to the next: the block's groups whose
+  // keys may slip and a copy of their keys (key_ends[k] to key_ends[k + 1] in keys), the entries of
+  // their neighbourhoods, each the upper half of its hash above the group's place in `groups`, and
+  // those entries laid out by bucket.
   struct BlockScratch {
-    std::vector<std::uint64_t> entries, laid_out;
-    std::vector<Row> bucket_start, next;
-    std::u32string points_x;
+    std::vector<Row> groups;
+    std::string keys;
+    std::vector<Row> key_ends;
+    std::vector<std::uint64_t> entries;
+    std::vector<std::uint64_t> seen, again;  // bitmaps of the hashes seen once, and again
     std::array<std::u32string, kLargestMeeting> points;  // the keys of a meeting's groups
   };
 
@@ -131,6 +136,17 @@ class WideSearch {
   void CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
                      const Rows& order, const Rows& mine, BlockScratch& scratch, Meetings& near,
                      Rows& crowd_sizes, Rows& crowd_members) const;
+  /// Copies the keys of `field` of the groups from `begin` to `end` that may slip into `scratch`,
+  /// with the entries of their neighbourhoods that `work` takes; false when fewer than two may.
+  bool GatherBlock(std::uint32_t field, const Work& work, const Row* begin, const Row* end,
+                   const Rows& mine, BlockScratch& scratch) const;
+  /// Keeps the entries of `scratch` whose hash is another's too, sorted.
+  static void KeepMeetings(BlockScratch& scratch);
+  /// Checks the groups of the entries from `first` to `last`, of one hash: the pairs one slip
+  /// apart to `near`, or all of them as a crowd.
+  static void Meet(std::uint32_t field, std::vector<std::uint64_t>::iterator first,
+                   std::vector<std::uint64_t>::iterator last, BlockScratch& scratch, Meetings& near,
+                   Rows& crowd_sizes, Rows& crowd_members);
   /// Whether the groups `x` and `y`, both in a crowd of `field` (0 the surname, 1 the first names),
   /// are one slip apart.
   bool SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
