@@ -81,19 +81,35 @@ void CodePointsInto(std::string_view text, std::u32string& points) {
 }
 
 std::string WideNameKey(std::string_view text, NameField field) {
+  std::string key;
+  AppendWideNameKey(text, field, key);
+  return key;
+}
+
+void AppendWideNameKey(std::string_view text, NameField field, std::string& key) {
   // One pass, character by character, as the name key does: a field can be a pasted paragraph or a
   // line of a hundred megabytes, and is never copied whole. The first word is kept up to the first
   // hyphen (a space, in a surname) and up to the first space at position 4 or later; then no
   // spaces and no runs, and the last character left out.
-  std::string key;
-  std::size_t last_start = 0;  // where the last character kept starts in `key`
+  std::size_t last_start = key.size();  // where the last character kept starts in `key`
   char32_t last = 0;
   std::size_t kept = 0;
   std::size_t position = 0;
   char scratch[4];
   bool word_ended = false;
   for (std::size_t pos = 0; pos < text.size() && !word_ended;) {
-    const Folded folded = FoldWide(NextChar(text, pos));
+    // ASCII folded inline: every line of a list is keyed, and names are mostly ASCII.
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    Folded folded;
+    if (byte < 0x80) {
+      ++pos;
+      folded = {{byte >= 'a' && byte <= 'z'   ? static_cast<char32_t>(byte - 'a' + 'A')
+                 : byte == '_' || byte == '"' ? U' '
+                                              : static_cast<char32_t>(byte)},
+                1};
+    } else {
+      folded = FoldWide(detail::NextNonAsciiChar(text, pos));
+    }
     for (int k = 0; k < folded.count; ++k) {
       const char32_t c = folded.chars[k];
       ++position;
@@ -105,13 +121,16 @@ std::string WideNameKey(std::string_view text, NameField field) {
       }
       if (kept > 0 && c == last) continue;
       last_start = key.size();
-      key.append(scratch, WriteUtf8(c, scratch) - scratch);
+      if (c < 0x80) {
+        key += static_cast<char>(c);
+      } else {
+        key.append(scratch, WriteUtf8(c, scratch) - scratch);
+      }
       last = c;
       ++kept;
     }
   }
   if (kept > 1) key.resize(last_start);
-  return key;
 }
 
 bool OneSlipApart(std::u32string_view a, std::u32string_view b) {

@@ -22,6 +22,9 @@ enum class NameField { kSurname, kFirstNames };
 /// character left out (a single character is its own key).
 std::string WideNameKey(std::string_view text, NameField field);
 
+/// Appends the wider key of `text` to `key`, whose memory is reused.
+void AppendWideNameKey(std::string_view text, NameField field, std::string& key);
+
 /// Keys shorter than this meet no other through a slip: four letters one slip apart are too often
 /// two different names.
 inline constexpr std::size_t kMinSlipKeyLength = 5;

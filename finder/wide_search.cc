@@ -90,6 +90,15 @@ std::uint8_t LettersOf(std::string_view key) {
   return static_cast<std::uint8_t>(letters);
 }
 
+// The wider keys of `line` into `row`, whose memory is reused.
+void WideKeyedRowInto(std::string_view line, WideRow& row) {
+  const NameFields fields = ReadNameFields(line);
+  row.Surname.clear();
+  AppendWideNameKey(fields.Surname, NameField::kSurname, row.Surname);
+  row.FirstNames.clear();
+  AppendWideNameKey(fields.FirstNames, NameField::kFirstNames, row.FirstNames);
+}
+
 }  // namespace
 
 WideRow WideKeyedRow(std::string_view line) {
@@ -158,7 +167,7 @@ WideSearch::WideSearch(const PastedLines& lines, std::size_t parts) : standard_(
     for (Row first = begin; first < end; first += kBatch) {
       const Row count = std::min(kBatch, end - first);
       for (Row k = 0; k < count; ++k) {
-        batch[k] = WideKeyedRow(lines[first + k]);
+        WideKeyedRowInto(lines[first + k], batch[k]);
         tags[k] = Keys::TagOf(batch[k].Surname);
         surnames.PrefetchSlot(tags[k]);
       }
@@ -176,7 +185,19 @@ WideSearch::WideSearch(const PastedLines& lines, std::size_t parts) : standard_(
     for (std::size_t field = 0; field < 2; ++field) {
       const Keys& from = part_keys[part][field];
       merged[field].resize(from.size());
-      for (Row id = 0; id < from.size(); ++id) merged[field][id] = keys_[field].Find(from[id]);
+      // In batches, the slots asked for first, as when keying.
+      constexpr Row kBatch = 16;
+      std::array<Row, kBatch> tags;
+      for (Row first = 0; first < from.size(); first += kBatch) {
+        const Row count = std::min<Row>(kBatch, static_cast<Row>(from.size()) - first);
+        for (Row k = 0; k < count; ++k) {
+          tags[k] = Keys::TagOf(from[first + k]);
+          keys_[field].PrefetchSlot(tags[k]);
+        }
+        for (Row k = 0; k < count; ++k) {
+          merged[field][first + k] = keys_[field].Find(from[first + k], tags[k]);
+        }
+      }
     }
     part_keys[part] = {};
     const auto [begin, end] = range(part);
@@ -208,10 +229,23 @@ void WideSearch::GroupRows(Rows& surname_of_row, Rows& first_names_of_row) {
       surname_start, group_rows_);
   // Each row's group takes the place of its surname, no longer needed.
   group_of_row_ = std::move(surname_of_row);
+  // At most a group a row: reserved, not written, so that the tables are not moved as they grow.
+  const Row grouped = surname_start.back();
+  group_start_.reserve(grouped + 1);
+  group_surname_.reserve(grouped);
+  group_first_names_.reserve(grouped);
   group_start_.assign(1, 0);
   std::vector<std::uint64_t> by_first_names;
   for (Row surname = 0; surname < keys_[0].size(); ++surname) {
     const Row begin = surname_start[surname], end = surname_start[surname + 1];
+    if (end - begin == 1) {
+      // Most surnames are a single line's: one group, nothing to sort.
+      group_surname_.push_back(surname);
+      group_first_names_.push_back(first_names_of_row[group_rows_[begin]]);
+      group_of_row_[group_rows_[begin]] = static_cast<Row>(group_surname_.size() - 1);
+      group_start_.push_back(end);
+      continue;
+    }
     by_first_names.clear();
     for (Row k = begin; k < end; ++k) {
       by_first_names.push_back(std::uint64_t{first_names_of_row[group_rows_[k]]} << 32 |
@@ -435,7 +469,26 @@ void WideSearch::KeepMeetings(BlockScratch& scratch) {
     const std::uint64_t bit = (entry >> 32) & mask;
     return (again[bit / 64] >> (bit % 64) & 1) == 0;
   });
-  std::sort(entries.begin(), entries.end());
+  // Sorted on their hash only, sixteen bits at a time, in order: the entries of a group are
+  // gathered in the order of the groups, so those of one hash stay in it, a group met twice next
+  // to itself. On lists of many names alike, where many entries meet, this took half the time of
+  // a comparison sort.
+  constexpr std::size_t kSmall = 1 << 12;
+  if (entries.size() <= kSmall) {
+    std::sort(entries.begin(), entries.end());
+    return;
+  }
+  std::vector<std::uint64_t>& sorted = scratch.sorted;
+  sorted.resize(entries.size());
+  std::vector<Row>& next = scratch.next;
+  for (const int shift : {32, 48}) {
+    next.assign(std::size_t{1} << 16, 0);
+    for (const std::uint64_t entry : entries) ++next[entry >> shift & 0xFFFF];
+    Row sum = 0;
+    for (Row& start : next) sum += std::exchange(start, sum);
+    for (const std::uint64_t entry : entries) sorted[next[entry >> shift & 0xFFFF]++] = entry;
+    entries.swap(sorted);
+  }
 }
 
 void WideSearch::Meet(std::uint32_t field, std::vector<std::uint64_t>::iterator first,

@@ -126,6 +126,8 @@ class WideSearch {
     std::vector<Row> key_ends;
     std::vector<std::uint64_t> entries;
     std::vector<std::uint64_t> seen, again;  // bitmaps of the hashes seen once, and again
+    std::vector<std::uint64_t> sorted;       // the entries met, as they are sorted
+    std::vector<Row> next;
     std::array<std::u32string, kLargestMeeting> points;  // the keys of a meeting's groups
   };
 
