@@ -227,8 +227,14 @@ class ListBytes {
     struct stat status;
     const int fd = fileno(stream);
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return false;
+      // Every page is read, so all are mapped at once rather than a fault at a time.
+#ifdef MAP_POPULATE
+    constexpr int kFlags = MAP_PRIVATE | MAP_POPULATE;
+#else
+    constexpr int kFlags = MAP_PRIVATE;
+#endif
     void* mapped =
-        mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, kFlags, fd, 0);
     if (mapped == MAP_FAILED) return false;
     mapped_ = mapped;
     mapped_size_ = static_cast<std::size_t>(status.st_size);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "finder/key_hash.h"
 #include "finder/name_key.h"
 #include "finder/parallel.h"
 #include "finder/table_memory.h"
@@ -31,7 +32,7 @@ class LineKeys {
     AppendNameKey(fields.Surname, text_);
     surname_size_ = text_.size();
     AppendNameKey(fields.FirstNames, text_);
-    hash_ = std::hash<std::string_view>()(text_) + surname_size_ * 0x9E3779B97F4A7C15u;
+    hash_ = HashOfKey(text_) + surname_size_ * 0x9E3779B97F4A7C15u;
   }
 
   bool HasSurname() const { return surname_size_ > 0; }

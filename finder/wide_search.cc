@@ -3,40 +3,18 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "finder/encoding.h"
+#include "finder/key_hash.h"
 #include "finder/parallel.h"
 #include "finder/table_memory.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
 namespace {
-
-std::uint64_t Mix(std::uint64_t hash) {
-  hash ^= hash >> 33;
-  hash *= 0xFF51AFD7ED558CCDu;
-  hash ^= hash >> 33;
-  return hash;
-}
-
-// A hash of a key's bytes, eight at a time: keys are short, and the standard library's hash of a
-// string cost more than the table lookups it served.
-std::uint64_t HashOfKey(std::string_view key) {
-  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15u;
-  std::size_t at = 0;
-  for (; at + 8 <= key.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, key.data() + at, 8);
-    hash = Mix(hash ^ word) * 0x9E3779B97F4A7C15u;
-  }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, key.data() + at, key.size() - at);
-  return Mix(hash ^ tail);
-}
 
 // A counting sort: `for_each(emit)` calls `emit(bucket, value)` for each item, the same items each
 // time; the values of bucket b end in `laid_out`, from `start[b]` to `start[b + 1]`, in the order

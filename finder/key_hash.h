@@ -1,0 +1,37 @@
+// A fast hash of the short keys the searches group lines by.
+#ifndef DURORUDI_FINDER_KEY_HASH_H_
+#define DURORUDI_FINDER_KEY_HASH_H_
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace durorudi {
+
+/// Spreads every bit of `hash` over the others (the finaliser of MurmurHash3).
+inline std::uint64_t Mix(std::uint64_t hash) {
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDu;
+  hash ^= hash >> 33;
+  return hash;
+}
+
+/// A hash of `key`'s bytes, eight at a time, all of its bits usable: keys are a few bytes, and the
+/// standard library's hash of a string cost more than the table lookups it served.
+inline std::uint64_t HashOfKey(std::string_view key) {
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15u;
+  std::uint64_t hash = key.size() * kOdd;
+  std::size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    hash = Mix(hash ^ word) * kOdd;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, key.data() + at, key.size() - at);
+  return Mix(hash ^ tail);
+}
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_KEY_HASH_H_
