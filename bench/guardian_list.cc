@@ -209,7 +209,10 @@ std::string VariedGuardianList(std::size_t rows) {
   while (guardians.size() < rows) {
     if (!guardians.empty() && random() % 100 < 8) {
       Guardian twin = guardians[random() % guardians.size()];
-      if (random() % 2 == 0) {
+      // The register's names with an accent take only typing slips, which keep the text UTF-8.
+      const bool ascii = std::all_of(twin.surname.begin(), twin.surname.end(),
+                                     [](char byte) { return (byte & 0x80) == 0; });
+      if (ascii && random() % 2 == 0) {
         Slip(twin, random);
       } else {
         TypingSlip(twin, random);
