@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,12 +22,15 @@ namespace {
 // they were emitted.
 template <class Rows, class ForEach>
 void LayOutByBucket(std::size_t buckets, ForEach&& for_each, Rows& start, Rows& laid_out) {
+  // start[b + 1] counts bucket b, then holds where it begins and, once its values are placed,
+  // where it ends: no second table of cursors, which would cost as much memory as `start`.
   start.assign(buckets + 1, 0);
   for_each([&](std::uint32_t bucket, std::uint32_t) { ++start[bucket + 1]; });
-  for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-  laid_out.resize(start.back());
-  Rows next(start.begin(), start.end() - 1);
-  for_each([&](std::uint32_t bucket, std::uint32_t value) { laid_out[next[bucket]++] = value; });
+  std::uint32_t begins = 0;
+  for (std::size_t b = 1; b < start.size(); ++b) begins += std::exchange(start[b], begins);
+  laid_out.resize(begins);
+  for_each(
+      [&](std::uint32_t bucket, std::uint32_t value) { laid_out[start[bucket + 1]++] = value; });
 }
 
 // Calls `visit(hash)` for each entry of the deletion neighbourhood of the key `points`: the key
@@ -96,8 +100,11 @@ WideSearch::Row WideSearch::Keys::Find(std::string_view key, Row tag) {
     Slot& slot = slots_[index];
     if (slot.id == kNone) {
       slot = {static_cast<Row>(size()), tag};
+      if (key.size() > std::numeric_limits<std::uint32_t>::max() - text_.size()) {
+        throw std::length_error("the names' keys take more than 4 GiB");
+      }
       text_.append(key);
-      ends_.push_back(text_.size());
+      ends_.push_back(static_cast<std::uint32_t>(text_.size()));
       letters_.push_back(LettersOf(key));
       if (2 * size() > mask_) Grow();
       return static_cast<Row>(size() - 1);
@@ -300,25 +307,35 @@ void WideSearch::FindSlips(std::size_t threads) {
           }
         },
         group_crowd_start_, group_crowds_);
-  }
-  if (crowd_start_.empty()) {
-    // The keys serve the crowds alone, once the groups one slip apart are known: freed before the
+    // The crowds' members keep a copy of their keys; those of all the groups are freed before the
     // meetings are laid out, when the search takes the most memory.
-    keys_ = {};
-    Rows().swap(group_surname_);
-    Rows().swap(group_first_names_);
+    crowd_groups_.assign(crowd_members_.begin(), crowd_members_.end());
+    for (Row& member : crowd_groups_) member &= ~kFieldBit;
+    std::sort(crowd_groups_.begin(), crowd_groups_.end());
+    crowd_groups_.erase(std::unique(crowd_groups_.begin(), crowd_groups_.end()),
+                        crowd_groups_.end());
+    crowd_key_ends_.assign(1, 0);
+    for (const Row g : crowd_groups_) {
+      crowd_key_text_.append(keys_[0][group_surname_[g]]);
+      crowd_key_ends_.push_back(crowd_key_text_.size());
+      crowd_key_text_.append(keys_[1][group_first_names_[g]]);
+      crowd_key_ends_.push_back(crowd_key_text_.size());
+    }
   }
+  keys_ = {};
+  Rows().swap(group_surname_);
+  Rows().swap(group_first_names_);
   // Laid out by group with a counting sort, each meeting both ways, then each group's few
   // neighbours sorted and made unique in place: sorting all the meetings at once took a tenth of
   // the wider search.
   LayOutByBucket(
       groups,
       [&](auto emit) {
-        for (const auto& near : thread_near) {
-          for (const auto& [x, y] : near) {
+        for (const Meetings& near : thread_near) {
+          near.ForEach([&](Row x, Row y) {
             emit(x, y);
             emit(y, x);
-          }
+          });
         }
       },
       near_start_, near_);
@@ -331,8 +348,8 @@ void WideSearch::FindSlips(std::size_t threads) {
     kept = static_cast<Row>(std::unique_copy(begin, end, near_.begin() + kept) - near_.begin());
   }
   near_start_[groups] = kept;
+  // Not shrunk to fit, which would hold a copy beside it: a group's neighbours found twice are few.
   near_.resize(kept);
-  near_.shrink_to_fit();
 }
 
 std::vector<WideSearch::Work> WideSearch::PlanBlocks(std::uint32_t field, const Rows& block_start,
@@ -492,7 +509,7 @@ void WideSearch::Meet(std::uint32_t field, std::vector<std::uint64_t>::iterator 
   }
   for (std::ptrdiff_t x = 0; x < members; ++x) {
     for (std::ptrdiff_t y = x + 1; y < members; ++y) {
-      if (OneSlipApart(points[x], points[y])) near.emplace_back(group(x), group(y));
+      if (OneSlipApart(points[x], points[y])) near.Add(group(x), group(y));
     }
   }
 }
@@ -570,9 +587,16 @@ bool WideSearch::SlipApart(Row x, Row y, std::uint32_t field, std::u32string& po
                            std::u32string& points_y) const {
   // Members of one crowd share the other field's key and may slip: the slipping field alone is
   // left to check.
-  const Rows& names = field == 0 ? group_surname_ : group_first_names_;
-  CodePointsInto(keys_[field][names[x]], points_x);
-  CodePointsInto(keys_[field][names[y]], points_y);
+  const auto key = [&](Row group) {
+    const auto member = static_cast<std::size_t>(
+        std::lower_bound(crowd_groups_.begin(), crowd_groups_.end(), group) -
+        crowd_groups_.begin());
+    const std::size_t begin = crowd_key_ends_[2 * member + field];
+    return std::string_view(crowd_key_text_)
+        .substr(begin, crowd_key_ends_[2 * member + field + 1] - begin);
+  };
+  CodePointsInto(key(x), points_x);
+  CodePointsInto(key(y), points_y);
   return OneSlipApart(points_x, points_y);
 }
 

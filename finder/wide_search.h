@@ -99,7 +99,7 @@ class WideSearch {
     };
     void Grow();
     std::string text_;
-    std::vector<std::size_t> ends_ = {0};
+    std::vector<std::uint32_t> ends_ = {0};  // four bytes a key: the search's memory is the list's
     std::vector<std::uint8_t> letters_;
     std::vector<Slot> slots_;  // at most half full
     std::size_t mask_;
@@ -115,7 +115,31 @@ class WideSearch {
     int part_bits;
   };
   // Pairs of groups one slip apart, each once.
-  using Meetings = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
+  // Pairs of groups one slip apart, in pieces of 2 MiB: grown as one vector, it was copied at each
+  // doubling, and both copies were the search's peak of memory. A piece of this size is a mapping
+  // of its own, given back to the system when freed.
+  class Meetings {
+   public:
+    void Add(Row x, Row y) {
+      if (pieces_.empty() || pieces_.back().size() == kPiece) {
+        pieces_.emplace_back();
+        // The first piece grows as a vector does, so that a small list keeps its memory small.
+        if (pieces_.size() > 1) pieces_.back().reserve(kPiece);
+      }
+      pieces_.back().emplace_back(x, y);
+    }
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+      for (const Piece& piece : pieces_) {
+        for (const auto& [x, y] : piece) visit(x, y);
+      }
+    }
+
+   private:
+    static constexpr std::size_t kPiece = (std::size_t{2} << 20) / sizeof(std::pair<Row, Row>);
+    using Piece = std::vector<std::pair<Row, Row>, TableAllocator<std::pair<Row, Row>>>;
+    std::vector<Piece> pieces_;
+  };
   // A thread's memory for comparing blocks, reused from one to the next: the block's groups whose
   // keys may slip and a copy of their keys (key_ends[k] to key_ends[k + 1] in keys), the entries of
   // their neighbourhoods, each the upper half of its hash above the group's place in `groups`, and
@@ -173,11 +197,17 @@ class WideSearch {
   // a crowd keeps its members only, with kFieldBit for the first names, and its meetings are
   // checked as the pairs are handed out: crowd c is crowd_start_[c] to crowd_start_[c + 1] in
   // crowd_members_; the crowds of group g are group_crowd_start_[g] to group_crowd_start_[g + 1]
-  // in group_crowds_ (both empty when there is no crowd, and then the keys are not kept).
+  // in group_crowds_ (both empty when there is no crowd).
   Rows crowd_start_;
   Rows crowd_members_;
   Rows group_crowd_start_;
   Rows group_crowds_;
+  // The keys of every group in a crowd, ascending in crowd_groups_: the surname key of the i-th
+  // from crowd_key_ends_[2i] to crowd_key_ends_[2i + 1] in crowd_key_text_, its first names' key
+  // next.
+  Rows crowd_groups_;
+  std::string crowd_key_text_;
+  std::vector<std::size_t> crowd_key_ends_;
 };
 
 }  // namespace durorudi
