@@ -315,11 +315,18 @@ void WideSearch::FindSlips(std::size_t threads) {
     crowd_groups_.erase(std::unique(crowd_groups_.begin(), crowd_groups_.end()),
                         crowd_groups_.end());
     crowd_key_ends_.assign(1, 0);
+    std::u32string points;
     for (const Row g : crowd_groups_) {
-      crowd_key_text_.append(keys_[0][group_surname_[g]]);
-      crowd_key_ends_.push_back(crowd_key_text_.size());
-      crowd_key_text_.append(keys_[1][group_first_names_[g]]);
-      crowd_key_ends_.push_back(crowd_key_text_.size());
+      CodePointsInto(keys_[0][group_surname_[g]], points);
+      crowd_key_points_.append(points);
+      crowd_key_ends_.push_back(crowd_key_points_.size());
+      CodePointsInto(keys_[1][group_first_names_[g]], points);
+      crowd_key_points_.append(points);
+      crowd_key_ends_.push_back(crowd_key_points_.size());
+    }
+    crowd_member_keys_.resize(crowd_members_.size());
+    for (std::size_t m = 0; m < crowd_members_.size(); ++m) {
+      crowd_member_keys_[m] = CrowdKeyOf(crowd_members_[m] & ~kFieldBit);
     }
   }
   keys_ = {};
@@ -525,7 +532,6 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
     bool operator>(const Cursor& other) const { return row > other.row; }
   };
   std::vector<Cursor> heap;
-  std::u32string points_x, points_y;
   const auto rows = static_cast<Row>(group_of_row_.size());
   for (Row row = 1; row < rows; ++row) {
     heap.clear();
@@ -540,13 +546,18 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
       add_group(group);
       for (Row k = near_start_[group]; k < near_start_[group + 1]; ++k) add_group(near_[k]);
       if (!group_crowd_start_.empty()) {
-        // A group in a crowd twice (by both fields) is checked twice: harmless, and rare.
+        // A group in a crowd twice (by both fields) is checked twice: harmless, and rare. Members
+        // of one crowd share the other field's key and may slip: the slipping field alone is
+        // left to check.
+        const Row own =
+            group_crowd_start_[group] == group_crowd_start_[group + 1] ? 0 : CrowdKeyOf(group);
         for (Row k = group_crowd_start_[group]; k < group_crowd_start_[group + 1]; ++k) {
           const Row crowd = group_crowds_[k];
+          const Row field = crowd_members_[crowd_start_[crowd]] >> 31;
+          const std::u32string_view key = CrowdKey(own, field);
           for (Row m = crowd_start_[crowd]; m < crowd_start_[crowd + 1]; ++m) {
             const Row member = crowd_members_[m] & ~kFieldBit;
-            if (member != group &&
-                SlipApart(group, member, crowd_members_[m] >> 31, points_x, points_y)) {
+            if (member != group && OneSlipApart(key, CrowdKey(crowd_member_keys_[m], field))) {
               add_group(member);
             }
           }
@@ -583,21 +594,15 @@ bool WideSearch::ForEachPair(const WidePairSink& on_pair) const {
   return true;
 }
 
-bool WideSearch::SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
-                           std::u32string& points_y) const {
-  // Members of one crowd share the other field's key and may slip: the slipping field alone is
-  // left to check.
-  const auto key = [&](Row group) {
-    const auto member = static_cast<std::size_t>(
-        std::lower_bound(crowd_groups_.begin(), crowd_groups_.end(), group) -
-        crowd_groups_.begin());
-    const std::size_t begin = crowd_key_ends_[2 * member + field];
-    return std::string_view(crowd_key_text_)
-        .substr(begin, crowd_key_ends_[2 * member + field + 1] - begin);
-  };
-  CodePointsInto(key(x), points_x);
-  CodePointsInto(key(y), points_y);
-  return OneSlipApart(points_x, points_y);
+WideSearch::Row WideSearch::CrowdKeyOf(Row group) const {
+  return static_cast<Row>(std::lower_bound(crowd_groups_.begin(), crowd_groups_.end(), group) -
+                          crowd_groups_.begin());
+}
+
+std::u32string_view WideSearch::CrowdKey(Row index, Row field) const {
+  const std::size_t begin = crowd_key_ends_[2 * index + field];
+  return std::u32string_view(crowd_key_points_)
+      .substr(begin, crowd_key_ends_[2 * index + field + 1] - begin);
 }
 
 std::uint64_t WideSearch::CountPairs(std::uint64_t cap) const {

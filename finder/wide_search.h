@@ -173,10 +173,10 @@ class WideSearch {
   static void Meet(std::uint32_t field, std::vector<std::uint64_t>::iterator first,
                    std::vector<std::uint64_t>::iterator last, BlockScratch& scratch, Meetings& near,
                    Rows& crowd_sizes, Rows& crowd_members);
-  /// Whether the groups `x` and `y`, both in a crowd of `field` (0 the surname, 1 the first names),
-  /// are one slip apart.
-  bool SlipApart(Row x, Row y, std::uint32_t field, std::u32string& points_x,
-                 std::u32string& points_y) const;
+  /// The place in crowd_groups_ of `group`, which is in a crowd.
+  Row CrowdKeyOf(Row group) const;
+  /// The key of `field` (0 the surname, 1 the first names) of the crowd_groups_[index].
+  std::u32string_view CrowdKey(Row index, Row field) const;
 
   DuplicateSearch standard_;  // pairs by the name keys
   // The distinct wider keys of the surnames and of the first names, and each group's.
@@ -202,12 +202,13 @@ class WideSearch {
   Rows crowd_members_;
   Rows group_crowd_start_;
   Rows group_crowds_;
-  // The keys of every group in a crowd, ascending in crowd_groups_: the surname key of the i-th
-  // from crowd_key_ends_[2i] to crowd_key_ends_[2i + 1] in crowd_key_text_, its first names' key
-  // next.
+  // The keys of every group in a crowd, as code points, ascending in crowd_groups_: the surname
+  // key of the i-th from crowd_key_ends_[2i] to crowd_key_ends_[2i + 1] in crowd_key_points_, its
+  // first names' key next; and the place in crowd_groups_ of each of crowd_members_.
   Rows crowd_groups_;
-  std::string crowd_key_text_;
+  std::u32string crowd_key_points_;
   std::vector<std::size_t> crowd_key_ends_;
+  Rows crowd_member_keys_;
 };
 
 }  // namespace durorudi
