@@ -5,6 +5,7 @@
 #include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
 #include "finder/wide_search.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"

@@ -16,7 +16,9 @@
 #include "durorudi_version.h"
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
+#include "finder/name_key.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
 #include "finder/wide_search.h"
 
 #ifdef _WIN32

@@ -20,8 +20,6 @@
 namespace durorudi {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 // Both keys of one line in one reused buffer, the surname key first: the search keys every line,
 // and a pair of fresh strings per line would cost more than the keys themselves.
 class LineKeys {
@@ -104,7 +102,7 @@ class RowGroups {
 
  private:
   // Eight bytes: the table of a list of a million lines is then 16 MB, half the fresh memory for
-  // the system to fault in and zero (the whole search: 0.241 s with 16-byte slots, 0.210 s now).
+  // the system to fault in and zero that sixteen would be.
   struct Slot {
     std::uint16_t tag;   // part of the keys' hash, to pass over other groups without keying them
     std::uint16_t size;  // the group's rows, up to kLarge; larger groups count in large_sizes_
@@ -134,24 +132,34 @@ class RowGroups {
 
 // Whether `row` has the keys of `before`, the row before it: in a list sorted by name, as Vadrino
 // sorts them, half the duplicates follow each other, and comparing keys already at hand spares
-// searching the table and keying a line again, long out of the cache (grouping a million lines on
-// two cores: 118 ms before, 110 ms).
+// searching the table and keying a line again, long out of the cache.
 bool SameAsRowBefore(const LineKeys& before, const LineKeys& row) {
   return before.hash() == row.hash() && before == row;
 }
 
+// A row's hash as the parts of the grouping hand it on, with one bit of its own that says the row
+// has the keys of the row before: the table is then not searched for it, nor its line keyed again,
+// since that row's group is the one just added to. Zero, as a fresh table holds, is no row's.
+class RowHash {
+ public:
+  RowHash() = default;
+  RowHash(std::uint64_t hash, bool same_as_row_before)
+      : value_(std::max<std::uint64_t>(hash & ~kSameAsRowBefore, 1) |
+               (same_as_row_before ? kSameAsRowBefore : 0)) {}
+
+  /// The row's hash, without the bit; never 0.
+  std::uint64_t hash() const { return value_ & ~kSameAsRowBefore; }
+  bool same_as_row_before() const { return (value_ & kSameAsRowBefore) != 0; }
+  /// Whether a row's hash was written here.
+  bool IsSet() const { return value_ != 0; }
+
+ private:
+  // Above the bits that choose a share (32 to 46) and a slot.
+  static constexpr std::uint64_t kSameAsRowBefore = std::uint64_t{1} << 47;
+  std::uint64_t value_;
+};
+
 }  // namespace
-
-NameRow KeyedRow(std::string_view line) {
-  const NameFields fields = ReadNameFields(line);
-  return NameRow{NameKey(fields.Surname), NameKey(fields.FirstNames)};
-}
-
-NameTable MakeNameTable(const PastedLines& lines) {
-  NameTable table(std::max<std::size_t>(lines.size(), 1));
-  for (std::size_t row = 1; row < lines.size(); ++row) table[row] = KeyedRow(lines[row]);
-  return table;
-}
 
 DuplicateSearch::DuplicateSearch(const PastedLines& lines, std::size_t parts) {
   if (lines.size() > kMaxLines) {
@@ -197,16 +205,12 @@ void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) 
   // first keys a range of the rows, listing each row with a surname under its share, then groups
   // the rows of one share, in order, in a table of its own. No group is ever seen by two parts,
   // and the chains and counts come out as one thread would make them.
-  //
-  // A row's hash, with this bit set when the row has the keys of the row before: the table is then
-  // not searched for it, nor its line keyed again, since that row's group is the one just added to.
-  constexpr std::uint64_t kSameAsRowBefore = std::uint64_t{1} << 47;
   const auto share_of = [parts](std::uint64_t hash) {
     return static_cast<std::size_t>((hash >> 32) & 0x7FFF) % parts;
   };
   // Written for the rows with a surname and read for them alone: a clipboard of a hundred million
-  // empty lines touches none of it (a vector, zeroed as it is made, took 800 MB more for it).
-  ZeroedTable<std::uint64_t> hashes(rows);
+  // empty lines touches none of it, where a vector is written whole as it is made.
+  ZeroedTable<RowHash> hashes(rows);
   using RowList = std::vector<std::uint32_t>;
   std::vector<std::vector<RowList>> listed(parts);  // [part][share]: the rows, ascending
   RunParts(parts, [&](std::size_t part) {
@@ -221,10 +225,9 @@ void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) 
       const LineKeys& before = keys[(row + 1) % 2];
       row_keys.Compute(lines[row]);
       if (!row_keys.HasSurname()) continue;
-      const std::uint64_t hash = std::max<std::uint64_t>(row_keys.hash() & ~kSameAsRowBefore, 1);
-      const bool same = row > begin && hashes[row - 1] != 0 && SameAsRowBefore(before, row_keys);
-      hashes[row] = hash | (same ? kSameAsRowBefore : 0);
-      shares[share_of(hash)].push_back(row);
+      const bool same = row > begin && hashes[row - 1].IsSet() && SameAsRowBefore(before, row_keys);
+      hashes[row] = RowHash(row_keys.hash(), same);
+      shares[share_of(hashes[row].hash())].push_back(row);
     }
   });
   std::vector<std::uint64_t> pair_counts(parts);
@@ -239,25 +242,25 @@ void DuplicateSearch::GroupInParts(const PastedLines& lines, std::size_t parts) 
       const RowList& members = listed[part][share];
       // The rows are taken a batch at a time, and the slots where their searches start read first,
       // all together: the processor then waits for those cache misses side by side, not one after
-      // the other (a million lines on two cores: 0.215 s before, 0.194 to 0.212 s).
+      // the other.
       constexpr std::size_t kBatch = 32;
       std::uint32_t peeked = 0;
       for (std::size_t first = 0; first < members.size(); first += kBatch) {
         const std::size_t last = std::min(members.size(), first + kBatch);
         for (std::size_t k = first; k < last; ++k) {
-          const std::uint64_t hash = hashes[members[k]];
-          if (!(hash & kSameAsRowBefore)) peeked |= groups.Peek(hash);
+          const RowHash hash = hashes[members[k]];
+          if (!hash.same_as_row_before()) peeked |= groups.Peek(hash.hash());
         }
         for (std::size_t k = first; k < last; ++k) {
           const std::uint32_t member = members[k];
-          const std::uint64_t hash = hashes[member];
+          const RowHash hash = hashes[member];
           // The row before, with the same hash, is in this share and was the last one added.
-          const RowGroups::Added added = hash & kSameAsRowBefore
-                                             ? groups.Join(index, member)
-                                             : groups.Add(member, hash, [&]() -> const LineKeys& {
-                                                 keys.Compute(lines[member]);
-                                                 return keys;
-                                               });
+          const RowGroups::Added added =
+              hash.same_as_row_before() ? groups.Join(index, member)
+                                        : groups.Add(member, hash.hash(), [&]() -> const LineKeys& {
+                                            keys.Compute(lines[member]);
+                                            return keys;
+                                          });
           if (added.previous != 0) next_match_[added.previous] = member;
           pairs += added.earlier;
           index = added.index;
@@ -287,43 +290,6 @@ bool DuplicateSearch::ScanFromRow(std::uint32_t row, const PairSink& on_pair) co
 
 bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair) {
   return DuplicateSearch(lines).ForEachPair(on_pair);
-}
-
-void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
-                std::string& report) {
-  report.append(lines[first]).append(kLineBreak);
-  report.append(lines[second]).append(kLineBreak);
-  report.append(kLineBreak);
-}
-
-void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report) {
-  // The lines of a large list are long gone from the cache when their pairs are reported, and
-  // reading them one after the other was four fifths of the report's time. Their sizes, read all
-  // together first, bring them in side by side (measured: the report of a million lines in 20 ms
-  // instead of 25).
-  std::size_t size = report.size();
-  for (const RowPair& pair : pairs) {
-    size += lines[pair.first].size() + lines[pair.second].size() + 3 * kLineBreak.size();
-  }
-  // Grown as a string grows by appending, not to the exact size, which would copy it every time.
-  if (size > report.capacity()) report.reserve(std::max(size, 2 * report.capacity()));
-  for (const RowPair& pair : pairs) ReportPair(lines, pair.first, pair.second, report);
-}
-
-std::string DuplicateReport(const PastedLines& lines) {
-  std::string report;
-  std::vector<RowPair> batch;
-  constexpr std::size_t kBatch = 64;
-  FindDuplicates(lines, [&](std::size_t first, std::size_t second) {
-    batch.push_back({first, second});
-    if (batch.size() == kBatch) {
-      ReportPairs(lines, batch, report);
-      batch.clear();
-    }
-    return true;
-  });
-  ReportPairs(lines, batch, report);
-  return report;
 }
 
 }  // namespace durorudi

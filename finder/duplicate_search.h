@@ -5,9 +5,7 @@
 // one pass, so the search costs time in proportion to the lines plus the pairs found, sorted list
 // or not.
 //
-// The report shows each pair as its two lines, exactly as pasted, and an empty line, every line
-// ended by CR LF: pasted into a spreadsheet, each guardian lands on a row of its own with all its
-// columns, and the pairs are separated by a blank row.
+// The report of the pairs is written by `finder/report.h`.
 #ifndef DURORUDI_FINDER_DUPLICATE_SEARCH_H_
 #define DURORUDI_FINDER_DUPLICATE_SEARCH_H_
 
@@ -16,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,26 +24,9 @@
 
 namespace durorudi {
 
-/// The keys of the two name fields of one guardian line.
-struct NameRow {
-  std::string Surname;
-  std::string FirstNames;
-
-  friend bool operator==(const NameRow&, const NameRow&) = default;
-};
-
-/// One `NameRow` per line; row 0, the header's, stays empty.
-using NameTable = std::vector<NameRow>;
-
 /// Receives the pairs of a search, two line indexes with the first smaller, and answers whether the
 /// search should go on: a caller whose output failed, or that has seen enough, stops it.
 using PairSink = std::function<bool(std::size_t first, std::size_t second)>;
-
-/// The keys of the name fields of one guardian line.
-NameRow KeyedRow(std::string_view line);
-
-/// The keys of every guardian line of `lines`.
-NameTable MakeNameTable(const PastedLines& lines);
 
 /// Calls `visit(first, count)` for the rows from `begin` to `end` (not included), `size` at a time.
 /// Counted in 64 bits: a list may have up to 2^32 - 1 lines, where a 32-bit row stepping past the
@@ -98,25 +78,6 @@ class DuplicateSearch {
 
 /// Every pair of `lines`, handed to `on_pair` as `DuplicateSearch::ForEachPair` does.
 bool FindDuplicates(const PastedLines& lines, const PairSink& on_pair);
-
-/// Appends the pair of lines `first` and `second` to `report`: both lines as pasted, then an empty
-/// line.
-void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
-                std::string& report);
-
-/// Two line indexes of a pair, the first smaller.
-struct RowPair {
-  std::size_t first;
-  std::size_t second;
-};
-
-/// Appends each of `pairs` to `report`, as `ReportPair` does. Faster than a pair at a time on large
-/// lists: the lines of all the pairs are looked up first, so that the processor waits for them side
-/// by side rather than one after the other.
-void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report);
-
-/// The whole report of `lines`: every pair, as `ReportPair` writes it.
-std::string DuplicateReport(const PastedLines& lines);
 
 }  // namespace durorudi
 

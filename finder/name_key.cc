@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "finder/encoding.h"
+#include "finder/pasted_lines.h"
 
 namespace durorudi {
 namespace {
@@ -106,6 +107,11 @@ void AppendNameKey(std::string_view text, std::string& key) {
     if (c != U' ') squasher.Push(c, put);
   }
   squasher.Finish(put);
+}
+
+NameRow KeyedRow(std::string_view line) {
+  const NameFields fields = ReadNameFields(line);
+  return NameRow{NameKey(fields.Surname), NameKey(fields.FirstNames)};
 }
 
 std::string NameKey(std::string_view text) {

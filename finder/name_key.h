@@ -16,6 +16,17 @@
 
 namespace durorudi {
 
+/// The keys of the two name fields of one guardian line.
+struct NameRow {
+  std::string Surname;
+  std::string FirstNames;
+
+  friend bool operator==(const NameRow&, const NameRow&) = default;
+};
+
+/// The keys of the name fields of the guardian line `line`, as the duplicate search compares them.
+NameRow KeyedRow(std::string_view line);
+
 /// The key of one name field: folding, then `KeepFirstWord`, `RemoveSpaces` and `SquashRepeats`.
 /// Never has more characters than `text`; empty when nothing of the name is left.
 std::string NameKey(std::string_view text);

@@ -1,6 +1,7 @@
 #include "finder/wide_key.h"
 
 #include "finder/encoding.h"
+#include "finder/pasted_lines.h"
 
 namespace durorudi {
 namespace {
@@ -78,6 +79,20 @@ void CodePointsInto(std::string_view text, std::u32string& points) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < text.size();) points[count++] = NextChar(text, pos);
   points.resize(count);
+}
+
+WideRow WideKeyedRow(std::string_view line) {
+  WideRow row;
+  WideKeyedRowInto(line, row);
+  return row;
+}
+
+void WideKeyedRowInto(std::string_view line, WideRow& row) {
+  const NameFields fields = ReadNameFields(line);
+  row.Surname.clear();
+  AppendWideNameKey(fields.Surname, NameField::kSurname, row.Surname);
+  row.FirstNames.clear();
+  AppendWideNameKey(fields.FirstNames, NameField::kFirstNames, row.FirstNames);
 }
 
 std::string WideNameKey(std::string_view text, NameField field) {

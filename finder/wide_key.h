@@ -17,6 +17,18 @@ namespace durorudi {
 /// Which name field a key is for: a hyphen ends a first name's first word but joins a surname's.
 enum class NameField { kSurname, kFirstNames };
 
+/// The wider keys of one line, as `durorudi-find --keys --wide` shows them.
+struct WideRow {
+  std::string Surname;
+  std::string FirstNames;
+};
+
+/// The wider keys of the name fields of the guardian line `line`.
+WideRow WideKeyedRow(std::string_view line);
+
+/// The wider keys of `line` into `row`, whose memory is reused.
+void WideKeyedRowInto(std::string_view line, WideRow& row);
+
 /// The wider key of one name field, in UTF-8: folded as above and upper-cased, then cut after its
 /// first word, stripped of spaces, every run of one character squashed to one, and the last
 /// character left out (a single character is its own key).

@@ -56,10 +56,9 @@ void ForEachVariant(std::u32string_view points, Visit&& visit) {
   }
 }
 
-// The most entries of the deletion neighbourhoods held at once by one thread: 8 MB, laid out in a
-// second 8 MB. The entries of a list of a million guardians would take some 120 MB at once, more
-// than the rest of the search; a larger block of groups is taken a part of its hash space at a
-// time, each part computing the block's entries again and keeping its own.
+// The most entries of the deletion neighbourhoods held at once by one thread, 8 MB. Those of a
+// whole list would take twice the list's memory at once; a larger block of groups is taken a part
+// of its hash space at a time, each part computing the block's entries again and keeping its own.
 constexpr std::size_t kMostEntries = std::size_t{1} << 20;
 
 // The letters of the UTF-8 key `key`, as `CodePointsInto` counts them, up to one more than a key
@@ -72,22 +71,7 @@ std::uint8_t LettersOf(std::string_view key) {
   return static_cast<std::uint8_t>(letters);
 }
 
-// The wider keys of `line` into `row`, whose memory is reused.
-void WideKeyedRowInto(std::string_view line, WideRow& row) {
-  const NameFields fields = ReadNameFields(line);
-  row.Surname.clear();
-  AppendWideNameKey(fields.Surname, NameField::kSurname, row.Surname);
-  row.FirstNames.clear();
-  AppendWideNameKey(fields.FirstNames, NameField::kFirstNames, row.FirstNames);
-}
-
 }  // namespace
-
-WideRow WideKeyedRow(std::string_view line) {
-  const NameFields fields = ReadNameFields(line);
-  return WideRow{WideNameKey(fields.Surname, NameField::kSurname),
-                 WideNameKey(fields.FirstNames, NameField::kFirstNames)};
-}
 
 WideSearch::Keys::Keys() : slots_(1024, Slot{kNone, 0}), mask_(slots_.size() - 1) {}
 

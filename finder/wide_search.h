@@ -27,21 +27,13 @@
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
 #include "finder/table_memory.h"
+#include "finder/wide_key.h"
 
 namespace durorudi {
 
 /// Receives the pairs of a wider search: two line indexes, the first smaller, and whether only the
 /// wider search finds the pair. Answers whether the search should go on.
 using WidePairSink = std::function<bool(std::size_t first, std::size_t second, bool wide_only)>;
-
-/// The wider keys of one line, as `durorudi-find --keys --wide` shows them.
-struct WideRow {
-  std::string Surname;
-  std::string FirstNames;
-};
-
-/// The wider keys of the name fields of one guardian line.
-WideRow WideKeyedRow(std::string_view line);
 
 class WideSearch {
  public:

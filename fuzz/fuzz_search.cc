@@ -13,6 +13,8 @@
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
+#include "tests/plain_search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -23,13 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   assert(given.size() == lines.size());
 
   using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
-  const durorudi::NameTable table = durorudi::MakeNameTable(lines);
-  Pairs expected;
-  for (std::size_t i = 1; i < table.size(); ++i) {
-    for (std::size_t j = i + 1; j < table.size(); ++j) {
-      if (!table[i].Surname.empty() && table[i] == table[j]) expected.emplace_back(i, j);
-    }
-  }
+  const Pairs expected = durorudi::plain::PlainSearch(lines);
 
   const durorudi::DuplicateSearch search(lines);
   Pairs found;

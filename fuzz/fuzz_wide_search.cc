@@ -9,20 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "finder/duplicate_search.h"
 #include "finder/encoding.h"
 #include "finder/pasted_lines.h"
 #include "finder/wide_key.h"
 #include "finder/wide_search.h"
-
-namespace {
-
-bool Slip(const std::string& a, const std::string& b) {
-  const std::u32string x = durorudi::CodePoints(a), y = durorudi::CodePoints(b);
-  return durorudi::MaySlip(x.size()) && durorudi::MaySlip(y.size()) && durorudi::OneSlipApart(x, y);
-}
-
-}  // namespace
+#include "tests/plain_search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -40,24 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   assert(durorudi::PastedLines(bytes).size() == lines.size());
   if (lines.size() > 120) return 0;  // the plain loop is quadratic
 
-  const durorudi::NameTable table = durorudi::MakeNameTable(lines);
-  std::vector<durorudi::WideRow> wide(lines.size());
-  for (std::size_t row = 1; row < lines.size(); ++row)
-    wide[row] = durorudi::WideKeyedRow(lines[row]);
   using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
-  Pairs expected;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      const bool standard = !table[i].Surname.empty() && table[i] == table[j];
-      const durorudi::WideRow& a = wide[i];
-      const durorudi::WideRow& b = wide[j];
-      const bool wider = !a.Surname.empty() &&
-                         ((a.Surname == b.Surname &&
-                           (a.FirstNames == b.FirstNames || Slip(a.FirstNames, b.FirstNames))) ||
-                          (a.FirstNames == b.FirstNames && Slip(a.Surname, b.Surname)));
-      if (standard || wider) expected.emplace_back(i, j, !standard);
-    }
-  }
+  const Pairs expected = durorudi::plain::PlainWideSearch(lines);
   // In one part, or for one input in eight (threads are slow to start under the sanitizers) split
   // in two to four parts: the same pairs.
   {

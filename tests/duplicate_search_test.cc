@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "finder/report.h"
+#include "tests/plain_search.h"
+
 namespace durorudi {
 namespace {
 
@@ -26,18 +29,8 @@ Pairs FindPairs(std::string_view text, std::size_t parts = kAutoParts) {
   return pairs;
 }
 
-// The obviously right search: every keyed row against every later one.
-Pairs PlainSearch(std::string_view text) {
-  const PastedLines lines(text);
-  const NameTable table = MakeNameTable(lines);
-  Pairs pairs;
-  for (std::size_t i = 1; i < table.size(); ++i) {
-    for (std::size_t j = i + 1; j < table.size(); ++j) {
-      if (!table[i].Surname.empty() && table[i] == table[j]) pairs.emplace_back(i, j);
-    }
-  }
-  return pairs;
-}
+// The plain double loop on `text`.
+Pairs PlainSearch(std::string_view text) { return plain::PlainSearch(PastedLines(text)); }
 
 TEST(FindDuplicatesTest, Pairs) {
   struct Case {

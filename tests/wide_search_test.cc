@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "finder/duplicate_search.h"
 #include "finder/wide_key.h"
+#include "tests/plain_search.h"
 
 namespace durorudi {
 namespace {
@@ -28,31 +28,8 @@ Pairs FindWidePairs(std::string_view text, std::size_t parts = kAutoParts) {
   return pairs;
 }
 
-// The obviously right wider search, by its rules alone: every line against every later one.
-Pairs PlainWideSearch(std::string_view text) {
-  const PastedLines lines(text);
-  const NameTable table = MakeNameTable(lines);
-  std::vector<WideRow> wide(lines.size());
-  for (std::size_t row = 1; row < lines.size(); ++row) wide[row] = WideKeyedRow(lines[row]);
-  const auto slip = [](const std::string& a, const std::string& b) {
-    const std::u32string x = CodePoints(a), y = CodePoints(b);
-    return MaySlip(x.size()) && MaySlip(y.size()) && OneSlipApart(x, y);
-  };
-  Pairs pairs;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      const bool standard = !table[i].Surname.empty() && table[i] == table[j];
-      const WideRow& a = wide[i];
-      const WideRow& b = wide[j];
-      const bool wider = !a.Surname.empty() &&
-                         ((a.Surname == b.Surname &&
-                           (a.FirstNames == b.FirstNames || slip(a.FirstNames, b.FirstNames))) ||
-                          (a.FirstNames == b.FirstNames && slip(a.Surname, b.Surname)));
-      if (standard || wider) pairs.emplace_back(i, j, !standard);
-    }
-  }
-  return pairs;
-}
+// The plain double loop on `text`.
+Pairs PlainWideSearch(std::string_view text) { return plain::PlainWideSearch(PastedLines(text)); }
 
 // `points` in UTF-8, for the test's own lists and messages.
 std::string CodePointsToUtf8(std::u32string_view points) {

@@ -30,6 +30,7 @@
 
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
 #include "ui/Unit1.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"

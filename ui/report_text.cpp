@@ -9,7 +9,9 @@
 
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
+#include "finder/name_key.h"
 #include "finder/pasted_lines.h"
+#include "finder/report.h"
 #include "finder/wide_search.h"
 #include "ui/status_text.h"
 
