@@ -44,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return true;
     });
     assert(found == expected);
-    assert(search.CountPairs() == found.size());
+    // Stopped by its sink at any pair, it hands out no more.
+    if (!found.empty()) {
+      const std::size_t stop = size % found.size();
+      std::size_t handed = 0;
+      const bool finished =
+          search.ForEachPair([&](std::size_t, std::size_t, bool) { return handed++ < stop; });
+      assert(!finished && handed == stop + 1);
+    }
   }
   return 0;
 }

@@ -110,6 +110,20 @@ const std::string kMixedReport =
     "A\tHelene\r\nL\xC9"
     "A\tH\xE9l\xE8ne\r\n\r\n";
 
+// A list of `pairs` guardians entered twice, one after the other, and its report: more pairs than
+// are written at a time.
+std::string ManyPairs(std::size_t pairs, bool report) {
+  std::string text = report ? "" : "NOM\tPRENOM\r\n";
+  for (std::size_t k = 0; k < pairs; ++k) {
+    // Two letters of different case, never squashed into one, make each name its own.
+    const std::string line =
+        std::string{static_cast<char>('A' + k % 26), static_cast<char>('a' + k / 26 % 26)} +
+        "XZ\tJean\r\n";
+    text += line + line + (report ? "\r\n" : "");
+  }
+  return text;
+}
+
 TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
   struct Case {
     const char* name;
@@ -135,13 +149,17 @@ TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
        "A\0\x00\xD8\t\0B\0\r\0\n\0"
        "A\0\x00\xD8\t\0B\0\r\0\n\0\r\0\n\0"s},
       {"UTF-8 with one Windows-1252 line", "", kMixedList, kMixedReport},
+      {"UTF-16, more pairs than a batch: one mark", "list", Utf16(ManyPairs(150, false), true),
+       Utf16(ManyPairs(150, true), true)},
+      {"a file named like an option, after --", "-- --wide", kUtf8List, kUtf8Report},
       {"no pair", "", "H\r\nA\tB\r\nC\tD\r\n", ""},
       {"empty list", "", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFile(dir_ / "list", c.list);
-    const Result result = Run(c.args, c.list);
+    WriteFile(dir_ / "--wide", c.list);
+    const Result result = Run(c.args, c.args.empty() || c.args == "-" ? c.list : "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, c.report);
     EXPECT_EQ(result.err, "");

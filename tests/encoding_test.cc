@@ -23,9 +23,18 @@ TEST(EncodingTest, RecognisesWellFormedUtf8) {
       {"lone continuation byte", "A\x80", false},
       {"truncated at the end", "abcdefgh\xC3", false},
       {"overlong slash", "\xC0\xAF", false},
+      // Each bound of the table of well-formed sequences, from both sides.
+      {"overlong two bytes, the last", "\xC1\xBF", false},
+      {"two bytes, the first", "\xC2\x80", true},
       {"overlong three bytes", "\xE0\x80\xAF", false},
+      {"overlong three bytes, the last", "\xE0\x9F\xBF", false},
+      {"three bytes, the first", "\xE0\xA0\x80", true},
+      {"the last before the surrogates", "\xED\x9F\xBF", true},
       {"surrogate", "\xED\xA0\x80", false},
+      {"overlong four bytes, the last", "\xF0\x8F\xBF\xBF", false},
+      {"four bytes, the first", "\xF0\x90\x80\x80", true},
       {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+      {"lead byte F5", "\xF5\x80\x80\x80", false},
       {"byte FF", "\xFF", false},
       {"NUL is ASCII", std::string("A\0B", 3), true},
       {"four continuation bytes",
@@ -48,6 +57,7 @@ TEST(EncodingTest, RecognisesWellFormedUtf8) {
 TEST(EncodingTest, ReadsWindows1252) {
   EXPECT_EQ(Windows1252ToUtf8("H\xE9l\xE8ne"), "H\xC3\xA9l\xC3\xA8ne");
   EXPECT_EQ(Windows1252ToUtf8("\x80\x9C\xFF"), "\xE2\x82\xAC\xC5\x93\xC3\xBF");  // € œ ÿ
+  EXPECT_EQ(Windows1252ToUtf8("\x9E\x9F\xA0"), "\xC5\xBE\xC5\xB8\xC2\xA0");  // ž Ÿ, no-break space
   // Bytes that Windows-1252 leaves undefined still give one character each.
   EXPECT_EQ(Windows1252ToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
   EXPECT_EQ(Windows1252ToUtf8("A\r\n"), "A\r\n");
@@ -100,6 +110,9 @@ TEST(EncodingTest, Utf16RoundTrips) {
        "\xED\xA0\xBD"
        "A"},
       {"lone low surrogate", "\x00\xDE"s, "\xED\xB8\x80"},
+      {"the first surrogate, alone", "\x00\xD8"s, "\xED\xA0\x80"},
+      {"a high surrogate before U+E000", "\x00\xD8\x00\xE0"s, "\xED\xA0\x80\xEE\x80\x80"},
+      {"the last surrogate pair", "\xFF\xDB\xFF\xDF"s, "\xF4\x8F\xBF\xBF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

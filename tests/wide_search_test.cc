@@ -24,7 +24,17 @@ Pairs FindWidePairs(std::string_view text, std::size_t parts = kAutoParts) {
     pairs.emplace_back(first, second, wide_only);
     return true;
   });
-  EXPECT_EQ(search.CountPairs(), pairs.size());
+  // Stopped by its sink halfway, the search says so and has handed out the first half alone.
+  if (!pairs.empty()) {
+    const std::size_t stop = pairs.size() / 2;
+    Pairs handed;
+    const bool finished = search.ForEachPair([&](std::size_t first, std::size_t second, bool wide) {
+      handed.emplace_back(first, second, wide);
+      return handed.size() <= stop;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(handed, Pairs(pairs.begin(), pairs.begin() + stop + 1));
+  }
   return pairs;
 }
 
@@ -60,6 +70,14 @@ bool Meet(const std::string& a, const std::string& b) {
 }
 
 TEST(WideSearchTest, SlipsThatMeetAndNamesThatDoNot) {
+  // Surnames whose keys have `letters` letters (the last one of the name is left out), and the
+  // same with a letter in the middle replaced.
+  const auto long_name = [](std::size_t letters, bool slipped) {
+    std::string name;
+    for (std::size_t k = 0; k <= letters; ++k) name += static_cast<char>('A' + k % 26);
+    if (slipped) name[letters / 2] = '9';
+    return name + "\tJean";
+  };
   const struct {
     const char* name;
     std::string a;
@@ -93,26 +111,14 @@ TEST(WideSearchTest, SlipsThatMeetAndNamesThatDoNot) {
       {"slips in both fields", "BERNARDIN\tNathalie", "BERMARDIN\tNatalhie", false},
       {"two slips in one field", "BERNARDIN\tLuc", "BERMARDON\tLuc", false},
       {"other first names", "DUPONT\tJean", "DUPONT\tPaul", false},
+      {"keys of 64 letters slip", long_name(64, false), long_name(64, true), true},
+      {"keys of 65 letters do not", long_name(65, false), long_name(65, true), false},
       {"blank lines", "", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Meet(c.a, c.b), c.meet);
   }
-}
-
-TEST(WideSearchTest, WideKeys) {
-  EXPECT_EQ(WideNameKey("\xC3\x89tienne", NameField::kFirstNames), "ETIEN");
-  EXPECT_EQ(WideNameKey("DA-SILVA", NameField::kSurname), "DASILV");
-  EXPECT_EQ(WideNameKey("Jean-Marc", NameField::kFirstNames), "JEA");
-  EXPECT_EQ(WideNameKey("SCHMITT", NameField::kSurname), "SCHMI");
-  EXPECT_EQ(WideNameKey("\xC5\x92"
-                        "dipe",
-                        NameField::kFirstNames),
-            "OEDIP");
-  EXPECT_EQ(WideNameKey("A", NameField::kSurname), "A");
-  EXPECT_EQ(WideNameKey("", NameField::kSurname), "");
-  EXPECT_EQ(WideNameKey("\xFF\xFE", NameField::kSurname), "\xEF\xBF\xBD");  // malformed bytes
 }
 
 TEST(WideSearchTest, OrderAndWhatOnlyTheWiderSearchFinds) {
@@ -188,37 +194,6 @@ TEST(WideSearchTest, AgreesWithThePlainLoop) {
     for (const auto& pair : pairs) wide_only += std::get<2>(pair);
   }
   EXPECT_GT(wide_only, 300u);  // the lists do plant what only the wider search finds
-}
-
-// One slip, checked letter by letter: the definition the deletion neighbourhoods only approach.
-TEST(WideSearchTest, OneSlipApart) {
-  const struct {
-    std::u32string a, b;
-    bool slip;
-  } cases[] = {
-      {U"BERNARD", U"BERNARD", false},  // equal
-      {U"BERNARD", U"BERNART", true},   // the last replaced
-      {U"BERNARD", U"XERNARD", true},   // the first replaced
-      {U"BERNARD", U"BERNADR", true},   // the last two swapped
-      {U"BERNARD", U"EBRNARD", true},   // the first two swapped
-      {U"BERNARD", U"BERNRAD", true},   // two in the middle swapped
-      {U"BERNARD", U"BERNAD", true},    // one left out
-      {U"BERNARD", U"BERNARDS", true},  // one added at the end
-      {U"BERNARD", U"XBERNARD", true},  // one added at the start
-      {U"BERNARD", U"BERNA", false},    // a length gap of two
-      {U"BERNARD", U"BERNARDXY", false},
-      {U"BERNARD", U"BERNDRA", false},  // three letters moved
-      {U"BERNARD", U"BXRNARX", false},  // two replaced
-      {U"BERNARD", U"BRENADR", false},  // two swaps
-      {U"XBCDE", U"BCDEY", false},      // one left out at each end: two slips
-      {U"\u4E00BCDEFG", U"\u4E01BCDEFG", true},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(OneSlipApart(c.a, c.b), c.slip)
-        << CodePointsToUtf8(c.a) << " " << CodePointsToUtf8(c.b);
-    EXPECT_EQ(OneSlipApart(c.b, c.a), c.slip)
-        << CodePointsToUtf8(c.b) << " " << CodePointsToUtf8(c.a);
-  }
 }
 
 // Lists where many groups share one entry of their neighbourhoods (a crowd): a large alphabet at

@@ -1,0 +1,150 @@
+// The wider key and the slip it forgives, rule by rule: each folding class, the first-word cut of
+// each field, runs and the last letter, and both ends of the lengths that may slip.
+#include "finder/wide_key.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "finder/encoding.h"
+
+namespace durorudi {
+namespace {
+
+// `points` in UTF-8, for messages.
+std::string Utf8(std::u32string_view points) {
+  std::string text;
+  char scratch[4];
+  for (const char32_t c : points) text.append(scratch, WriteUtf8(c, scratch) - scratch);
+  return text;
+}
+
+TEST(WideKeyTest, Keys) {
+  const NameField kSurname = NameField::kSurname, kFirstNames = NameField::kFirstNames;
+  const struct {
+    const char* name;
+    const char* text;
+    NameField field;
+    const char* key;
+  } cases[] = {
+      // Folding, one class at a time; the last letter is always left out.
+      {"lower case, a to z", "zola", kSurname, "ZOL"},
+      {"Latin-1 capital", "\xC3\x89TIENNE", kSurname, "ETIEN"},
+      {"Latin-1 small, the last of the block", "\xC3\xBFVES", kSurname, "YVE"},
+      {"Latin-1 signs stay",
+       "A\xC3\x97"
+       "B\xC3\xB7"
+       "C",
+       kSurname,
+       "A\xC3\x97"
+       "B\xC3\xB7"},
+      {"AE ligature", "\xC3\x86TIE", kSurname, "AETI"},
+      {"thorn", "\xC3\x9EOR", kSurname, "THO"},
+      {"sharp s",
+       "STRA\xC3\x9F"
+       "E",
+       kSurname, "STRAS"},
+      {"Latin Extended-A, its first",
+       "\xC4\x80"
+       "DAM",
+       kSurname, "ADA"},
+      {"Latin Extended-A, its last (long s)",
+       "\xC5\xBF"
+       "ALE",
+       kSurname, "SAL"},
+      {"IJ ligature", "\xC4\xB2SEL", kSurname, "IJSE"},
+      {"OE ligature",
+       "\xC5\x92"
+       "dipe",
+       kFirstNames, "OEDIP"},
+      {"past Latin Extended-A, as it is",
+       "\xC6\x80"
+       "BC",
+       kSurname,
+       "\xC6\x80"
+       "B"},
+      {"right single quote",
+       "N\xE2\x80\x99"
+       "DIAYE",
+       kSurname, "N'DIAY"},
+      {"left single quote",
+       "N\xE2\x80\x98"
+       "DIAYE",
+       kSurname, "N'DIAY"},
+      {"modifier apostrophe",
+       "N\xCA\xBC"
+       "DIAYE",
+       kSurname, "N'DIAY"},
+      {"en dash in a surname, read as a space", "DA\xE2\x80\x93SILVA", kSurname, "DASILV"},
+      {"em dash in a first name, ending it", "Jean\xE2\x80\x94Marc", kFirstNames, "JEA"},
+      {"non-breaking hyphen", "Jean\xE2\x80\x91Marc", kFirstNames, "JEA"},
+      {"underscore read as a space", "LE_GOFF", kSurname, "LEGO"},
+      {"double quote read as a space", "DE\"LA", kSurname, "DEL"},
+      // The first word, field by field.
+      {"a surname's hyphen early is a space", "DA-SILVA", kSurname, "DASILV"},
+      {"a surname's hyphen late ends it", "MARTIN-DUPONT", kSurname, "MARTI"},
+      {"a first name's hyphen ends it, however early", "Jo-Ann", kFirstNames, "J"},
+      {"a space at position 3 is kept out", "LE GOFF", kSurname, "LEGO"},
+      {"a space at position 4 ends the word", "ABC DEF", kSurname, "AB"},
+      {"in first names too", "Jean Pierre", kFirstNames, "JEA"},
+      // Runs and the last letter.
+      {"runs squashed from the first letter", "AABBBC", kSurname, "AB"},
+      {"a doubled last letter", "SCHMITT", kSurname, "SCHMI"},
+      {"two letters keep the first", "AB", kSurname, "A"},
+      {"one letter is its own key", "A", kSurname, "A"},
+      {"nothing", "", kSurname, ""},
+      {"malformed bytes", "\xFF\xFE", kSurname, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WideNameKey(c.text, c.field), c.key);
+  }
+}
+
+// Keys of five to sixty-four letters may slip, on both sides.
+TEST(WideKeyTest, LengthsThatMaySlip) {
+  const struct {
+    std::size_t letters;
+    bool may;
+  } cases[] = {{0, false}, {4, false}, {5, true}, {64, true}, {65, false}};
+  for (const auto& c : cases) EXPECT_EQ(MaySlip(c.letters), c.may) << c.letters;
+}
+
+// One slip, checked letter by letter: the definition the deletion neighbourhoods only approach.
+TEST(WideKeyTest, OneSlipApart) {
+  const struct {
+    std::u32string a, b;
+    bool slip;
+  } cases[] = {
+      {U"BERNARD", U"BERNARD", false},  // equal
+      {U"BERNARD", U"BERNART", true},   // the last replaced
+      {U"BERNARD", U"XERNARD", true},   // the first replaced
+      {U"BERNARD", U"BERNADR", true},   // the last two swapped
+      {U"BERNARD", U"EBRNARD", true},   // the first two swapped
+      {U"BERNARD", U"BERNRAD", true},   // two in the middle swapped
+      {U"BERNARD", U"BERNAD", true},    // one left out
+      {U"BERNARD", U"BERNARDS", true},  // one added at the end
+      {U"BERNARD", U"XBERNARD", true},  // one added at the start
+      {U"BERNARD", U"BERNA", false},    // a length gap of two
+      {U"BERNARD", U"BERNARDXY", false},
+      {U"BERNARD", U"BERNDRA", false},  // three letters moved
+      {U"BERNARD", U"BXRNARX", false},  // two replaced
+      {U"BERNARD", U"BRENADR", false},  // two swaps
+      {U"XBCDE", U"BCDEY", false},      // one left out at each end: two slips
+      {U"ABCDE", U"XACDE", false},      // a swap half made: two replaced
+      {U"\u4E00BCDEFG", U"\u4E01BCDEFG", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OneSlipApart(c.a, c.b), c.slip) << Utf8(c.a) << " " << Utf8(c.b);
+    EXPECT_EQ(OneSlipApart(c.b, c.a), c.slip) << Utf8(c.b) << " " << Utf8(c.a);
+  }
+}
+
+TEST(WideKeyTest, KeyedRowReadsBothFields) {
+  const WideRow row = WideKeyedRow("Rivi\xC3\xA8re\tJean-Luc\t1 RUE");
+  EXPECT_EQ(row.Surname, "RIVIER");
+  EXPECT_EQ(row.FirstNames, "JEA");
+}
+
+}  // namespace
+}  // namespace durorudi
