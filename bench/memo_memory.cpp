@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ui/report_text.h"
+#include "ui/window_search.h"
 
 namespace {
 

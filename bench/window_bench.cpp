@@ -19,6 +19,7 @@
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
+#include "ui/window_search.h"
 
 namespace {
 

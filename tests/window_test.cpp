@@ -38,6 +38,7 @@
 #include "ui/set_aside.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"
+#include "ui/window_search.h"
 
 namespace {
 
@@ -272,12 +273,6 @@ class WindowTest : public QObject {
     }
   }
 
-  void PasteAndSearchShowsThePairs() {
-    PasteAndSearch(kWorkedExample);
-    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
-    QVERIFY(Button(2)->isEnabled());
-  }
-
   void SecondSearchReplacesTheFirst() {
     PasteAndSearch(kWorkedExample);
     PasteAndSearch(QStringLiteral("H\nLE GOFF\tAnne\nLE GOFF\tAnne-Marie\n"));
@@ -285,13 +280,6 @@ class WindowTest : public QObject {
     PasteAndSearch(QStringLiteral("H\nA\tB\n"));
     QCOMPARE(Memo2()->toPlainText(), QString());
     QVERIFY(Button(2)->isEnabled());  // a search that found nothing still allows copying
-  }
-
-  void EmptyClipboard() {
-    Memo2()->setPlainText(QStringLiteral("left over"));
-    QTest::mouseClick(Button(1), Qt::LeftButton);
-    QCOMPARE(Memo2()->toPlainText(), QString());
-    QVERIFY(Button(2)->isEnabled());
   }
 
   void CopyTakesTheReportAsEdited() {
@@ -599,8 +587,8 @@ class WindowTest : public QObject {
     QCOMPARE(ClipboardText(memo), QString::fromUtf8(report));
   }
 
-  // What the status line says after a paste-and-search, for each kind of clipboard, and what the
-  // report box holds then.
+  // What the status line says after a paste-and-search, for each kind of clipboard, what the report
+  // box holds then (what was left in it replaced), and that the copy button is ready.
   void StatusSaysWhatHappened_data() {
     QTest::addColumn<QString>("clipboard");  // "(picture)": an image and no text
     QTest::addColumn<QString>("status");

@@ -24,6 +24,7 @@
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
+#include "ui/window_search.h"
 
 class QMimeData;
 class QTextBlock;
