@@ -2,19 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProgressDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTextBlock>
 #include <QTextOption>
 #include <QTimer>
@@ -24,8 +17,10 @@
 #include <tuple>
 
 #include "ui/report_html.h"
+#include "ui/save_report.h"
 #include "ui/screen_fit.h"
 #include "ui/status_text.h"
+#include "ui/wait_cursor.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -63,14 +58,6 @@ bool SameButForCarriageReturns(QStringView text, QStringView copied) {
   }
   return k == copied.size();
 }
-
-class WaitCursor {
- public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -483,82 +470,9 @@ void TForm1::HighlightShownPairs() {
 }
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
-  const QString title = QApplication::applicationName();
-  const bool wide = ui_->CheckBox1->isChecked();
-  WholeReportSize size;
-  {
-    const WaitCursor wait_cursor;
-    size = MeasureWholeReport(memo1_, wide);
-  }
-  // Said before anything is written: a guardian pasted 200,000 times makes a report of terabytes.
-  const bool beyond_a_spreadsheet = size.pairs > kSpreadsheetPairs || size.at_least;
-  QMessageBox question(QMessageBox::Warning, title, QString::fromUtf8(refused.what()),
-                       QMessageBox::Save | QMessageBox::Cancel, this);
-  question.setInformativeText(SaveQuestion(size.pairs, size.bytes, size.at_least));
-  // Enter twice must not start writing what no spreadsheet opens.
-  question.setDefaultButton(beyond_a_spreadsheet ? QMessageBox::Cancel : QMessageBox::Save);
-  const QString status = ui_->StatusBar1->text();
-  if (question.exec() != QMessageBox::Save) return;
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer le rapport complet"),
-                                   QDir(folder).filePath(QStringLiteral("doublons-vadrino.txt")),
-                                   QStringLiteral("Texte pour tableur (*.txt)"));
-  if (path.isEmpty()) return;
-  const QString where = QDir::toNativeSeparators(path);
-  // Refused up front where the disk cannot hold it, rather than after filling it.
-  const QStorageInfo disk(QFileInfo(path).absolutePath());
-  if (disk.isValid() && disk.bytesAvailable() >= 0 &&
-      static_cast<std::uint64_t>(disk.bytesAvailable()) < size.bytes) {
-    const QString message =
-        QStringLiteral(
-            "Le rapport n'a pas \u00e9t\u00e9 enregistr\u00e9 dans %1\u00a0: il lui "
-            "faut %2%3 et le disque n'a que %4 de libre.")
-            .arg(where, size.at_least ? QStringLiteral("plus de ") : QString(),
-                 FrenchSize(size.bytes),
-                 FrenchSize(static_cast<std::uint64_t>(disk.bytesAvailable())));
-    SetStatus(QStringLiteral("%1 %2").arg(status, message));
-    QMessageBox::critical(this, title, message);
-    return;
-  }
-
-  // Written beside, then put in place whole: a cancelled or failed writing leaves no half report
-  // and no earlier file spoilt.
-  QSaveFile file(path);
-  QString failure;
-  if (file.open(QIODevice::WriteOnly)) {
-    QProgressDialog progress(
-        QStringLiteral("Enregistrement du rapport complet dans %1\u2026").arg(where),
-        QStringLiteral("Annuler"), 0, 1000, this);
-    progress.setWindowTitle(title);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    const bool written = WriteWholeReport(memo1_, wide, file, [&progress](double done) {
-      progress.setValue(static_cast<int>(done * 1000));
-      QCoreApplication::processEvents();
-      return !progress.wasCanceled();
-    });
-    if (written && file.commit()) {
-      SetStatus(QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
-      return;
-    }
-    if (progress.wasCanceled()) {
-      file.cancelWriting();
-      SetStatus(QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
-                    .arg(status));
-      return;
-    }
-    failure = file.errorString();
-    file.cancelWriting();
-  } else {
-    failure = file.errorString();
-  }
-  const QString message =
-      QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2")
-          .arg(where, failure);
-  SetStatus(message);
-  QMessageBox::critical(this, title, message);
+  SaveWholeReport(
+      this, refused, memo1_, ui_->CheckBox1->isChecked(),
+      [this](const QString& status) { SetStatus(status); }, ui_->StatusBar1->text());
 }
 
 void TForm1::FitOnItsScreen() {

@@ -1,0 +1,20 @@
+// Writing a report too large for the window to a file: the question first, with the report's size,
+// the file's place, the room on the disk, then the writing with a progress dialog that can cancel.
+#ifndef DURORUDI_UI_SAVE_REPORT_H_
+#define DURORUDI_UI_SAVE_REPORT_H_
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "ui/window_search.h"
+
+/// Offers to write the whole report of `list` (UTF-8), which the window refused as `refused`, to a
+/// file the user chooses, by the wider search when `wide`; the dialogs are `parent`'s. Says what
+/// came of it through `set_status`, after `refused_status`, the status the refusal left.
+void SaveWholeReport(QWidget* parent, const ReportTooLarge& refused, const std::string& list,
+                     bool wide, const std::function<void(const QString&)>& set_status,
+                     const QString& refused_status);
+
+#endif  // DURORUDI_UI_SAVE_REPORT_H_
