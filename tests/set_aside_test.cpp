@@ -32,7 +32,7 @@ class SetAsideTest : public QObject {
     QVERIFY(!later.Contains(u"DUPONT\tJean\t2", u"DUPONT\tJean\t3"));   // the third pair
     QVERIFY(!later.Contains(u"DUPONT\tJean\t2", u"DUPONT\tJean\t1"));   // another order
     QVERIFY(!later.Contains(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2 "));  // a line changed
-    QVERIFY(!later.Contains(u"DUPONT\tJean\t1DUPONT", u"\tJean\t2"));  // lines cut elsewhere
+    QVERIFY(!later.Contains(u"DUPONT\tJean\t1DUPONT", u"\tJean\t2"));   // lines cut elsewhere
     QVERIFY(later.TakeBack(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2", error));
     QCOMPARE(SetAsidePairs(Path()).size(), 1u);
     QVERIFY(later.Forget(error));

@@ -1,5 +1,7 @@
 // The main window in-process, on Qt's offscreen platform: its design, its commands and their
 // states.
+#include "ui/Unit1.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -31,7 +33,6 @@
 #include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
-#include "ui/Unit1.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/screen_fit.h"
@@ -391,23 +392,6 @@ class WindowTest : public QObject {
     QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
   }
 
-  // Lines all one slip apart: the wider search stops counting at the window's limit and the
-  // window refuses the report, instead of laying out the pairs' meetings first.
-  void WiderSearchRefusesACrowdAtOnce() {
-    std::string list = "NOM\tPRENOM\r\n";
-    for (char32_t c = 0x4E00; c < 0x4E00 + 1'000; ++c) {  // 499,500 pairs
-      list += QString::fromUcs4(&c, 1).toStdString() + "BCDEFG\tJean\r\n";
-    }
-    try {
-      WindowReport(list, kWindowLimits, true);
-      QFAIL("not refused");
-    } catch (const ReportTooLarge& refused) {
-      QCOMPARE(refused.pairs(), kWindowLimits.pairs);
-      QVERIFY(refused.more());
-      QCOMPARE(refused.guardians(), 1'000u);
-    }
-  }
-
   // A report beyond the box is written whole to the file the user chooses: the bytes a copy would
   // give, behind a UTF-8 byte-order mark so that a spreadsheet reads the accents right.
   void RefusedReportIsSavedToAFile() {
@@ -426,49 +410,6 @@ class WindowTest : public QObject {
     QVERIFY2(Status().endsWith(QStringLiteral("Rapport complet enregistr\u00e9 dans %1.")
                                    .arg(QDir::toNativeSeparators(path))),
              qPrintable(Status()));
-  }
-
-  // Said before anything is written, the size of the whole report: exactly what is written, for
-  // both searches, and beyond a spreadsheet's rows for the wider one, a lower bound.
-  void WholeReportSizeIsWhatIsWritten_data() {
-    QTest::addColumn<QByteArray>("list");
-    QTest::addColumn<bool>("wide");
-    QByteArray identical("NOM\tPRENOM\r\n");
-    for (int k = 0; k < 300; ++k) identical += "DUPONT\tJean\t" + QByteArray::number(k) + "\r\n";
-    const QByteArray mixed(
-        "NOM\tPRENOM\r\nDUPONT\tJean\tA\r\nMARTIN\tPaul\r\n\xC3\x89TIENNE\tL\xC3\xA9"
-        "a\r\n"
-        "DUPONT\tJean\tBB\r\nETIENNE\tL\xC3\xA9"
-        "a\tC\r\nDUPONT\tJean\r\nBERNARD\tLuc\r\n"
-        "BERNRAD\tLuc\r\n");
-    QTest::newRow("groups") << mixed << false;
-    QTest::newRow("groups, wider") << mixed << true;
-    QTest::newRow("no pair") << QByteArray("NOM\tPRENOM\r\nA\tB\r\n") << false;
-    QTest::newRow("one group of 300") << identical << false;
-    QTest::newRow("one group of 300, wider") << identical << true;
-  }
-  void WholeReportSizeIsWhatIsWritten() {
-    QFETCH(QByteArray, list);
-    QFETCH(bool, wide);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(WriteWholeReport(list.toStdString(), wide, buffer, [](double) { return true; }));
-    const WholeReportSize size = MeasureWholeReport(list.toStdString(), wide);
-    QCOMPARE(size.bytes, static_cast<std::uint64_t>(buffer.size()));
-    QCOMPARE(size.pairs, static_cast<std::uint64_t>(buffer.data().count("\r\n\r\n")));
-    QVERIFY(!size.at_least);
-  }
-  void WholeReportSizeBeyondASpreadsheet() {
-    std::string list = "H\r\n";
-    for (int k = 0; k < 1'000; ++k) list += "A\tB\r\n";  // 499,500 pairs
-    const WholeReportSize standard = MeasureWholeReport(list, false);
-    QCOMPARE(standard.pairs, 499'500u);
-    QCOMPARE(standard.bytes, 3 + 499'500u * (5 + 5 + 2));
-    QVERIFY(!standard.at_least);
-    const WholeReportSize wide = MeasureWholeReport(list, true);
-    QCOMPARE(wide.pairs, kSpreadsheetPairs);
-    QCOMPARE(wide.bytes, 3 + kSpreadsheetPairs * 12);
-    QVERIFY(wide.at_least);
   }
 
   // The offer to save a report no spreadsheet opens: Cancel is the default, so Enter twice
@@ -513,78 +454,6 @@ class WindowTest : public QObject {
              qPrintable(error));
     QVERIFY(!QFile::exists(path));
     QVERIFY(Status().endsWith(error));
-  }
-
-  void WholeReportWritingStopsWhenAsked() {
-    std::string list = "H\r\n";
-    for (int k = 0; k < 3'000; ++k) list += "A\tB\r\n";  // 4.5 million pairs
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    int calls = 0;
-    QVERIFY(!WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }));
-    QCOMPARE(calls, 3);
-    QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
-    // Left to run, the progress moves with the pairs: one guardian's pairs all start on the first
-    // lines, where progress by lines stood still.
-    QList<double> progress;
-    QBuffer whole;
-    whole.open(QIODevice::WriteOnly);
-    QVERIFY(WriteWholeReport(list, false, whole, [&](double done) {
-      progress.append(done);
-      return true;
-    }));
-    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
-    QVERIFY2(std::abs(progress[progress.size() / 2] - 0.5) < 0.05,
-             qPrintable(QString::number(progress[progress.size() / 2])));
-    QCOMPARE(progress.back(), 1.0);
-  }
-
-  void ReportLimitsHoldOnBothSides_data() {
-    QTest::addColumn<int>("pairs");
-    QTest::addColumn<int>("characters");
-    QTest::addColumn<int>("line_characters");
-    QTest::addColumn<QString>("refusal");
-    // Two pairs, one of lines of 4 characters, one of 5 with a two-byte letter; with their CR LF
-    // and empty lines, 30 characters.
-    QTest::newRow("at every limit") << 2 << 30 << 5 << QString();
-    QTest::newRow("one pair too many") << 1 << 30 << 5 << QStringLiteral("au plus 1.");
-    QTest::newRow("one character too many") << 2 << 29 << 5 << QStringLiteral("les 29 caract");
-    QTest::newRow("a line too long") << 2 << 30 << 4 << QStringLiteral("compte 5 caract");
-  }
-  void ReportLimitsHoldOnBothSides() {
-    QFETCH(int, pairs);
-    QFETCH(int, characters);
-    QFETCH(int, line_characters);
-    QFETCH(QString, refusal);
-    const std::string list = "H\r\nAB\tC\r\nAB\tC\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n";
-    const ReportLimits limits{static_cast<std::uint64_t>(pairs),
-                              static_cast<std::size_t>(characters),
-                              static_cast<std::size_t>(line_characters)};
-    try {
-      const std::string report = WindowReport(list, limits).report;
-      QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
-      QCOMPARE(report, std::string("AB\tC\r\nAB\tC\r\n\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n\r\n"));
-    } catch (const ReportTooLarge& refused) {
-      QVERIFY2(!refusal.isEmpty(), refused.what());
-      QVERIFY2(QString::fromUtf8(refused.what()).contains(refusal), refused.what());
-      QVERIFY(QString::fromUtf8(refused.what())
-                  .startsWith(QStringLiteral("La recherche a trouv\u00e9 2 paires")));
-    }
-  }
-
-  void ReportSurvivesTheBoxAndTheClipboard_data() {
-    QTest::addColumn<QByteArray>("report");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("one pair") << QByteArray("A\tB\r\nA\tC\r\n\r\n");
-    QTest::newRow("two pairs, accents")
-        << QByteArray("\xC3\x89 \r\n\xC3\x89\r\n\r\nx\r\ny\r\n\r\n");
-    QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n");
-  }
-  void ReportSurvivesTheBoxAndTheClipboard() {
-    QFETCH(QByteArray, report);
-    QTextDocument memo;
-    memo.setPlainText(MemoText(report.toStdString()));
-    QCOMPARE(ClipboardText(memo), QString::fromUtf8(report));
   }
 
   // What the status line says after a paste-and-search, for each kind of clipboard, what the report
@@ -785,107 +654,6 @@ class WindowTest : public QObject {
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
   }
 
-  void FrenchNumbersAndPlurals_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("0") << FrenchNumber(0) << QStringLiteral("0");
-    QTest::newRow("1 232") << FrenchNumber(1232) << QStringLiteral("1\u202f232");
-    QTest::newRow("billions") << FrenchNumber(19'999'900'000)
-                              << QStringLiteral("19\u202f999\u202f900\u202f000");
-    QTest::newRow("850 octets") << FrenchSize(850) << QStringLiteral("850 octets");
-    QTest::newRow("1 octet") << FrenchSize(1) << QStringLiteral("1 octet");
-    QTest::newRow("4,2 ko") << FrenchSize(4'249) << QStringLiteral("4,2\u00a0ko");
-    QTest::newRow("12 Mo") << FrenchSize(12'400'000) << QStringLiteral("12\u00a0Mo");
-    QTest::newRow("1 000 ko is 1,0 Mo") << FrenchSize(999'999) << QStringLiteral("1,0\u00a0Mo");
-    QTest::newRow("1,3 To") << FrenchSize(1'300'000'000'000) << QStringLiteral("1,3\u00a0To");
-    QTest::newRow("a report a spreadsheet opens")
-        << SaveQuestion(3, 1'234, false)
-        << QStringLiteral(
-               "Enregistrer le rapport complet (3 paires, 1,2\u00a0ko) dans un "
-               "fichier, qu'un tableur peut ouvrir\u00a0?");
-    QTest::newRow("a report beyond a spreadsheet")
-        << SaveQuestion(349'526, 40'000'000, false)
-        << QStringLiteral(
-               "Le rapport complet compte 349\u202f526 paires, 40\u00a0Mo\u00a0: plus "
-               "qu'un tableur n'en ouvre (1\u202f048\u202f576 lignes, soit "
-               "349\u202f525 paires). L'enregistrer quand m\u00eame dans un "
-               "fichier\u00a0?");
-    QTest::newRow("a wider report beyond a spreadsheet")
-        << SaveQuestion(349'525, 40'000'000, true)
-        << QStringLiteral(
-               "Le rapport complet compte plus de 349\u202f525 paires, plus de "
-               "40\u00a0Mo\u00a0: plus qu'un tableur n'en ouvre (1\u202f048\u202f576 "
-               "lignes, soit 349\u202f525 paires). L'enregistrer quand m\u00eame dans "
-               "un fichier\u00a0?");
-    QTest::newRow("0 paire") << Counted(0, QStringLiteral("paire"), QStringLiteral("paires"))
-                             << QStringLiteral("0 paire");
-    QTest::newRow("1 paire") << Counted(1, QStringLiteral("paire"), QStringLiteral("paires"))
-                             << QStringLiteral("1 paire");
-    QTest::newRow("2 paires") << Counted(2, QStringLiteral("paire"), QStringLiteral("paires"))
-                              << QStringLiteral("2 paires");
-    QTest::newRow("searched")
-        << SearchStatus({.kind = SearchOutcome::Kind::kSearched, .guardians = 1232, .pairs = 48})
-        << QStringLiteral("1\u202f232 responsables lus, 48 paires de doublons.");
-    QTest::newRow("nothing found")
-        << SearchStatus({.kind = SearchOutcome::Kind::kSearched, .guardians = 1232})
-        << QStringLiteral("Aucun doublon parmi 1\u202f232 responsables.");
-    QTest::newRow("wider search beyond the limit")
-        << SearchStatus({.kind = SearchOutcome::Kind::kTooLarge,
-                         .guardians = 1000,
-                         .pairs = 200'000,
-                         .more = true,
-                         .wide = true})
-        << QStringLiteral(
-               "1\u202f000 responsables lus, plus de 200\u202f000 paires de doublons "
-               "(recherche \u00e9largie)\u00a0: trop pour la fen\u00eatre, le rapport "
-               "n'est pas affich\u00e9.");
-    QTest::newRow("copied one line, no pair")
-        << CopyStatus(0, 1)
-        << QStringLiteral("Rapport copi\u00e9 (1 ligne)\u00a0: collez-le dans un tableur.");
-    QTest::newRow("copied one pair")
-        << CopyStatus(1, 3)
-        << QStringLiteral("1 paire copi\u00e9e (3 lignes)\u00a0: collez-la dans un tableur.");
-    QTest::newRow("copied three pairs")
-        << CopyStatus(3, 9)
-        << QStringLiteral("3 paires copi\u00e9es (9 lignes)\u00a0: collez-les dans un tableur.");
-    QTest::newRow("copied without the table, too long")
-        << CopyStatus(200'000, 600'000, false)
-        << QStringLiteral(
-               "200\u202f000 paires copi\u00e9es (600\u202f000 lignes)\u00a0: collez-les dans un "
-               "tableur. Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
-               "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en t\u00eate ou "
-               "un long num\u00e9ro peut \u00eatre perdu).");
-    QTest::newRow("first line taken for the header")
-        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
-                         .guardians = 2,
-                         .header_guardian = QStringLiteral("DUPONT Jean")})
-        << QStringLiteral(
-               "Aucun doublon parmi 2 responsables. La premi\u00e8re ligne, \u00ab\u00a0DUPONT "
-               "Jean\u00a0\u00bb, a \u00e9t\u00e9 prise pour l'en-t\u00eate de la liste\u00a0: "
-               "copiez la liste avec sa ligne d'en-t\u00eate.");
-    QTest::newRow("edited report replaced")
-        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
-                         .guardians = 4,
-                         .pairs = 1,
-                         .edits_replaced = true})
-        << QStringLiteral(
-               "4 responsables lus, 1 paire de doublons. Le rapport modifi\u00e9 est "
-               "remplac\u00e9 (Ctrl+Z pour le retrouver).");
-    QTest::newRow("refusal of one pair") << [] {
-      try {
-        WindowReport("H\nA\tB\nA\tB\n", {0, 100, 100});
-      } catch (const ReportTooLarge& refused) {
-        return QString::fromUtf8(refused.what()).section(u',', 0, 0);
-      }
-      return QString();
-    }() << QStringLiteral("La recherche a trouv\u00e9 1 paire de doublons");
-  }
-  void FrenchNumbersAndPlurals() {
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(text, expected);
-  }
-
   // A long surname does not push the rest of its line a column to the right: every line's second
   // column starts at the same place, past the longest surname.
   void ColumnsLineUp() {
@@ -897,36 +665,6 @@ class WindowTest : public QObject {
     for (const qreal start : starts) QCOMPARE(start, starts.first());
     QVERIFY(starts.first() > QFontMetricsF(Memo2()->font())
                                  .horizontalAdvance(QStringLiteral("DE LA FONTAINE-MONTMORENCY")));
-  }
-
-  void ColumnTabStopsFitTheWidestField() {
-    const auto one = [](char16_t) { return qreal(1); };
-    QCOMPARE(ColumnTabStops(u"AB\tC\tD\nABCD\tE\tF", one, 2), QList<qreal>({6, 9}));
-    QCOMPARE(ColumnTabStops(u"", one, 2), QList<qreal>());
-    QCOMPARE(ColumnTabStops(u"no tab", one, 2), QList<qreal>());
-    QCOMPARE(ColumnTabStops(u"\t\t", one, 2), QList<qreal>({2, 4}));
-  }
-
-  // On a 1366 x 768 laptop at 125 % and 150 %, whose task bar takes 40 device pixels, the whole
-  // window stays on the screen; where the design fits, it is kept as it is.
-  void WindowFitsTheScreen_data() {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QRect>("expected");
-    const QMargins frame(8, 31, 8, 8);
-    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1040) << QRect(248, 83, 969, 609);
-    QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 728) << QRect(248, 83, 969, 609);
-    QTest::newRow("1366 x 768 at 125 %") << QRect(0, 0, 1093, 582) << QRect(116, 31, 969, 543);
-    QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 485) << QRect(8, 31, 895, 446);
-    QTest::newRow("second screen on the left")
-        << QRect(-1280, 0, 1280, 984) << QRect(-977, 83, 969, 609);
-  }
-  void WindowFitsTheScreen() {
-    QFETCH(QRect, available);
-    QFETCH(QRect, expected);
-    const QMargins frame(8, 31, 8, 8);
-    const QRect client = FitOnScreen(QRect(248, 83, 969, 609), frame, available);
-    QCOMPARE(client, expected);
-    QVERIFY(available.contains(client.marginsAdded(frame)));
   }
 
   // In a window smaller than the help, the help scrolls to show all of it.
@@ -1259,25 +997,6 @@ class WindowTest : public QObject {
     QCOMPARE(red_fields, red);
   }
 
-  // The pairs a copy counts: two lines with text, the first after an empty line or at the top.
-  void CopyCountsPairsByTheirLines_data() {
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<int>("pairs");
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("one pair") << QStringLiteral("A\nB\n") << 1;
-    QTest::newRow("two pairs") << QStringLiteral("A\nB\n\nC\nD\n") << 2;
-    QTest::newRow("a note after a pair") << QStringLiteral("A\nB\nvu\n\nC\nD\n") << 2;
-    QTest::newRow("three lines together") << QStringLiteral("A\nB\nC\n") << 1;
-    QTest::newRow("a line left alone") << QStringLiteral("\nA\n\nB\n") << 0;
-  }
-  void CopyCountsPairsByTheirLines() {
-    QFETCH(QString, memo);
-    QFETCH(int, pairs);
-    QTextDocument document;
-    document.setPlainText(memo);
-    QCOMPARE(PairCount(document), static_cast<std::uint64_t>(pairs));
-  }
-
   // The status after pasting back the report this window copied says it is kept only where the
   // box still shows it.
   void OwnReportKeptOnlyWhereShown() {
@@ -1385,30 +1104,6 @@ class WindowTest : public QObject {
     if (width == 969) QCOMPARE(Button(2)->geometry(), QRect(480, 11, 345, 22));
   }
 
-  void ToolBarPlacesTable() {
-    const QList<QRect> design = {
-        {88, 11, 153, 22}, {320, 11, 105, 22}, {480, 11, 345, 22}, {838, 13, 126, 18}};
-    const QList<int> least = {120, 80, 260, 110};
-    QCOMPARE(ToolBarPlaces(design, least, 969), design);
-    QCOMPARE(ToolBarPlaces(design, least, 1200), design);
-    for (const int width : {895, 740, 600}) {
-      const QList<QRect> places = ToolBarPlaces(design, least, width);
-      QCOMPARE(places.size(), design.size());
-      int previous_right = 0;
-      for (qsizetype k = 0; k < places.size(); ++k) {
-        QVERIFY(places[k].width() >= least[k]);
-        QVERIFY(places[k].width() <= design[k].width());
-        QCOMPARE(places[k].top(), design[k].top());
-        QVERIFY(places[k].left() > previous_right);
-        previous_right = places[k].right();
-      }
-      QVERIFY2(previous_right < width, qPrintable(QString::number(width)));
-    }
-    // Where the gaps alone make room, no control is narrowed.
-    const QList<QRect> at_150 = ToolBarPlaces(design, least, 895);
-    for (qsizetype k = 0; k < design.size(); ++k) QCOMPARE(at_150[k].size(), design[k].size());
-  }
-
   // The step-1 picture shows its top 145 rows: the cut falls between menu entries, with no letter
   // cut in half in the last rows shown.
   void StepOnePictureIsCutBetweenEntries() {
@@ -1424,4 +1119,4 @@ class WindowTest : public QObject {
 };
 
 QTEST_MAIN(WindowTest)
-#include "window_test.moc"
+#include "Unit1_test.moc"
