@@ -246,30 +246,49 @@ void WideSearch::FindSlips(std::size_t threads) {
   // field: the groups of one surname for the first names, found together, and those of one first
   // name, laid out by it, for the surnames. A block is small enough to stay in the processor's
   // cache, and a block of one group, as most surnames are, has nothing to meet.
-  const auto groups = static_cast<Row>(group_surname_.size());
   std::vector<Meetings> thread_near(threads);
   std::vector<Rows> thread_crowd_sizes(threads), thread_crowd_members(threads);
   for (std::uint32_t field = 0; field < 2; ++field) {
-    const Rows& other = field == 0 ? group_first_names_ : group_surname_;
-    const Rows& mine = field == 0 ? group_surname_ : group_first_names_;
-    Rows block_start, order;
-    LayOutByBucket(
-        keys_[1 - field].size(),
-        [&](auto emit) {
-          for (Row g = 0; g < groups; ++g) emit(other[g], g);
-        },
-        block_start, order);
-    const std::vector<Work> work = PlanBlocks(field, block_start, order);
-    std::atomic<std::size_t> next_work = 0;
-    RunParts(std::min(threads, work.size()), [&](std::size_t thread) {
-      BlockScratch scratch;
-      for (std::size_t w = next_work++; w < work.size(); w = next_work++) {
-        CompareBlocks(field, work[w], block_start, order, mine, scratch, thread_near[thread],
-                      thread_crowd_sizes[thread], thread_crowd_members[thread]);
-      }
-    });
+    CompareField(field, threads, thread_near, thread_crowd_sizes, thread_crowd_members);
   }
-  for (std::size_t thread = 0; thread < threads; ++thread) {
+  GatherCrowds(thread_crowd_sizes, thread_crowd_members);
+  // The keys of all the groups are freed before the meetings are laid out, when the search takes
+  // the most memory; the crowds' members have a copy of theirs.
+  keys_ = {};
+  Rows().swap(group_surname_);
+  Rows().swap(group_first_names_);
+  LayOutMeetings(thread_near);
+}
+
+void WideSearch::CompareField(std::uint32_t field, std::size_t threads,
+                              std::vector<Meetings>& thread_near,
+                              std::vector<Rows>& thread_crowd_sizes,
+                              std::vector<Rows>& thread_crowd_members) {
+  const auto groups = static_cast<Row>(group_surname_.size());
+  const Rows& other = field == 0 ? group_first_names_ : group_surname_;
+  const Rows& mine = field == 0 ? group_surname_ : group_first_names_;
+  Rows block_start, order;
+  LayOutByBucket(
+      keys_[1 - field].size(),
+      [&](auto emit) {
+        for (Row g = 0; g < groups; ++g) emit(other[g], g);
+      },
+      block_start, order);
+  const std::vector<Work> work = PlanBlocks(field, block_start, order);
+  std::atomic<std::size_t> next_work = 0;
+  RunParts(std::min(threads, work.size()), [&](std::size_t thread) {
+    BlockScratch scratch;
+    for (std::size_t w = next_work++; w < work.size(); w = next_work++) {
+      CompareBlocks(field, work[w], block_start, order, mine, scratch, thread_near[thread],
+                    thread_crowd_sizes[thread], thread_crowd_members[thread]);
+    }
+  });
+}
+
+void WideSearch::GatherCrowds(std::vector<Rows>& thread_crowd_sizes,
+                              std::vector<Rows>& thread_crowd_members) {
+  const auto groups = static_cast<Row>(group_surname_.size());
+  for (std::size_t thread = 0; thread < thread_crowd_sizes.size(); ++thread) {
     if (thread_crowd_sizes[thread].empty()) continue;
     if (crowd_start_.empty()) crowd_start_.push_back(0);
     for (const Row size : thread_crowd_sizes[thread]) {
@@ -291,8 +310,7 @@ void WideSearch::FindSlips(std::size_t threads) {
           }
         },
         group_crowd_start_, group_crowds_);
-    // The crowds' members keep a copy of their keys; those of all the groups are freed before the
-    // meetings are laid out, when the search takes the most memory.
+    // The crowds' members keep a copy of their keys, as code points, found by their place.
     crowd_groups_.assign(crowd_members_.begin(), crowd_members_.end());
     for (Row& member : crowd_groups_) member &= ~kFieldBit;
     std::sort(crowd_groups_.begin(), crowd_groups_.end());
@@ -313,9 +331,10 @@ void WideSearch::FindSlips(std::size_t threads) {
       crowd_member_keys_[m] = CrowdKeyOf(crowd_members_[m] & ~kFieldBit);
     }
   }
-  keys_ = {};
-  Rows().swap(group_surname_);
-  Rows().swap(group_first_names_);
+}
+
+void WideSearch::LayOutMeetings(std::vector<Meetings>& thread_near) {
+  const auto groups = static_cast<Row>(group_start_.size() - 1);
   // Laid out by group with a counting sort, each meeting both ways, then each group's few
   // neighbours sorted and made unique in place: sorting all the meetings at once took a tenth of
   // the wider search.

@@ -149,6 +149,14 @@ class WideSearch {
 
   void GroupRows(Rows& surname_of_row, Rows& first_names_of_row);
   void FindSlips(std::size_t threads);
+  /// Finds the groups one slip apart in `field` (0 the surname, 1 the first names), on `threads`
+  /// threads, each with its own meetings and crowds.
+  void CompareField(std::uint32_t field, std::size_t threads, std::vector<Meetings>& thread_near,
+                    std::vector<Rows>& thread_crowd_sizes, std::vector<Rows>& thread_crowd_members);
+  /// The threads' crowds into crowd_start_ and crowd_members_, with their groups and keys.
+  void GatherCrowds(std::vector<Rows>& thread_crowd_sizes, std::vector<Rows>& thread_crowd_members);
+  /// The threads' meetings into near_start_ and near_, each group's neighbours once, ascending.
+  void LayOutMeetings(std::vector<Meetings>& thread_near);
   std::vector<Work> PlanBlocks(std::uint32_t field, const Rows& block_start,
                                const Rows& order) const;
   void CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
