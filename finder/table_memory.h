@@ -1,8 +1,8 @@
 // Memory for the search's large tables.
 //
 // A search of a million lines fills tables of tens of megabytes, touched in no useful order. On the
-// virtual machines where it was measured, the system's first touch of each 4 KiB page cost about
-// 7 microseconds: 13,000 such faults were a quarter of the whole search. Where the system offers
+// virtual machines where it was measured, the system's first touch of each 4 KiB page was a large
+// share of the whole search (the README has the figures). Where the system offers
 // huge pages on request (Linux's transparent huge pages in their "madvise" mode), a large table is
 // placed on 2 MiB boundaries and asks for them, which turns 512 faults into one.
 #ifndef DURORUDI_FINDER_TABLE_MEMORY_H_

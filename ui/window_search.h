@@ -1,10 +1,10 @@
 // The window's search of a pasted list, within the report box's limits, and the whole report
 // written to a file when it is beyond them.
 //
-// Each line costs the box about 520 bytes of memory and 7 microseconds to show, and a single long
-// line some 3.5 seconds per million characters to lay out. A report beyond the limits would freeze
-// the window for minutes or exhaust the memory of a school PC, so it is not shown; the window
-// offers to write it whole to a file instead.
+// Each line costs the box memory and time to show, and a single long line time to lay out in
+// proportion to its characters (the figures are in the README). A report beyond the limits would
+// freeze the window for minutes or exhaust the memory of a school PC, so it is not shown; the
+// window offers to write it whole to a file instead.
 #ifndef DURORUDI_UI_WINDOW_SEARCH_H_
 #define DURORUDI_UI_WINDOW_SEARCH_H_
 
@@ -25,9 +25,9 @@ struct ReportLimits {
   std::size_t line_characters;
 };
 
-/// The window's limits: 200,000 pairs are 600,000 lines, about 310 MB and 4 seconds in the box; a
-/// report of 50 million characters is at most about 100 MB of text; a line of 10,000 characters
-/// takes some 35 milliseconds to lay out.
+/// The window's limits: 200,000 pairs are 600,000 lines, which the box still shows in seconds
+/// within a school PC's memory; 50 million characters are at most about 100 MB of text; a line of
+/// 10,000 characters is laid out without a pause the user notices.
 inline constexpr ReportLimits kWindowLimits{200'000, 50'000'000, 10'000};
 
 /// A report the box does not take; what() says why, in French, in UTF-8.
