@@ -121,7 +121,9 @@ void TypingSlip(Guardian& guardian, std::mt19937& random) {
   }
 }
 
-// The address columns of a generated guardian.
+// The address columns of a generated guardian. `GuardianList` writes the same columns in one
+// expression, whose operands draw their numbers in an order of the compiler's choosing: sharing
+// this function would change the bytes of the lists the README's figures were measured on.
 std::string AddressColumns(std::mt19937& random) {
   const auto pick = [&](const auto& list) { return std::string(list[random() % std::size(list)]); };
   std::string rest = std::to_string(1 + random() % 150) + " " + pick(kStreets) + "\t" +

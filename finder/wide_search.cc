@@ -83,10 +83,10 @@ WideSearch::Row WideSearch::Keys::Find(std::string_view key, Row tag) {
   for (std::size_t index = tag & mask_;; index = (index + 1) & mask_) {
     Slot& slot = slots_[index];
     if (slot.id == kNone) {
-      slot = {static_cast<Row>(size()), tag};
       if (key.size() > std::numeric_limits<std::uint32_t>::max() - text_.size()) {
         throw std::length_error("the names' keys take more than 4 GiB");
       }
+      slot = {static_cast<Row>(size()), tag};
       text_.append(key);
       ends_.push_back(static_cast<std::uint32_t>(text_.size()));
       letters_.push_back(LettersOf(key));
@@ -232,7 +232,7 @@ void WideSearch::GroupRows(Rows& surname_of_row, Rows& first_names_of_row) {
       group_rows_[k] = row;
       group_of_row_[row] = static_cast<Row>(group_surname_.size() - 1);
     }
-    if (end > begin) group_start_.push_back(end);
+    group_start_.push_back(end);
   }
   Rows().swap(first_names_of_row);
 }
@@ -274,13 +274,13 @@ void WideSearch::CompareField(std::uint32_t field, std::size_t threads,
         for (Row g = 0; g < groups; ++g) emit(other[g], g);
       },
       block_start, order);
-  const std::vector<Work> work = PlanBlocks(field, block_start, order);
+  const Plan plan = PlanBlocks(field, block_start, order);
   std::atomic<std::size_t> next_work = 0;
-  RunParts(std::min(threads, work.size()), [&](std::size_t thread) {
+  RunParts(std::min(threads, plan.work.size()), [&](std::size_t thread) {
     BlockScratch scratch;
-    for (std::size_t w = next_work++; w < work.size(); w = next_work++) {
-      CompareBlocks(field, work[w], block_start, order, mine, scratch, thread_near[thread],
-                    thread_crowd_sizes[thread], thread_crowd_members[thread]);
+    for (std::size_t w = next_work++; w < plan.work.size(); w = next_work++) {
+      CompareBlocks(field, plan.work[w], plan.blocks, block_start, order, mine, scratch,
+                    thread_near[thread], thread_crowd_sizes[thread], thread_crowd_members[thread]);
     }
   });
 }
@@ -362,13 +362,14 @@ void WideSearch::LayOutMeetings(std::vector<Meetings>& thread_near) {
   near_.resize(kept);
 }
 
-std::vector<WideSearch::Work> WideSearch::PlanBlocks(std::uint32_t field, const Rows& block_start,
-                                                     const Rows& order) const {
+WideSearch::Plan WideSearch::PlanBlocks(std::uint32_t field, const Rows& block_start,
+                                        const Rows& order) const {
   // Small blocks go together, so that the threads share the work in pieces of some size; a block
   // of more entries than a thread holds at once is split in parts of its hash space.
   constexpr std::size_t kEntriesPerPiece = 1 << 16;
   const Rows& mine = field == 0 ? group_surname_ : group_first_names_;
-  std::vector<Work> work;
+  Plan plan;
+  std::vector<Work>& work = plan.work;
   std::size_t piece_entries = 0;
   for (Row block = 0; block + 1 < block_start.size(); ++block) {
     std::size_t entries = 0, slipping = 0;
@@ -379,33 +380,35 @@ std::vector<WideSearch::Work> WideSearch::PlanBlocks(std::uint32_t field, const 
         ++slipping;
       }
     }
-    if (slipping < 2) continue;
+    if (slipping < 2) continue;  // a single name that may slip: nothing to meet
+    const auto planned = static_cast<Row>(plan.blocks.size());
+    plan.blocks.push_back(block);
     if (entries > kMostEntries) {
       const int part_bits = std::bit_width((entries - 1) / kMostEntries);
       for (Row part = 0; part < Row{1} << part_bits; ++part) {
-        work.push_back({block, block + 1, part, part_bits});
+        work.push_back({planned, planned + 1, part, part_bits});
       }
       piece_entries = kEntriesPerPiece;
       continue;
     }
     if (work.empty() || piece_entries + entries > kEntriesPerPiece) {
-      work.push_back({block, block + 1, 0, 0});
+      work.push_back({planned, planned + 1, 0, 0});
       piece_entries = 0;
     }
-    work.back().end_block = block + 1;
+    work.back().end = planned + 1;
     piece_entries += entries;
   }
-  return work;
+  return plan;
 }
 
-void WideSearch::CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
+void WideSearch::CompareBlocks(std::uint32_t field, const Work& work,
+                               const std::vector<Row>& blocks, const Rows& block_start,
                                const Rows& order, const Rows& mine, BlockScratch& scratch,
                                Meetings& near, Rows& crowd_sizes, Rows& crowd_members) const {
-  for (Row block = work.begin_block; block < work.end_block; ++block) {
-    if (!GatherBlock(field, work, order.data() + block_start[block],
-                     order.data() + block_start[block + 1], mine, scratch)) {
-      continue;
-    }
+  for (Row k = work.begin; k < work.end; ++k) {
+    const Row block = blocks[k];
+    GatherBlock(field, work, order.data() + block_start[block],
+                order.data() + block_start[block + 1], mine, scratch);
     KeepMeetings(scratch);
     const auto end = scratch.entries.end();
     for (auto first = scratch.entries.begin(); first != end;) {
@@ -417,12 +420,9 @@ void WideSearch::CompareBlocks(std::uint32_t field, const Work& work, const Rows
   }
 }
 
-bool WideSearch::GatherBlock(std::uint32_t field, const Work& work, const Row* begin,
+void WideSearch::GatherBlock(std::uint32_t field, const Work& work, const Row* begin,
                              const Row* end, const Rows& mine, BlockScratch& scratch) const {
   const Keys& keys = keys_[field];
-  if (std::count_if(begin, end, [&](Row g) { return MaySlip(keys.letters(mine[g])); }) < 2) {
-    return false;  // a single name that may slip: nothing to meet
-  }
   scratch.groups.clear();
   scratch.keys.clear();
   scratch.key_ends.assign(1, 0);
@@ -448,7 +448,6 @@ bool WideSearch::GatherBlock(std::uint32_t field, const Work& work, const Row* b
       }
     });
   }
-  return true;
 }
 
 void WideSearch::KeepMeetings(BlockScratch& scratch) {

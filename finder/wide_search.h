@@ -97,16 +97,21 @@ class WideSearch {
     std::size_t mask_;
   };
 
-  // A piece of the comparison of one field's neighbourhoods for a thread: the blocks from
-  // `begin_block` to `end_block`, or of one block the entries whose hash starts with `part`
+  // A piece of the comparison of one field's neighbourhoods for a thread: the blocks of
+  // Plan::blocks from `begin` to `end`, or of one block the entries whose hash starts with `part`
   // (`part_bits` bits).
   struct Work {
-    Row begin_block;
-    Row end_block;
+    Row begin;
+    Row end;
     Row part;
     int part_bits;
   };
-  // Pairs of groups one slip apart, each once.
+  // The blocks of one field with two names or more that may slip, and the pieces they are compared
+  // in.
+  struct Plan {
+    std::vector<Row> blocks;
+    std::vector<Work> work;
+  };
   // Pairs of groups one slip apart, in pieces of 2 MiB: grown as one vector, it was copied at each
   // doubling, and both copies were the search's peak of memory. A piece of this size is a mapping
   // of its own, given back to the system when freed.
@@ -133,9 +138,9 @@ class WideSearch {
     std::vector<Piece> pieces_;
   };
   // A thread's memory for comparing blocks, reused from one to the next: the block's groups whose
-  // keys may slip and a copy of their keys (key_ends[k] to key_ends[k + 1] in keys), the entries of
-  // their neighbourhoods, each the upper half of its hash above the group's place in `groups`, and
-  // those entries laid out by bucket.
+  // keys may slip and a copy of their keys (key_ends[k] to key_ends[k + 1] in keys), and the
+  // entries of their neighbourhoods, each the upper half of its hash above the group's place in
+  // `groups`.
   struct BlockScratch {
     std::vector<Row> groups;
     std::string keys;
@@ -157,14 +162,14 @@ class WideSearch {
   void GatherCrowds(std::vector<Rows>& thread_crowd_sizes, std::vector<Rows>& thread_crowd_members);
   /// The threads' meetings into near_start_ and near_, each group's neighbours once, ascending.
   void LayOutMeetings(std::vector<Meetings>& thread_near);
-  std::vector<Work> PlanBlocks(std::uint32_t field, const Rows& block_start,
-                               const Rows& order) const;
-  void CompareBlocks(std::uint32_t field, const Work& work, const Rows& block_start,
-                     const Rows& order, const Rows& mine, BlockScratch& scratch, Meetings& near,
-                     Rows& crowd_sizes, Rows& crowd_members) const;
+  Plan PlanBlocks(std::uint32_t field, const Rows& block_start, const Rows& order) const;
+  void CompareBlocks(std::uint32_t field, const Work& work, const std::vector<Row>& blocks,
+                     const Rows& block_start, const Rows& order, const Rows& mine,
+                     BlockScratch& scratch, Meetings& near, Rows& crowd_sizes,
+                     Rows& crowd_members) const;
   /// Copies the keys of `field` of the groups from `begin` to `end` that may slip into `scratch`,
-  /// with the entries of their neighbourhoods that `work` takes; false when fewer than two may.
-  bool GatherBlock(std::uint32_t field, const Work& work, const Row* begin, const Row* end,
+  /// with the entries of their neighbourhoods that `work` takes.
+  void GatherBlock(std::uint32_t field, const Work& work, const Row* begin, const Row* end,
                    const Rows& mine, BlockScratch& scratch) const;
   /// Keeps the entries of `scratch` whose hash is another's too, sorted.
   static void KeepMeetings(BlockScratch& scratch);

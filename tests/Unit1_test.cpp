@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -22,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -30,12 +28,10 @@
 #include <new>
 #include <stdexcept>
 
-#include "finder/duplicate_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
-#include "ui/screen_fit.h"
 #include "ui/set_aside.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"

@@ -3,6 +3,7 @@
 #ifndef DURORUDI_TESTS_PLAIN_SEARCH_H_
 #define DURORUDI_TESTS_PLAIN_SEARCH_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <tuple>
