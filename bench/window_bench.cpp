@@ -28,9 +28,8 @@ namespace {
 void SetAsideElsewhere(int count) {
   QFile::remove(SetAsidePairs::DefaultPath());
   if (count == 0) return;
-  QString error;
   SetAsidePairs pairs;
-  pairs.SetAside(u"key", u"drawn", error);  // the file, with its secret
+  pairs.SetAside(u"key", u"drawn");  // the file, with its secret
   QFile file(SetAsidePairs::DefaultPath());
   file.open(QIODevice::Append);
   for (int k = 1; k < count; ++k) {

@@ -1,9 +1,19 @@
-// The file of the pairs set aside: what it keeps, what it never writes, and a damaged one.
+// The file of the pairs set aside: what it keeps, what it never writes, two windows that share it,
+// and a damaged one.
 #include "ui/set_aside.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+const QByteArray kHeader("Durorudi-Vadrino, paires ecartees, version 1\n");
+const QByteArray kKey("cle 0123456789abcdef0123456789abcdef\n");
+
+}  // namespace
 
 class SetAsideTest : public QObject {
   Q_OBJECT
@@ -11,19 +21,33 @@ class SetAsideTest : public QObject {
  private:
   QTemporaryDir folder_;
   QString Path() const { return folder_.filePath(QStringLiteral("data/paires-ecartees.txt")); }
+  QByteArray FileBytes() const {
+    QFile file(Path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+  }
+  void WriteFile(const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    QFile file(Path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  // The files beside the file of the pairs set aside, but for itself.
+  QStringList KeptAside() const {
+    return QDir(QFileInfo(Path()).absolutePath())
+        .entryList({QStringLiteral("paires-ecartees-illisible-*")}, QDir::Files);
+  }
 
  private slots:
-  void init() { QFile::remove(Path()); }
+  void init() { QDir(QFileInfo(Path()).absolutePath()).removeRecursively(); }
 
   // Set aside, found again by a later run, taken back, forgotten; each pair on its own, in its
   // order.
   void KeptBetweenRuns() {
-    QString error;
     {
       SetAsidePairs pairs(Path());
       QVERIFY(pairs.empty() && !pairs.unreadable());
-      QVERIFY(pairs.SetAside(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2", error));
-      QVERIFY(pairs.SetAside(u"DUPONT\tJean\t1", u"DUPONT\tJean\t3", error));
+      QVERIFY(!pairs.SetAside(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2").failure);
+      QVERIFY(!pairs.SetAside(u"DUPONT\tJean\t1", u"DUPONT\tJean\t3").failure);
     }
     SetAsidePairs later(Path());
     QCOMPARE(later.size(), 2u);
@@ -33,9 +57,34 @@ class SetAsideTest : public QObject {
     QVERIFY(!later.Contains(u"DUPONT\tJean\t2", u"DUPONT\tJean\t1"));   // another order
     QVERIFY(!later.Contains(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2 "));  // a line changed
     QVERIFY(!later.Contains(u"DUPONT\tJean\t1DUPONT", u"\tJean\t2"));   // lines cut elsewhere
-    QVERIFY(later.TakeBack(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2", error));
+    QVERIFY(!later.TakeBack(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2").failure);
     QCOMPARE(SetAsidePairs(Path()).size(), 1u);
-    QVERIFY(later.Forget(error));
+    QVERIFY(!later.Forget().failure);
+    QVERIFY(SetAsidePairs(Path()).empty());
+  }
+
+  // Two windows open on one file, each judging pairs: every judgment of both is in the file, and
+  // each window holds them all once it has judged. Taking one back, or forgetting, works on what
+  // the file holds then, not on what the window read at its start.
+  void TwoWindowsShareTheFile() {
+    SetAsidePairs a(Path()), b(Path());
+    QVERIFY(!a.SetAside(u"A\t1", u"A\t2").failure);
+    QVERIFY(!b.SetAside(u"B\t1", u"B\t2").failure);
+    QVERIFY(b.Contains(u"A\t1", u"A\t2"));
+    QVERIFY(!a.SetAside(u"C\t1", u"C\t2").failure);
+    SetAsidePairs next_run(Path());
+    QCOMPARE(next_run.size(), 3u);
+    for (const auto& [first, second] :
+         {std::pair(u"A\t1", u"A\t2"), std::pair(u"B\t1", u"B\t2"), std::pair(u"C\t1", u"C\t2")}) {
+      QVERIFY(next_run.Contains(first, second));
+    }
+    QVERIFY(!b.TakeBack(u"C\t1", u"C\t2").failure);  // a pair b never saw set aside
+    QCOMPARE(SetAsidePairs(Path()).size(), 2u);
+    // Read again, a window sees the other's judgments.
+    a.Reload();
+    QVERIFY(!a.Contains(u"C\t1", u"C\t2"));
+    QVERIFY(a.Contains(u"B\t1", u"B\t2"));
+    QVERIFY(!a.Forget().failure);
     QVERIFY(SetAsidePairs(Path()).empty());
   }
 
@@ -44,12 +93,9 @@ class SetAsideTest : public QObject {
   void TheFileNamesNoOne() {
     const QString first = QStringLiteral("L\u00c9GER\tAm\u00e9lie\t12 RUE DES LILAS\t0612345678");
     const QString second = QStringLiteral("L\u00c9GER\tAm\u00e9lie\t12 RUE DES LILAS\t0699999999");
-    QString error;
     SetAsidePairs pairs(Path());
-    QVERIFY(pairs.SetAside(first, second, error));
-    QFile file(Path());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    QVERIFY(!pairs.SetAside(first, second).failure);
+    const QByteArray bytes = FileBytes();
     for (const QString& field : (first + u'\t' + second).split(u'\t')) {
       for (const QByteArray& form :
            {field.toUtf8(), field.toLatin1(), field.toUpper().toUtf8(),
@@ -62,51 +108,87 @@ class SetAsideTest : public QObject {
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{16}$")).match(lines[2]).hasMatch());
   }
 
-  // A damaged file sets nothing aside and is left as it is, until a pair is set aside again.
-  void DamagedFile_data() {
+  // A file damaged in its lines of pairs: every pair that can still be read stays set aside, the
+  // others are counted, and the next judgment keeps the first and leaves the others out, saying
+  // how many. A file saved again with CR LF is still read.
+  void DamagedLinesCostOnlyThemselves_data() {
+    QTest::addColumn<QByteArray>("pairs");  // after the header and the key
+    QTest::addColumn<int>("skipped");
+    QTest::newRow("one line spoilt") << QByteArray("spoilt line\n") << 1;
+    QTest::newRow("a hash cut short") << QByteArray("0123abcd\n") << 1;
+    QTest::newRow("a hash too long") << QByteArray("0123456789abcdef0\n") << 1;
+    QTest::newRow("two spoilt, blank lines") << QByteArray("\nzzzzzzzzzzzzzzzz\n\n\x01\n") << 2;
+    QTest::newRow("CR LF, nothing spoilt") << QByteArray() << 0;
+  }
+  void DamagedLinesCostOnlyThemselves() {
+    QFETCH(QByteArray, pairs);
+    QFETCH(int, skipped);
+    {
+      SetAsidePairs before(Path());
+      before.SetAside(u"A\t1", u"A\t2");
+      before.SetAside(u"B\t1", u"B\t2");
+    }
+    QByteArray bytes = FileBytes() + pairs;
+    if (skipped == 0) bytes.replace("\n", "\r\n");
+    WriteFile(bytes);
+    SetAsidePairs damaged(Path());
+    QVERIFY(!damaged.unreadable());
+    QCOMPARE(damaged.skipped_lines(), static_cast<std::size_t>(skipped));
+    QVERIFY(damaged.Contains(u"A\t1", u"A\t2"));
+    QVERIFY(damaged.Contains(u"B\t1", u"B\t2"));
+    const SetAsidePairs::Written written = damaged.SetAside(u"C\t1", u"C\t2");
+    QVERIFY(!written.failure);
+    QCOMPARE(written.dropped_lines, static_cast<std::size_t>(skipped));
+    QVERIFY(written.kept_aside.isEmpty());
+    SetAsidePairs later(Path());
+    QCOMPARE(later.size(), 3u);
+    QCOMPARE(later.skipped_lines(), 0u);
+  }
+
+  // A file whose header or secret cannot be read sets nothing aside and is left as it is; the next
+  // judgment keeps it aside under another name, says where, and starts a new file.
+  void UnreadableFileIsKeptAside_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not ours") << QByteArray("DUPONT\tJean\n");
-    QTest::newRow("cut after the header")
-        << QByteArray("Durorudi-Vadrino, paires ecartees, version 1\n");
-    QTest::newRow("a spoilt hash") << QByteArray(
-        "Durorudi-Vadrino, paires ecartees, version 1\ncle 0123456789abcdef0123456789abcdef\n"
-        "0123456789abcdeZ\n");
+    QTest::newRow("cut after the header") << kHeader;
+    QTest::newRow("a spoilt secret")
+        << kHeader + "cle 0123456789abcdef0123456789abcdeZ\n0123456789abcdef\n";
+    QTest::newRow("a later version") << QByteArray(
+        "Durorudi-Vadrino, paires ecartees, version 2\n" + kKey + "0123456789abcdef\n");
     QTest::newRow("binary") << QByteArray("\0\xff\xfe", 3);
   }
-  void DamagedFile() {
+  void UnreadableFileIsKeptAside() {
     QFETCH(QByteArray, bytes);
-    QDir().mkpath(QFileInfo(Path()).absolutePath());
-    {
-      QFile file(Path());
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(bytes);
-    }
+    WriteFile(bytes);
     SetAsidePairs pairs(Path());
     QVERIFY(pairs.unreadable());
     QVERIFY(pairs.empty());
     QVERIFY(!pairs.Contains(u"A", u"B"));
-    QFile file(Path());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
-    file.close();
-    QString error;
-    QVERIFY(pairs.SetAside(u"A", u"B", error));
+    QCOMPARE(FileBytes(), bytes);
+    const SetAsidePairs::Written written = pairs.SetAside(u"A", u"B");
+    QVERIFY(!written.failure);
     QVERIFY(!pairs.unreadable());
+    QCOMPARE(KeptAside().size(), 1);
+    QCOMPARE(QFileInfo(written.kept_aside).fileName(), KeptAside().front());
+    QFile kept(written.kept_aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
     SetAsidePairs later(Path());
     QVERIFY(!later.unreadable());
+    QCOMPARE(later.size(), 1u);
     QVERIFY(later.Contains(u"A", u"B"));
   }
 
-  // A folder where the file cannot be written: the pair is set aside for this run, and the
-  // failure said.
+  // A folder where the file cannot be written: the pair is set aside for this run, and the cause
+  // said in words the user can act on, with the system's own.
   void UnwritableFolder() {
     QFile blocker(folder_.filePath(QStringLiteral("a-file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SetAsidePairs pairs(folder_.filePath(QStringLiteral("a-file/paires-ecartees.txt")));
-    QString error;
-    QVERIFY(!pairs.SetAside(u"A", u"B", error));
-    QVERIFY(!error.isEmpty());
+    const SetAsidePairs::Written written = pairs.SetAside(u"A", u"B");
+    QCOMPARE(written.failure.cause, FileFailureCause::kFolderMissing);
+    QCOMPARE(written.failure.folder, QDir::toNativeSeparators(blocker.fileName()));
     QVERIFY(pairs.Contains(u"A", u"B"));
   }
 };

@@ -1,8 +1,10 @@
 #include "ui/set_aside.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -15,6 +17,10 @@ namespace {
 // The first line of the file, which also says its form.
 constexpr std::string_view kHeader = "Durorudi-Vadrino, paires ecartees, version 1";
 constexpr std::string_view kKeyTag = "cle ";
+
+// How long a change waits for another window that holds the file: it holds it for milliseconds,
+// so only a window that hangs makes this one give up.
+constexpr int kWaitForOtherWindowMs = 10'000;
 
 // The lines are hashed as the UTF-16 units they are held in, lone surrogates and all: little-endian
 // on every processor this runs on.
@@ -35,6 +41,86 @@ std::string Hex(std::uint64_t value) {
   return std::string(digits, 16);
 }
 
+// What the file holds now.
+struct FileContent {
+  enum class State {
+    kMissing,     // no file, or an empty one: nothing set aside yet
+    kCannotOpen,  // there, but the system would not let it be read
+    kDamaged,     // read, but its header or its secret could not be: not ours to read
+    kRead,
+  };
+  State state = State::kMissing;
+  HashKey key{};
+  std::unordered_set<std::uint64_t> pairs;
+  std::size_t skipped_lines = 0;  // lines of pairs that could not be read
+  QString system;                 // why it could not be opened
+};
+
+FileContent ReadFile(const QString& path) {
+  FileContent content;
+  QFile file(path);
+  if (!file.exists()) return content;
+  if (!file.open(QIODevice::ReadOnly)) {
+    content.state = FileContent::State::kCannotOpen;
+    content.system = file.errorString();
+    return content;
+  }
+  const QByteArray bytes = file.readAll();
+  if (bytes.isEmpty()) return content;
+  content.state = FileContent::State::kDamaged;
+  int line_number = 0;
+  for (const QByteArray& line : bytes.split('\n')) {
+    std::string_view text(line.data(), static_cast<std::size_t>(line.size()));
+    // A file opened and saved again by a Windows editor comes back with CR LF.
+    if (text.ends_with('\r')) text.remove_suffix(1);
+    if (line_number == 0) {
+      if (text != kHeader) return content;
+    } else if (line_number == 1) {
+      if (!text.starts_with(kKeyTag) || text.size() != kKeyTag.size() + 32 ||
+          !ParseHex(text.substr(kKeyTag.size(), 16), content.key[0]) ||
+          !ParseHex(text.substr(kKeyTag.size() + 16), content.key[1])) {
+        return content;
+      }
+      content.state = FileContent::State::kRead;
+    } else if (!text.empty()) {
+      std::uint64_t pair = 0;
+      if (ParseHex(text, pair)) {
+        content.pairs.insert(pair);
+      } else {
+        ++content.skipped_lines;
+      }
+    }
+    ++line_number;
+  }
+  return content;
+}
+
+std::string FileText(const HashKey& key, const std::unordered_set<std::uint64_t>& pairs) {
+  std::string text(kHeader);
+  text += '\n';
+  text += kKeyTag;
+  text += Hex(key[0]) + Hex(key[1]) + '\n';
+  for (const std::uint64_t pair : pairs) text += Hex(pair) + '\n';
+  return text;
+}
+
+// A name beside `path` that no file has yet, for a damaged file kept aside.
+QString AsideName(const QString& path) {
+  const QFileInfo info(path);
+  const QString stem = info.dir().filePath(
+      QStringLiteral("%1-illisible-%2")
+          .arg(info.completeBaseName(),
+               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+  QString name = stem + QStringLiteral(".txt");
+  for (int k = 2; QFileInfo::exists(name); ++k) name = QStringLiteral("%1-%2.txt").arg(stem).arg(k);
+  return name;
+}
+
+HashKey NewKey() {
+  QRandomGenerator& random = *QRandomGenerator::system();
+  return {random.generate64(), random.generate64()};
+}
+
 }  // namespace
 
 QString SetAsidePairs::DefaultPath() {
@@ -42,42 +128,21 @@ QString SetAsidePairs::DefaultPath() {
       .filePath(QStringLiteral("paires-ecartees.txt"));
 }
 
-SetAsidePairs::SetAsidePairs(QString path) : path_(std::move(path)) {
-  QFile file(path_);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    unreadable_ = true;
-    return;
-  }
-  // Read whole or not at all: a file cut short or spoilt sets nothing aside.
-  const QByteArray bytes = file.readAll();
-  std::unordered_set<std::uint64_t> pairs;
-  HashKey key{};
-  int line_number = 0;
-  bool ok = true;
-  for (const QByteArray& line : bytes.split('\n')) {
-    const std::string_view text(line.data(), static_cast<std::size_t>(line.size()));
-    if (line_number == 0) {
-      ok = text == kHeader;
-    } else if (line_number == 1) {
-      ok = text.starts_with(kKeyTag) && text.size() == kKeyTag.size() + 32 &&
-           ParseHex(text.substr(kKeyTag.size(), 16), key[0]) &&
-           ParseHex(text.substr(kKeyTag.size() + 16), key[1]);
-    } else if (!text.empty()) {
-      std::uint64_t pair = 0;
-      ok = ParseHex(text, pair);
-      pairs.insert(pair);
-    }
-    if (!ok) break;
-    ++line_number;
-  }
-  if (!ok || line_number < 2) {
-    unreadable_ = true;
-    return;
-  }
-  key_ = key;
-  has_key_ = true;
-  pairs_ = std::move(pairs);
+SetAsidePairs::SetAsidePairs(QString path) : path_(std::move(path)) { Reload(); }
+
+void SetAsidePairs::Reload() {
+  // Under the lock where it can be had, so as not to read a file another window is replacing; a
+  // reading that cannot have it goes on all the same, and at worst shows a pair once more.
+  QLockFile lock(path_ + QStringLiteral(".lock"));
+  const bool locked = QFileInfo(path_).absoluteDir().exists() && lock.tryLock(1'000);
+  FileContent content = ReadFile(path_);
+  if (locked) lock.unlock();
+  unreadable_ = content.state == FileContent::State::kCannotOpen ||
+                content.state == FileContent::State::kDamaged;
+  skipped_lines_ = content.skipped_lines;
+  has_key_ = content.state == FileContent::State::kRead;
+  key_ = content.key;
+  pairs_ = std::move(content.pairs);
 }
 
 std::uint64_t SetAsidePairs::PairHash(QStringView first, QStringView second) const {
@@ -96,45 +161,102 @@ bool SetAsidePairs::Contains(QStringView first, QStringView second) const {
   return !pairs_.empty() && pairs_.contains(PairHash(first, second));
 }
 
-bool SetAsidePairs::SetAside(QStringView first, QStringView second, QString& error) {
-  if (!has_key_) {
-    // Drawn once, with the first pair set aside; a file that could not be read starts over here.
-    QRandomGenerator& random = *QRandomGenerator::system();
-    key_ = {random.generate64(), random.generate64()};
-    has_key_ = true;
-    pairs_.clear();
+SetAsidePairs::Written SetAsidePairs::SetAside(QStringView first, QStringView second) {
+  return Apply(Change::kSetAside, first, second);
+}
+
+SetAsidePairs::Written SetAsidePairs::TakeBack(QStringView first, QStringView second) {
+  return Apply(Change::kTakeBack, first, second);
+}
+
+SetAsidePairs::Written SetAsidePairs::Forget() { return Apply(Change::kForget, {}, {}); }
+
+SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QStringView second) {
+  Written written;
+  // This run holds the change whatever becomes of the file.
+  const auto change_in_memory = [&] {
+    if (change == Change::kForget) {
+      pairs_.clear();
+      return;
+    }
+    if (!has_key_) {
+      key_ = NewKey();
+      has_key_ = true;
+    }
+    if (change == Change::kSetAside) {
+      pairs_.insert(PairHash(first, second));
+    } else {
+      pairs_.erase(PairHash(first, second));
+    }
+  };
+  const QString folder = QFileInfo(path_).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    written.failure = FailureAt(FileFailureCause::kFolderMissing, path_, QString());
+    change_in_memory();
+    return written;
   }
+  QLockFile lock(path_ + QStringLiteral(".lock"));
+  if (!lock.tryLock(kWaitForOtherWindowMs)) {
+    written.failure =
+        FailureAt(lock.error() == QLockFile::LockFailedError ? FileFailureCause::kBusy
+                                                             : FileFailureCause::kNoRight,
+                  path_, QString());
+    change_in_memory();
+    return written;
+  }
+
+  FileContent file = ReadFile(path_);
+  switch (file.state) {
+    case FileContent::State::kCannotOpen:
+      // Written over, what it holds would be lost.
+      written.failure = FailureAt(FileFailureCause::kUnreadable, path_, file.system);
+      change_in_memory();
+      return written;
+    case FileContent::State::kDamaged: {
+      const QString aside = AsideName(path_);
+      QFile damaged(path_);
+      if (!damaged.rename(aside)) {
+        written.failure = FailureAt(FileFailureCause::kUnreadable, path_, damaged.errorString());
+        change_in_memory();
+        return written;
+      }
+      written.kept_aside = QDir::toNativeSeparators(aside);
+      file = FileContent();
+      break;
+    }
+    case FileContent::State::kMissing:
+    case FileContent::State::kRead:
+      break;
+  }
+  // From here on, this store holds what the file holds, with the change.
   unreadable_ = false;
-  pairs_.insert(PairHash(first, second));
-  return Write(error);
-}
-
-bool SetAsidePairs::TakeBack(QStringView first, QStringView second, QString& error) {
-  if (!has_key_ || pairs_.erase(PairHash(first, second)) == 0) return true;
-  return Write(error);
-}
-
-bool SetAsidePairs::Forget(QString& error) {
-  pairs_.clear();
-  if (!has_key_) return true;
-  return Write(error);
-}
-
-bool SetAsidePairs::Write(QString& error) {
-  std::string text(kHeader);
-  text += '\n';
-  text += kKeyTag;
-  text += Hex(key_[0]) + Hex(key_[1]) + '\n';
-  for (const std::uint64_t pair : pairs_) text += Hex(pair) + '\n';
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  // Written beside, then put in place whole: a failure leaves the earlier file as it was.
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !file.commit()) {
-    error = file.errorString();
-    return false;
+  skipped_lines_ = file.skipped_lines;
+  const bool had_file = file.state == FileContent::State::kRead;
+  key_ = had_file ? file.key : NewKey();
+  has_key_ = true;
+  pairs_ = std::move(file.pairs);
+  bool changed = file.skipped_lines > 0;
+  if (change == Change::kForget) {
+    changed |= !pairs_.empty();
+    pairs_.clear();
+  } else if (change == Change::kSetAside) {
+    changed |= pairs_.insert(PairHash(first, second)).second;
+  } else {
+    changed |= pairs_.erase(PairHash(first, second)) > 0;
   }
-  return true;
+  // Nothing to take back or forget where nothing was set aside: no file is started for it.
+  if (!changed || (!had_file && change != Change::kSetAside)) return written;
+
+  const std::string text = FileText(key_, pairs_);
+  QSaveFile out(path_);
+  if (!out.open(QIODevice::WriteOnly) ||
+      out.write(text.data(), static_cast<qint64>(text.size())) !=
+          static_cast<qint64>(text.size()) ||
+      !out.commit()) {
+    written.failure = WriteFailureOf(path_, out);
+    return written;
+  }
+  written.dropped_lines = skipped_lines_;
+  skipped_lines_ = 0;
+  return written;
 }
