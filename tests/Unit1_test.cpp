@@ -175,7 +175,7 @@ class WindowTest : public QObject {
     QStandardPaths::setTestModeEnabled(true);
   }
   void init() {
-    QFile::remove(SetAsidePairs::DefaultPath());
+    QDir(QFileInfo(SetAsidePairs::DefaultPath()).absolutePath()).removeRecursively();
     QSettings().clear();
     QApplication::clipboard()->clear();
     MakeForm();
@@ -486,6 +486,11 @@ class WindowTest : public QObject {
                "s\u00e9par\u00e9e par des tabulations). Copiez la liste avec le bouton "
                "de copie de Vadrino.")
         << QString();
+    // A CSV file opened in a text editor: repeated lines, but no report to copy.
+    QTest::newRow("';' columns")
+        << QStringLiteral("NOM;PRENOM;VILLE\nDUPONT;Jean;BREST\nDUPONT;Jean;BREST\n")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSeparatedColumns, .separator = u';'})
+        << QString();
   }
   void StatusSaysWhatHappened() {
     QFETCH(QString, clipboard);
@@ -505,6 +510,13 @@ class WindowTest : public QObject {
     QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), status);  // read whole where the line is cut
     QCOMPARE(Memo2()->toPlainText(), report);
     QVERIFY(Button(2)->isEnabled());
+    if (report.isEmpty()) {
+      // Nothing refused is ever copied: the clipboard keeps what it held.
+      const QString held = QApplication::clipboard()->text();
+      QTest::mouseClick(Button(2), Qt::LeftButton);
+      QCOMPARE(QApplication::clipboard()->text(), held);
+      QCOMPARE(Status(), CopyStatus(0, 0));
+    }
   }
 
   // The report that the copy button put on the clipboard, pasted back, is not searched as a list.
@@ -863,6 +875,27 @@ class WindowTest : public QObject {
     QCOMPARE(CopiedText(), QStringLiteral("A\tB\t1\r\nA\tB\t3\r\n\r\n"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("spoilt"));
+    file.close();
+    // The next judgment keeps the unreadable file aside, and says where.
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    const QStringList aside = QDir(QFileInfo(file).absolutePath())
+                                  .entryList({QStringLiteral("paires-ecartees-illisible-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(Status().contains(QStringLiteral("il est gard\u00e9 sous le nom")) &&
+                 Status().contains(aside.front()),
+             qPrintable(Status()));
+
+    // A line spoilt in a file that can be read: the other judgments hold, and the status counts it.
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("spoilt\n");
+    file.close();
+    PasteAndSearch(QStringLiteral("N\tP\nA\tB\t1\nA\tB\t3\nC\tD\nC\tD\n"));
+    QVERIFY2(Status().startsWith(QStringLiteral("4 responsables lus, 2 paires de doublons, dont 1 "
+                                                "\u00e9cart\u00e9e. 1 ligne du fichier")),
+             qPrintable(Status()));
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kSetAside, {.dropped_lines = 1}));
+    QCOMPARE(SetAsidePairs().size(), 2u);
   }
 
   // A copy offers spreadsheets a table beside the text: built from the box as it stands, edits
@@ -952,6 +985,11 @@ class WindowTest : public QObject {
     QTest::newRow("a line edited")
         << QStringLiteral("edit line") << QStringList()
         << QStringList({QStringLiteral("0:DUPONT"), QStringLiteral("1:DUPOND")});
+    QTest::newRow("a note on the empty line between two pairs")
+        << QStringLiteral("note between")
+        << QStringList({QStringLiteral("SCHMITT"), QStringLiteral("SCHMIT")})
+        << QStringList({QStringLiteral("0:DUPONT"), QStringLiteral("1:DUPOND"),
+                        QStringLiteral("3:SCHMITT"), QStringLiteral("4:SCHMIT")});
   }
   void MarksFollowThePairs() {
     QFETCH(QString, edit);
@@ -977,6 +1015,9 @@ class WindowTest : public QObject {
     } else if (edit == QStringLiteral("edit line")) {
       cursor.setPosition(Memo2()->document()->findBlockByNumber(3).position());
       cursor.insertText(QStringLiteral("x"));
+    } else if (edit == QStringLiteral("note between")) {
+      cursor.setPosition(Memo2()->document()->findBlockByNumber(2).position());
+      cursor.insertText(QStringLiteral("vu le 3/12"));
     }
     QApplication::processEvents();
     Memo2()->viewport()->repaint();
@@ -1037,6 +1078,133 @@ class WindowTest : public QObject {
     PasteAndSearch(kWorkedExample);
     PasteAndSearch(kWorkedExample);
     QVERIFY(!Memo2()->document()->isUndoAvailable());
+  }
+
+  // Ctrl+Z after a search that replaced an edited report brings it back laid out and said as it
+  // was: its own columns and status, its list and check box; Ctrl+Y the search again. However many
+  // searches, only the last edited report is kept.
+  void UndoBringsBackTheReportWhole() {
+    const QString narrow = QStringLiteral("NOM\tPRENOM\tTEL\nLI\tJo\t1\nLI\tJo\t2\n");
+    PasteAndSearch(narrow);
+    const QString narrow_status = Status();
+    const QList<qreal> narrow_starts = SecondColumnStarts();
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    const QString edited = Memo2()->toPlainText();
+    PasteAndSearch(
+        QStringLiteral("NOM\tPRENOM\tTEL\nDE LA FONTAINE-MONTMORENCY\tJean\t3\nDE LA "
+                       "FONTAINE-MONTMORENCY\tJean\t4\n"));
+    const QString wide_status = Status();
+    QVERIFY(SecondColumnStarts().front() > narrow_starts.front());
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), edited);
+    QCOMPARE(Status(), narrow_status);
+    QApplication::processEvents();
+    QCOMPARE(SecondColumnStarts(), narrow_starts);
+    // Its list is the one held again: ticking the check box searches it.
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    QVERIFY(Memo2()->toPlainText().startsWith(QStringLiteral("LI\tJo\t1")));
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), edited);
+    QVERIFY(!Child<QCheckBox>("CheckBox1")->isChecked());  // as it was searched
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(Child<QCheckBox>("CheckBox1")->isChecked());
+
+    // Searched and edited again and again: Ctrl+Z, as often as pressed, goes back to the last
+    // edited report and no further.
+    QString last_edited;
+    for (int round = 0; round < 4; ++round) {
+      PasteAndSearch(narrow + QStringLiteral("MARTIN\tPaul\t%1\nMARTIN\tPaul\t%1\n").arg(round));
+      Memo2()->moveCursor(QTextCursor::End);
+      QTest::keyClicks(Memo2(), QStringLiteral("r%1").arg(round));
+      last_edited = Memo2()->toPlainText();
+    }
+    PasteAndSearch(narrow);
+    PasteAndSearch(kWorkedExample);  // an unedited report replaced: the edited one stays behind
+    for (int k = 0; k < 20; ++k) QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), last_edited);
+    QVERIFY(!Memo2()->document()->isUndoAvailable());
+    Q_UNUSED(wide_status);
+  }
+
+  // "Ce n'est pas un doublon" takes the pair out of the box as an edit, keeping what the user typed
+  // elsewhere; Ctrl+Z brings it back and takes the judgment back too, Ctrl+Y judges it again: the
+  // box and the file never disagree.
+  void JudgmentAndCtrlZAgree() {
+    PasteAndSearch(QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\n"));
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("C\tD\t1\nC\tD\t2\nvu"));
+    QVERIFY(SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("A\tB\t1\nA\tB\t2\n\nC\tD\t1\nC\tD\t2\nvu"));
+    QVERIFY(!SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kUndone));
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("C\tD\t1\nC\tD\t2\nvu"));
+    QVERIFY(SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kRedone));
+  }
+
+  // Two windows on one file, as when the program is started twice: each sets a pair aside, and
+  // the next run has both aside. A window searching again sees the other's judgments.
+  void TwoWindowsJudgeOneFile() {
+    const QString list =
+        QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\nE\tF\t1\nE\tF\t2\n");
+    const QString ef = QStringLiteral("E\tF\t1\r\nE\tF\t2\r\n\r\n");
+    PasteAndSearch(list);
+    std::unique_ptr<TForm1> first = std::move(form_);
+    MakeForm();
+    PasteAndSearch(list);
+    std::unique_ptr<TForm1> second = std::move(form_);
+    form_ = std::move(first);
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));  // A B, in the first window
+    form_ = std::move(second);
+    ChooseInMemoMenu(3, QStringLiteral("Ce n'est pas un doublon"));  // C D, in the second
+    QCOMPARE(CopiedText(), ef);                                      // what the second window shows
+    PasteAndSearch(list);
+    QCOMPARE(Status(), QStringLiteral("6 responsables lus, 3 paires de doublons, dont 2 "
+                                      "\u00e9cart\u00e9es."));
+    MakeForm();
+    PasteAndSearch(list);
+    QCOMPARE(CopiedText(), ef);
+  }
+
+  // With the pairs set aside shown greyed, the copy holds exactly the others, laid out as a report
+  // of them, whichever pair is aside; and setting another aside says it stays, greyed.
+  void GreyedPairsAreNeverCopied() {
+    QString list = QStringLiteral("N\tP\tT\n");
+    QString kept;
+    for (int k = 0; k < 6; ++k) {
+      const QString name = QString(QChar(u'A' + k));
+      list += QStringLiteral("%1\tX\t1\n%1\tX\t2\n").arg(name);
+      if (k != 2 && k != 5) kept += QStringLiteral("%1\tX\t1\r\n%1\tX\t2\r\n\r\n").arg(name);
+    }
+    PasteAndSearch(list);
+    ChooseInMemoMenu(15, QStringLiteral("Ce n'est pas un doublon"));  // the last pair
+    ChooseInMemoMenu(0, QStringLiteral("Afficher les paires \u00e9cart\u00e9es (1)"));
+    ChooseInMemoMenu(6, QStringLiteral("Ce n'est pas un doublon"));  // the third
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kSetAsideShown));
+    QCOMPARE(Memo2()->blockCount(), 18);  // both still shown, greyed
+    QCOMPARE(CopiedText(), kept);
+    QCOMPARE(Status(), CopyStatus(4, 12));
+  }
+
+  // A long sentence on the status line never widens the window: at 150 % on a 1366 x 768 laptop
+  // the window has 911 pixels, and keeps them; the tool tip holds the whole sentence.
+  void LongStatusNeverWidensTheWindow() {
+    form_->resize(911, 472);
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    PasteAndSearch(QStringLiteral(
+        "DUPONT-MONTMORENCY DE LA FONTAINE\tJean-Christophe Marie\t1\n"
+        "DUPONT-MONTMORENCY DE LA FONTAINE\tJean-Christophe Marie\t2\nMARTIN\tPaul\t3\n"));
+    QApplication::processEvents();
+    QVERIFY(Status().contains(QStringLiteral("premi\u00e8re ligne")));
+    QVERIFY2(form_->width() <= 911, qPrintable(QString::number(form_->width())));
+    QVERIFY(form_->minimumSizeHint().width() <= 911);
+    QVERIFY(QFontMetrics(Child<QLabel>("StatusBar1")->font()).horizontalAdvance(Status()) > 911);
+    QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), Status());
   }
 
   // A list copied without its header line: the first guardian is taken for the header, and the

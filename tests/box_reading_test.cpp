@@ -1,33 +1,119 @@
-// The pairs of the report box, as its marks and the copy count them.
-#include "ui/report_marks.h"
+// The report box read back as pairs, by the one rule the marks, the menu, the copy and its count
+// use, and the pairs set aside left out of it.
+#include "ui/box_reading.h"
 
 #include <QTextDocument>
 #include <QtTest>
 
-class ReportMarksTest : public QObject {
+namespace {
+
+// The pairs "A B", "C D" and so on, of `pairs`, each written "AB".
+ShownPairs Known(const QStringList& pairs) {
+  ShownPairs known;
+  for (const QString& pair : pairs) known.Add(pair.left(1), pair.mid(1), pair == u"EF");
+  return known;
+}
+
+}  // namespace
+
+class BoxReadingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The pairs a copy counts: two lines with text, the first after an empty line or at the top.
-  void CopyCountsPairsByTheirLines_data() {
+  // Where the pairs stand, whatever the user typed around them; a line is in one pair at most.
+  void PairsAreKnownByTheirTwoLines_data() {
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<int>("pairs");
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("one pair") << QStringLiteral("A\nB\n") << 1;
-    QTest::newRow("two pairs") << QStringLiteral("A\nB\n\nC\nD\n") << 2;
-    QTest::newRow("a note after a pair") << QStringLiteral("A\nB\nvu\n\nC\nD\n") << 2;
-    QTest::newRow("three lines together") << QStringLiteral("A\nB\nC\n") << 1;
-    QTest::newRow("a line left alone") << QStringLiteral("\nA\n\nB\n") << 0;
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<QList<int>>("starts");  // the lines that start a pair
+    const QStringList ab_cd = {QStringLiteral("AB"), QStringLiteral("CD")};
+    QTest::newRow("empty") << QString() << ab_cd << QList<int>();
+    QTest::newRow("two pairs") << QStringLiteral("A\nB\n\nC\nD\n") << ab_cd << QList<int>{0, 3};
+    QTest::newRow("a note after the last pair")
+        << QStringLiteral("A\nB\n\nC\nD\nvu") << ab_cd << QList<int>{0, 3};
+    QTest::newRow("a note on the empty line between two pairs")
+        << QStringLiteral("A\nB\nvu\nC\nD\n") << ab_cd << QList<int>{0, 3};
+    QTest::newRow("no empty line between")
+        << QStringLiteral("A\nB\nC\nD\n") << ab_cd << QList<int>{0, 2};
+    QTest::newRow("the other order") << QStringLiteral("B\nA\n") << ab_cd << QList<int>();
+    QTest::newRow("a line edited") << QStringLiteral("A\nBx\n\nC\nD\n") << ab_cd << QList<int>{3};
+    QTest::newRow("a line left alone") << QStringLiteral("\nA\n\nB\n") << ab_cd << QList<int>();
+    QTest::newRow("two lines typed, no pair of the search")
+        << QStringLiteral("X\nY\n\nC\nD\n") << ab_cd << QList<int>{3};
+    // A guardian entered three times, the empty lines deleted: each pair still found.
+    QTest::newRow("three pairs of three lines, run together")
+        << QStringLiteral("A\nB\nA\nC\nB\nC\n")
+        << QStringList({QStringLiteral("AB"), QStringLiteral("AC"), QStringLiteral("BC")})
+        << QList<int>{0, 2, 4};
+    QTest::newRow("a second line that starts another pair")
+        << QStringLiteral("A\nB\nC\n") << QStringList({QStringLiteral("AB"), QStringLiteral("BC")})
+        << QList<int>{0};
   }
-
-  void CopyCountsPairsByTheirLines() {
+  void PairsAreKnownByTheirTwoLines() {
     QFETCH(QString, memo);
-    QFETCH(int, pairs);
+    QFETCH(QStringList, known);
+    QFETCH(QList<int>, starts);
     QTextDocument document;
     document.setPlainText(memo);
-    QCOMPARE(PairCount(document), static_cast<std::uint64_t>(pairs));
+    const ShownPairs pairs = Known(known);
+    QList<int> read;
+    for (const BoxPair& pair : ReadBox(document, pairs).pairs) read.append(pair.line);
+    QCOMPARE(read, starts);
+    // A line at a time, as the marks and the menu read it: the same pairs.
+    QList<int> one_by_one;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      if (PairAt(block, pairs)) one_by_one.append(block.blockNumber());
+      const QTextBlock pair = PairOf(block, pairs);
+      const bool in_a_pair =
+          starts.contains(block.blockNumber()) || starts.contains(block.blockNumber() - 1);
+      QCOMPARE(pair.isValid(), in_a_pair);
+    }
+    QCOMPARE(one_by_one, starts);
+  }
+
+  // What a copy takes when pairs are left out (the pairs set aside, shown greyed): the rest laid
+  // out as a report of the other pairs, each left out with one empty line beside it.
+  void PairsLeftOutTakeTheirEmptyLine_data() {
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("left_out");
+    QTest::addColumn<QStringList>("lines");
+    const QString three = QStringLiteral("A\nB\n\nC\nD\n\nE\nF\n");
+    QTest::newRow("none") << three << QStringList()
+                          << QStringList({"A", "B", "", "C", "D", "", "E", "F", ""});
+    QTest::newRow("the first") << three << QStringList({"AB"})
+                               << QStringList({"C", "D", "", "E", "F", ""});
+    QTest::newRow("one between") << three << QStringList({"CD"})
+                                 << QStringList({"A", "B", "", "E", "F", ""});
+    QTest::newRow("the last") << three << QStringList({"EF"})
+                              << QStringList({"A", "B", "", "C", "D", ""});
+    QTest::newRow("the last two") << three << QStringList({"CD", "EF"})
+                                  << QStringList({"A", "B", ""});
+    QTest::newRow("all") << three << QStringList({"AB", "CD", "EF"}) << QStringList();
+    QTest::newRow("a pair before a note")
+        << QStringLiteral("A\nB\nvu\nC\nD\n") << QStringList({"AB"})
+        << QStringList({"vu", "C", "D", ""});
+    QTest::newRow("the last line a pair's")
+        << QStringLiteral("A\nB\n\nC\nD") << QStringList({"CD"}) << QStringList({"A", "B"});
+  }
+  void PairsLeftOutTakeTheirEmptyLine() {
+    QFETCH(QString, memo);
+    QFETCH(QStringList, left_out);
+    QFETCH(QStringList, lines);
+    QTextDocument document;
+    document.setPlainText(memo);
+    const ShownPairs known = Known({"AB", "CD", "EF"});
+    const BoxReading read = ReadBox(document, known, [&](QStringView first, QStringView second) {
+      return left_out.contains(first.toString() + second.toString());
+    });
+    QCOMPARE(read.lines, lines);
+    // The pairs kept, where they now stand, and whether only the wider search finds them.
+    for (const BoxPair& pair : read.pairs) {
+      const QString kept = read.lines[pair.line] + read.lines[pair.line + 1];
+      QVERIFY(!left_out.contains(kept));
+      QCOMPARE(pair.wide_only, kept == u"EF");
+    }
+    QCOMPARE(read.pairs.size(), ReadBox(document, known).pairs.size() - left_out.size());
   }
 };
 
-QTEST_MAIN(ReportMarksTest)
-#include "report_marks_test.moc"
+QTEST_MAIN(BoxReadingTest)
+#include "box_reading_test.moc"

@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "ui/report_marks.h"
+#include "ui/box_reading.h"
 #include "ui/report_text.h"
 
 namespace {
@@ -78,9 +78,16 @@ Table Read(const QString& html) {
   return table;
 }
 
+// The table of the box `memo` whose pairs are `pairs`, as a copy makes it.
+std::optional<QString> HtmlOf(const QTextDocument& memo, const ShownPairs& pairs,
+                              qsizetype largest = kLargestReportHtml) {
+  return ReportHtml(ReadBox(memo, pairs), largest);
+}
+
 // The rows and cells of the text the same copy puts on the clipboard.
 QList<QStringList> TextCells(const QTextDocument& memo) {
-  QStringList lines = ClipboardText(memo).split(QStringLiteral("\r\n"));
+  QStringList lines =
+      ClipboardText(ReadBox(memo, ShownPairs()).lines).split(QStringLiteral("\r\n"));
   lines.removeLast();  // after the last CR LF
   QList<QStringList> rows;
   for (const QString& line : lines) rows.append(line.split(u'\t'));
@@ -113,7 +120,7 @@ class ReportHtmlTest : public QObject {
     QFETCH(QString, memo);
     QTextDocument document;
     document.setPlainText(memo);
-    const std::optional<QString> html = ReportHtml(document, ShownPairs());
+    const std::optional<QString> html = HtmlOf(document, ShownPairs());
     QVERIFY(html);
     const Table table = Read(*html);
     const QList<QStringList> text = TextCells(document);
@@ -143,7 +150,7 @@ class ReportHtmlTest : public QObject {
     QFETCH(QString, markup);
     QTextDocument document;
     document.setPlainText(cell);
-    QCOMPARE(Read(*ReportHtml(document, ShownPairs())).at(0).at(0).markup, markup);
+    QCOMPARE(Read(*HtmlOf(document, ShownPairs())).at(0).at(0).markup, markup);
   }
 
   // Text for Excel (by the class) and for Calc (by sdnum) in every cell, and nothing that would set
@@ -153,7 +160,7 @@ class ReportHtmlTest : public QObject {
     document.setPlainText(QStringLiteral("DUPONT\tJean\t01100\nDUPOND\tJean\t01100\n\nx\n"));
     ShownPairs pairs;
     pairs.Add(u"DUPONT\tJean\t01100", u"DUPOND\tJean\t01100", true);
-    const QString html = *ReportHtml(document, pairs);
+    const QString html = *HtmlOf(document, pairs);
     QVERIFY(html.contains(QStringLiteral(".t{mso-number-format:\"\\@\"}")));
     // What Windows' "HTML Format" calls the copied fragment: the whole table.
     QVERIFY(html.contains(QStringLiteral("<!--StartFragment--><table>")));
@@ -185,7 +192,7 @@ class ReportHtmlTest : public QObject {
     pairs.Add(u"DUPONT\tJean\tBREST", u"DUPOND\tJean\tRENNES", false);
     pairs.Add(u"SCHMITT\tLukas\t", u"SCHMIT\tLukas\tX", true);
     pairs.Add(u"MARTIN\tPaul\t1", u"MARTIN\tPaul\t2", false);
-    const Table table = Read(*ReportHtml(document, pairs));
+    const Table table = Read(*HtmlOf(document, pairs));
     // Per row, per cell: R for dark red, Y for pale yellow, - for neither.
     QStringList seen;
     for (const QList<Cell>& row : table) {
@@ -203,12 +210,12 @@ class ReportHtmlTest : public QObject {
 
   void NothingForAnEmptyBoxOrBeyondTheLargest() {
     QTextDocument document;
-    QVERIFY(!ReportHtml(document, ShownPairs()));
+    QVERIFY(!HtmlOf(document, ShownPairs()));
     document.setPlainText(QStringLiteral("a\tb\n"));
-    const std::optional<QString> html = ReportHtml(document, ShownPairs());
+    const std::optional<QString> html = HtmlOf(document, ShownPairs());
     QVERIFY(html);
-    QVERIFY(ReportHtml(document, ShownPairs(), html->size()));
-    QVERIFY(!ReportHtml(document, ShownPairs(), html->size() / 2));
+    QVERIFY(HtmlOf(document, ShownPairs(), html->size()));
+    QVERIFY(!HtmlOf(document, ShownPairs(), html->size() / 2));
   }
 };
 

@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <string>
 
+#include "ui/box_reading.h"
+
 class ReportTextTest : public QObject {
   Q_OBJECT
 
@@ -22,7 +24,7 @@ class ReportTextTest : public QObject {
     QFETCH(QByteArray, report);
     QTextDocument memo;
     memo.setPlainText(MemoText(report.toStdString()));
-    QCOMPARE(ClipboardText(memo), QString::fromUtf8(report));
+    QCOMPARE(ClipboardText(ReadBox(memo, ShownPairs()).lines), QString::fromUtf8(report));
   }
 
   void ColumnTabStopsFitTheWidestField() {

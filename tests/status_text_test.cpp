@@ -111,6 +111,122 @@ class StatusTextTest : public QObject {
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
   }
+
+  // What is said of the pairs set aside and of their file: what became of a judgment, a file that
+  // could not be read in part or whole, and why one could not be written, in words a secretary
+  // can act on (the system's own in the tool tip alone).
+  void SetAsideSentences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const FileFailure no_right{FileFailureCause::kNoRight, QStringLiteral("C:\\Users\\anne"),
+                               QStringLiteral("Operation not permitted")};
+    QTest::newRow("set aside, shown greyed")
+        << SetAsideStatus(SetAsideChange::kSetAsideShown)
+        << QStringLiteral(
+               "Paire \u00e9cart\u00e9e\u00a0: elle reste montr\u00e9e en gris tant que les paires "
+               "\u00e9cart\u00e9es sont affich\u00e9es, et n'est pas copi\u00e9e.");
+    QTest::newRow("undone") << SetAsideStatus(SetAsideChange::kUndone)
+                            << QStringLiteral(
+                                   "Annul\u00e9\u00a0: la paire n'est plus \u00e9cart\u00e9e, "
+                                   "elle est de nouveau un doublon \u00e0 traiter.");
+    QTest::newRow("not written, no right")
+        << SetAsideStatus(SetAsideChange::kTakenBack, {.failure = no_right})
+        << QStringLiteral(
+               "Paire reprise\u00a0: elle est de nouveau un doublon \u00e0 traiter. Mais le choix "
+               "n'a pas pu \u00eatre enregistr\u00e9 (vous n'avez pas le droit d'\u00e9crire dans "
+               "le dossier C:\\Users\\anne)\u00a0: il ne vaut que jusqu'\u00e0 la fermeture.");
+    QTest::newRow("the system's words in the tool tip")
+        << StatusToolTip(QStringLiteral("Paire reprise."), no_right)
+        << QStringLiteral("Paire reprise.\n(Operation not permitted)");
+    QTest::newRow("kept aside, two lines left out")
+        << SetAsideStatus(SetAsideChange::kSetAside,
+                          {.kept_aside = QStringLiteral("X.txt"), .dropped_lines = 2})
+        << QStringLiteral(
+               "Paire \u00e9cart\u00e9e\u00a0: elle ne sera plus montr\u00e9e (clic droit, "
+               "\u00ab\u00a0Afficher les paires \u00e9cart\u00e9es\u00a0\u00bb pour la revoir). Le "
+               "fichier des paires \u00e9cart\u00e9es \u00e9tait illisible\u00a0: il est "
+               "gard\u00e9 sous le nom X.txt, et un nouveau fichier est commenc\u00e9. 2 lignes "
+               "illisibles du fichier des paires \u00e9cart\u00e9es ont \u00e9t\u00e9 "
+               "laiss\u00e9es de c\u00f4t\u00e9, les autres sont gard\u00e9es.");
+    QTest::newRow("one line unreadable, at a search")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
+                         .guardians = 4,
+                         .pairs = 2,
+                         .set_aside = 1,
+                         .set_aside_skipped = 1})
+        << QStringLiteral(
+               "4 responsables lus, 2 paires de doublons, dont 1 \u00e9cart\u00e9e. 1 ligne du "
+               "fichier des paires \u00e9cart\u00e9es n'a pas pu \u00eatre lue\u00a0: les autres "
+               "paires \u00e9cart\u00e9es le restent.");
+    for (const auto& [cause, words] :
+         {std::pair(FileFailureCause::kFolderMissing,
+                    QStringLiteral("le dossier C:\\Users\\anne est introuvable")),
+          std::pair(FileFailureCause::kDiskFull, QStringLiteral("le disque est plein")),
+          std::pair(FileFailureCause::kBusy,
+                    QStringLiteral("le fichier est occup\u00e9 par une autre fen\u00eatre du "
+                                   "programme")),
+          std::pair(FileFailureCause::kOther,
+                    QStringLiteral("le disque a refus\u00e9 l'\u00e9criture"))}) {
+      QTest::newRow(qPrintable(words))
+          << FailureCauseText({cause, QStringLiteral("C:\\Users\\anne"), QString()}) << words;
+    }
+    QTest::newRow("menu, shown") << SetAsideMenuText(SetAsideMenuEntry::kShow, 1234)
+                                 << QStringLiteral(
+                                        "Afficher les paires \u00e9cart\u00e9es "
+                                        "(1\u202f234)");
+    QTest::newRow("forget one") << ForgetQuestion(1)
+                                << QStringLiteral(
+                                       "Oublier la paire \u00e9cart\u00e9e\u00a0? Elle sera de "
+                                       "nouveau montr\u00e9e \u00e0 chaque recherche.");
+  }
+  void SetAsideSentences() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+  }
+
+  // A text that is no guardians list, and what became of a whole report written to a file.
+  void RefusalAndFileSentences_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("';' columns")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSeparatedColumns, .separator = u';'})
+        << QStringLiteral(
+               "Le texte coll\u00e9 a ses colonnes s\u00e9par\u00e9es par des points-virgules, "
+               "comme un fichier CSV ouvert dans un \u00e9diteur de texte\u00a0: rien n'a "
+               "\u00e9t\u00e9 cherch\u00e9. Ouvrez ce fichier dans le tableur (Excel ou "
+               "LibreOffice Calc), copiez-en les colonnes depuis le tableur, puis cliquez de "
+               "nouveau sur \u00ab\u00a0coller depuis vadrino\u00a0\u00bb.");
+    QTest::newRow("',' columns")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSeparatedColumns, .separator = u','})
+               .section(u',', 0, 0)
+        << QStringLiteral("Le texte coll\u00e9 a ses colonnes s\u00e9par\u00e9es par des virgules");
+    QTest::newRow("saved, a pair left out, a character replaced")
+        << SavedStatus(QStringLiteral("D:\\doublons.txt"), 1, 1)
+        << QStringLiteral(
+               "Rapport complet enregistr\u00e9 dans D:\\doublons.txt. 1 paire \u00e9cart\u00e9e "
+               "n'y figure pas. 1 caract\u00e8re invalide de la liste y est remplac\u00e9 par "
+               "\u00ab\u00a0\uFFFD\u00a0\u00bb.");
+    QTest::newRow("saved, pairs left out, characters replaced")
+        << SavedStatus(QStringLiteral("D:\\doublons.txt"), 3, 2)
+        << QStringLiteral(
+               "Rapport complet enregistr\u00e9 dans D:\\doublons.txt. 3 paires \u00e9cart\u00e9es "
+               "n'y figurent pas. 2 caract\u00e8res invalides de la liste y sont remplac\u00e9s "
+               "par "
+               "\u00ab\u00a0\uFFFD\u00a0\u00bb.");
+    QTest::newRow("not saved, disk full")
+        << SaveFailedStatus(QStringLiteral("D:\\doublons.txt"),
+                            {FileFailureCause::kDiskFull, QStringLiteral("D:\\"),
+                             QStringLiteral("No space left on device")})
+        << QStringLiteral(
+               "Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans D:\\doublons.txt\u00a0: le "
+               "disque est plein.");
+  }
+  void RefusalAndFileSentences() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+  }
 };
 
 QTEST_MAIN(StatusTextTest)

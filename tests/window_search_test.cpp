@@ -3,11 +3,13 @@
 #include "ui/window_search.h"
 
 #include <QBuffer>
+#include <QStringDecoder>
 #include <QtTest>
 #include <string>
 
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
+#include "ui/report_text.h"
 
 class WindowSearchTest : public QObject {
   Q_OBJECT
@@ -55,7 +57,8 @@ class WindowSearchTest : public QObject {
     QFETCH(bool, wide);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(WriteWholeReport(list.toStdString(), wide, buffer, [](double) { return true; }));
+    QVERIFY(
+        WriteWholeReport(list.toStdString(), wide, buffer, [](double) { return true; }).finished);
     const WholeReportSize size = MeasureWholeReport(list.toStdString(), wide);
     QCOMPARE(size.bytes, static_cast<std::uint64_t>(buffer.size()));
     QCOMPARE(size.pairs, static_cast<std::uint64_t>(buffer.data().count("\r\n\r\n")));
@@ -81,7 +84,8 @@ class WindowSearchTest : public QObject {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     int calls = 0;
-    QVERIFY(!WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }));
+    QVERIFY(
+        !WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }).finished);
     QCOMPARE(calls, 3);
     QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
     // Left to run, the progress moves with the pairs: one guardian's pairs all start on the first
@@ -90,9 +94,9 @@ class WindowSearchTest : public QObject {
     QBuffer whole;
     whole.open(QIODevice::WriteOnly);
     QVERIFY(WriteWholeReport(list, false, whole, [&](double done) {
-      progress.append(done);
-      return true;
-    }));
+              progress.append(done);
+              return true;
+            }).finished);
     QVERIFY(std::is_sorted(progress.begin(), progress.end()));
     QVERIFY2(std::abs(progress[progress.size() / 2] - 0.5) < 0.05,
              qPrintable(QString::number(progress[progress.size() / 2])));
@@ -122,15 +126,71 @@ class WindowSearchTest : public QObject {
                               static_cast<std::size_t>(characters),
                               static_cast<std::size_t>(line_characters)};
     try {
-      const std::string report = WindowReport(list, limits).report;
+      const ReportPairs report = WindowReport(list, limits).report;
       QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
-      QCOMPARE(report, std::string("AB\tC\r\nAB\tC\r\n\r\nX\tY\xC3\xA9Z\r\nX\tY\xC3\xA9Z\r\n\r\n"));
+      QCOMPARE(report.Text(), QStringLiteral("AB\tC\nAB\tC\n\nX\tY\u00e9Z\nX\tY\u00e9Z\n"));
     } catch (const ReportTooLarge& refused) {
       QVERIFY2(!refusal.isEmpty(), refused.what());
       QVERIFY2(QString::fromUtf8(refused.what()).contains(refusal), refused.what());
       QVERIFY(QString::fromUtf8(refused.what())
                   .startsWith(QStringLiteral("La recherche a trouv\u00e9 2 paires")));
     }
+  }
+
+  // The whole report written to a file leaves out the pairs set aside, as the box and the copy do,
+  // and is valid UTF-8: a lone surrogate, which a paste can carry, is written as U+FFFD and
+  // counted.
+  void WholeReportLeavesOutAndStaysValid() {
+    const QString lone = QStringLiteral("LE") + QChar(0xD800) + QStringLiteral("GOFF\tAnne");
+    const QString list = QStringLiteral("NOM\tPRENOM\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\n") +
+                         lone + u'\n' + lone + u'\n';
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const WholeReportWritten written = WriteWholeReport(
+        ListBytes(list), false, buffer, [](double) { return true; },
+        [](QStringView first, QStringView second) {
+          return first == u"C\tD\t1" && second == u"C\tD\t2";
+        });
+    QVERIFY(written.finished);
+    QCOMPARE(written.left_out, 1u);
+    QCOMPARE(written.replaced, 2u);
+    const QByteArray expected =
+        "\xEF\xBB\xBF"
+        "A\tB\t1\r\nA\tB\t2\r\n\r\nLE\xEF\xBF\xBDGOFF\tAnne\r\nLE\xEF\xBF\xBDGOFF\tAnne\r\n\r\n";
+    QCOMPARE(buffer.data(), expected);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(buffer.data());
+    QVERIFY(!utf8.hasError());
+  }
+
+  // A text that is no guardians list gets no report at all, whatever repeats in it; a CSV file's
+  // text, its columns separated by ';' or ',', is told apart from prose with commas.
+  void TextThatIsNoListGetsNoReport_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("list_like");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("a TAB list") << QStringLiteral("NOM\tPRENOM\nA\tB\nA\tB\n") << true << QString();
+    QTest::newRow("';' columns") << QStringLiteral(
+                                        "NOM;PRENOM;VILLE\nDUPONT;Jean;Brest\nDUPONT;Jean;Brest\n")
+                                 << false << QStringLiteral(";");
+    QTest::newRow("',' columns") << QStringLiteral(
+                                        "NOM,PRENOM\r\nDUPONT,Jean\r\nDUPONT,Jean\r\n\r\n")
+                                 << false << QStringLiteral(",");
+    QTest::newRow("prose with commas")
+        << QStringLiteral("Bonjour,\nVoici le compte rendu.\nBonjour,\nCordialement\n") << false
+        << QString();
+    QTest::newRow("one ';' line") << QStringLiteral("NOM;PRENOM\nDUPONT Jean\nDUPONT Jean\n")
+                                  << false << QString();
+  }
+  void TextThatIsNoListGetsNoReport() {
+    QFETCH(QString, text);
+    QFETCH(bool, list_like);
+    QFETCH(QString, separator);
+    const WindowSearch found = WindowReport(ListBytes(text), kWindowLimits);
+    QCOMPARE(found.list_like, list_like);
+    QCOMPARE(found.separator.isNull() ? QString() : QString(found.separator), separator);
+    QCOMPARE(found.report.empty(), !list_like);
+    QCOMPARE(found.pairs, list_like ? 1u : 0u);
   }
 };
 

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
 #include <exception>
@@ -17,6 +19,8 @@
 #include <tuple>
 
 #include "ui/report_html.h"
+#include "ui/report_marks.h"
+#include "ui/report_text.h"
 #include "ui/save_report.h"
 #include "ui/screen_fit.h"
 #include "ui/status_text.h"
@@ -138,6 +142,8 @@ TForm1::TForm1(Search search, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  // The box's undo steps call back into the form: gone before the form is.
+  ui_->Memo2->document()->clearUndoRedoStacks();
   // The controls are deleted after this part of the form is gone: nothing they signal while they
   // go (the report box repaints as it closes) may reach it, nor any event they are sent.
   for (QObject* child : findChildren<QObject*>()) {
@@ -158,9 +164,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
         (pasted->hasFormat(kReportFormat) ||
          (!last_copied_.isEmpty() && SameButForCarriageReturns(text, last_copied_)))) {
       // Kept only if the box still shows it: the user may have emptied or changed the box since.
-      const std::unique_ptr<QTextDocument> without_set_aside = CopiedDocument();
-      const QString shown = WithoutCarriageReturns(
-          ClipboardText(without_set_aside ? *without_set_aside : *ui_->Memo2->document()));
+      const QString shown = WithoutCarriageReturns(ClipboardText(CopiedBox().lines));
       const bool kept = !shown.isEmpty() && SameButForCarriageReturns(text, shown);
       SearchOutcome outcome;
       outcome.kind =
@@ -168,7 +172,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    memo1_ = ListBytes(text);
+    memo1_ = std::make_shared<const std::string>(ListBytes(text));
     SearchHeldList();
   });
 }
@@ -177,66 +181,188 @@ void TForm1::SearchHeldList() {
   SearchOutcome outcome;
   outcome.wide = ui_->CheckBox1->isChecked();
   outcome.edits_replaced = ui_->Memo2->document()->isModified();
+  // Another window may have set pairs aside since.
+  set_aside_.Reload();
+  outcome.set_aside_unreadable = set_aside_.unreadable();
+  outcome.set_aside_skipped = set_aside_.skipped_lines();
+  const std::shared_ptr<const std::string> list =
+      memo1_ ? memo1_ : std::make_shared<const std::string>();
+  std::shared_ptr<View> view;
+  QString text;
   try {
-    WindowSearch found;
-    {
-      // A large list takes seconds, during which the window cannot answer: say so with the cursor.
-      const WaitCursor wait_cursor;
-      found = search_(memo1_, outcome.wide);
-      shown_set_aside_ = ShowReport(found);
-      outcome.set_aside = shown_set_aside_;
-      shown_search_ = std::move(found);
-    }
-    const WindowSearch& shown = shown_search_;
-    outcome.kind = memo1_.empty()     ? SearchOutcome::Kind::kNoText
-                   : !shown.list_like ? SearchOutcome::Kind::kNotAList
-                                      : SearchOutcome::Kind::kSearched;
-    outcome.guardians = shown.guardians;
-    outcome.pairs = shown.pairs;
-    outcome.header_guardian = QString::fromStdString(shown.header_guardian);
-    outcome.set_aside_unreadable = set_aside_.unreadable();
+    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
+    const WaitCursor wait_cursor;
+    auto found = std::make_shared<const WindowSearch>(search_(*list, outcome.wide));
+    std::tie(view, text) = MakeView(list, outcome.wide, found, false, outcome.set_aside);
+    outcome.kind = list->empty()                ? SearchOutcome::Kind::kNoText
+                   : !found->separator.isNull() ? SearchOutcome::Kind::kSeparatedColumns
+                   : !found->list_like          ? SearchOutcome::Kind::kNotAList
+                                                : SearchOutcome::Kind::kSearched;
+    outcome.separator = found->separator;
+    outcome.guardians = found->guardians;
+    outcome.pairs = found->pairs;
+    outcome.header_guardian = QString::fromStdString(found->header_guardian);
   } catch (const ReportTooLarge& refused) {
-    shown_search_ = WindowSearch();
-    shown_set_aside_ = ShowReport(shown_search_);
+    // Nothing shown, nothing to copy: the copy button stays as it was.
+    std::uint64_t none = 0;
+    std::tie(view, text) =
+        MakeView(list, outcome.wide, std::make_shared<const WindowSearch>(), false, none);
     outcome.kind = SearchOutcome::Kind::kTooLarge;
     outcome.guardians = refused.guardians();
     outcome.pairs = refused.pairs();
     outcome.more = refused.more();
-    SetStatus(SearchStatus(outcome));
+    view->status = SearchStatus(outcome);
+    ShowView(view, text);
     searched_ = true;
     OfferToSaveReport(refused);
     refused_status_ = ui_->StatusBar1->text();
-    return;  // nothing shown to copy: the copy button stays as it was
+    return;
   }
+  view->status = SearchStatus(outcome);
+  ShowView(view, text);
   searched_ = true;
   refused_status_.clear();
   ui_->SpeedButton2->setEnabled(true);
-  SetStatus(SearchStatus(outcome));
+}
+
+std::pair<std::shared_ptr<TForm1::View>, QString> TForm1::MakeView(
+    std::shared_ptr<const std::string> list, bool wide, std::shared_ptr<const WindowSearch> found,
+    bool show_set_aside, std::uint64_t& set_aside) const {
+  auto view = std::make_shared<View>();
+  view->list = std::move(list);
+  view->wide = wide;
+  view->known = std::make_shared<const ShownPairs>(found->report);
+  view->show_set_aside = show_set_aside;
+  const ReportPairs& report = found->report;
+  set_aside = 0;
+  QString text;
+  if (set_aside_.empty()) {
+    text = report.Text();
+  } else {
+    text = report.Text([&](std::size_t pair) {
+      const bool aside = set_aside_.Contains(report.First(pair), report.Second(pair));
+      set_aside += aside;
+      return !aside || show_set_aside;
+    });
+  }
+  view->found = std::move(found);
+  // Tab stops that fit the widest field of each column: a long surname would otherwise push the
+  // rest of its line one column to the right of the lines around it.
+  CharacterWidths widths(ui_->Memo2->font());
+  view->tab_stops = ColumnTabStops(WithStandIns(text), std::ref(widths), 2 * widths(u' '));
+  return {std::move(view), std::move(text)};
+}
+
+namespace {
+
+// A step of the report box's undo history that is not the box's text: what the form must do when
+// Ctrl+Z, or Ctrl+Y, passes over it.
+class FormStep : public QAbstractUndoItem {
+ public:
+  explicit FormStep(std::function<void(bool undo)> step) : step_(std::move(step)) {}
+  void undo() override { step_(true); }
+  void redo() override { step_(false); }
+
+ private:
+  std::function<void(bool undo)> step_;
+};
+
+}  // namespace
+
+void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
+  QTextDocument* document = ui_->Memo2->document();
+  const bool edited = document->isModified();
+  // The last edited report is one Ctrl+Z behind the unedited report shown: brought back first, so
+  // that it stays one Ctrl+Z behind the new one, and nothing older is kept.
+  const bool edited_behind = !edited && !behind_token_.expired();
+  std::shared_ptr<const View> before = view_;
+  if (edited_behind) {
+    before = behind_;
+    replaying_ = true;
+    while (document->isUndoAvailable()) document->undo();
+    replaying_ = false;
+  }
+  // Off and on again: the history goes, and so does every text it held.
+  document->setUndoRedoEnabled(false);
+  document->setUndoRedoEnabled(true);
+  behind_.reset();
+
+  QTextOption option = document->defaultTextOption();
+  option.setTabArray(view->tab_stops);
+  document->setDefaultTextOption(option);
+  highlighted_ = {-1, -1};
+  if ((edited || edited_behind) && before != nullptr) {
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(WithStandIns(text));
+    MarkStandIns(*document, text);
+    auto token = std::make_shared<int>();
+    behind_token_ = token;
+    behind_ = before;
+    document->appendUndoItem(new FormStep([this, before, view, token](bool undo) {
+      if (!replaying_) ApplyView(undo ? before : view);
+    }));
+    cursor.endEditBlock();
+    ui_->Memo2->moveCursor(QTextCursor::Start);
+  } else {
+    // Set once, whole: appending pair by pair would lay the box out again for every pair.
+    ui_->Memo2->setPlainText(WithStandIns(text));
+    // Part of showing the report, not an edit to undo.
+    document->setUndoRedoEnabled(false);
+    MarkStandIns(*document, text);
+    document->setUndoRedoEnabled(true);
+  }
+  document->setModified(false);
+  ApplyView(std::move(view));
+  HighlightShownPairs();
+}
+
+void TForm1::ApplyView(std::shared_ptr<const View> view) {
+  QTextDocument* document = ui_->Memo2->document();
+  QTextOption option = document->defaultTextOption();
+  if (option.tabArray() != view->tab_stops) {
+    option.setTabArray(view->tab_stops);
+    document->setDefaultTextOption(option);
+  }
+  if (view->list) memo1_ = view->list;
+  if (ui_->CheckBox1->isChecked() != view->wide) {
+    const QSignalBlocker quiet(ui_->CheckBox1);
+    ui_->CheckBox1->setChecked(view->wide);
+    QSettings().setValue(kWideSetting, view->wide);
+  }
+  SetStatus(view->status, view->status_tip);
+  view_ = std::move(view);
+  highlighted_ = {-1, -1};
+  QMetaObject::invokeMethod(
+      this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
 }
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
-    const std::unique_ptr<QTextDocument> without_set_aside = CopiedDocument();
-    const QTextDocument& memo = without_set_aside ? *without_set_aside : *ui_->Memo2->document();
-    const QString text = ClipboardText(memo);
-    // As a Windows edit box with nothing selected: an empty report copies nothing, so the list the
-    // user copied in Vadrino stays on the clipboard.
-    if (text.isEmpty()) {
-      // After a refusal the box is empty because the report was too large, not because there is
-      // no pair: the refusal stays said.
-      SetStatus(refused_status_.isEmpty() ? CopyStatus(0, 0)
-                                          : refused_status_ + u' ' + CopyAfterRefusalStatus());
+    const BoxReading box = CopiedBox();
+    if (box.lines.isEmpty()) {
+      // Nothing to copy: the clipboard keeps what was there, the list copied in Vadrino perhaps.
+      SetStatus(refused_status_.isEmpty()
+                    ? CopyStatus(0, 0)
+                    : QStringLiteral("%1 %2").arg(refused_status_, CopyAfterRefusalStatus()));
       return;
     }
+    const QString text = ClipboardText(box.lines);
     auto* data = new QMimeData;
     data->setText(text);
-    // A spreadsheet pastes the table rather than the text, each cell kept as the list had it.
-    const std::optional<QString> table = ReportHtml(memo, shown_pairs_);
+    // Spreadsheets paste the table in preference to the text, each cell kept as text.
+    const std::optional<QString> table = ReportHtml(box);
     if (table) data->setHtml(*table);
-    data->setData(kReportFormat, QByteArrayLiteral("1"));
+    data->setData(kReportFormat, QByteArray());
     QApplication::clipboard()->setMimeData(data);
+    // Nothing left selected: one stray key would replace the whole report.
+    QTextCursor cursor = ui_->Memo2->textCursor();
+    cursor.clearSelection();
+    ui_->Memo2->setTextCursor(cursor);
     last_copied_ = WithoutCarriageReturns(text);
-    SetStatus(CopyStatus(PairCount(memo), ClipboardLineCount(memo), table.has_value()));
+    SetStatus(CopyStatus(box.pairs.size(), static_cast<std::uint64_t>(box.lines.size()),
+                         table.has_value()));
   });
 }
 
@@ -258,171 +384,153 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
-std::uint64_t TForm1::ShowReport(const WindowSearch& found) {
-  QString report = MemoText(found.report);
-  std::vector<bool> wide_only = found.wide_only;
-  std::uint64_t set_aside = 0;
-  if (!set_aside_.empty()) {
-    // The pairs set aside leave the report, unless asked for (and then greyed).
-    QString kept;
-    std::vector<bool> kept_wide_only;
-    qsizetype start = 0;
-    for (const bool wide : found.wide_only) {
-      const qsizetype first_end = report.indexOf(u'\n', start);
-      const qsizetype second_end = report.indexOf(u'\n', first_end + 1);
-      if (first_end < 0 || second_end < 0) break;
-      const bool aside = set_aside_.Contains(
-          QStringView(report).sliced(start, first_end - start),
-          QStringView(report).sliced(first_end + 1, second_end - first_end - 1));
-      set_aside += aside;
-      if (!aside || show_set_aside_) {
-        if (!kept.isEmpty()) kept += u'\n';
-        kept += QStringView(report).sliced(start, second_end + 1 - start);
-        kept_wide_only.push_back(wide);
-      }
-      start = second_end + 2;
-    }
-    report = std::move(kept);
-    wide_only = std::move(kept_wide_only);
+BoxReading TForm1::CopiedBox() const {
+  static const ShownPairs kNoPairs;
+  const ShownPairs& known = view_ ? *view_->known : kNoPairs;
+  if (set_aside_.empty()) return ReadBox(*ui_->Memo2->document(), known);
+  return ReadBox(*ui_->Memo2->document(), known, [this](QStringView first, QStringView second) {
+    return set_aside_.Contains(first, second);
+  });
+}
+
+void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
+  const SetAsidePairs::Written written = set_aside_.SetAside(first, second);
+  const QString status = SetAsideStatus(
+      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written);
+  SetStatus(status, StatusToolTip(status, written.failure));
+  if (view_->show_set_aside) {
+    highlighted_ = {-1, -1};
+    HighlightShownPairs();
+    return;
   }
-  const QString text = WithStandIns(report);
+  // Every place the pair stands, with its empty line, the same lines a copy would leave out.
   QTextDocument* document = ui_->Memo2->document();
-  // Edits, or an earlier report that Ctrl+Z would bring back: replaced as an edit, undoable, and
-  // the pairs of the earlier reports still known, so that what comes back is marked as before.
-  const bool undoable = document->isModified() || document->isUndoAvailable();
-  if (!undoable) shown_pairs_.Clear();
-  qsizetype start = 0;
-  for (const bool wide : wide_only) {
-    // Each pair is two lines and an empty one.
-    const qsizetype first_end = text.indexOf(u'\n', start);
-    const qsizetype second_end = text.indexOf(u'\n', first_end + 1);
-    if (first_end < 0 || second_end < 0) break;
-    shown_pairs_.Add(QStringView(text).sliced(start, first_end - start),
-                     QStringView(text).sliced(first_end + 1, second_end - first_end - 1), wide);
-    start = second_end + 2;
-  }
-  // Tab stops that fit the widest field of each column: a long surname would otherwise push the
-  // rest of its line one column to the right of the lines around it.
-  CharacterWidths widths(ui_->Memo2->font());
-  QTextOption option = document->defaultTextOption();
-  option.setTabArray(ColumnTabStops(text, std::ref(widths), 2 * widths(u' ')));
-  document->setDefaultTextOption(option);
-  highlighted_ = {-1, -1};
-  if (undoable) {
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    MarkStandIns(*document, report);
-    cursor.endEditBlock();
-    ui_->Memo2->moveCursor(QTextCursor::Start);
-  } else {
-    // Set once, whole: appending pair by pair would lay the box out again for every pair.
-    ui_->Memo2->setPlainText(text);
-    // Part of showing the report, not an edit to undo.
-    document->setUndoRedoEnabled(false);
-    MarkStandIns(*document, report);
-    document->setUndoRedoEnabled(true);
-  }
-  document->setModified(false);
-  HighlightShownPairs();
-  return set_aside;
-}
-
-bool TForm1::IsSetAside(const QTextBlock& first) const {
-  return !set_aside_.empty() && set_aside_.Contains(CopiedLine(first), CopiedLine(first.next()));
-}
-
-std::unique_ptr<QTextDocument> TForm1::CopiedDocument() const {
-  const QTextDocument* memo = ui_->Memo2->document();
-  if (!show_set_aside_ || set_aside_.empty()) return nullptr;
-  std::unique_ptr<QTextDocument> copied(memo->clone());
-  // From the end, so that the places still to remove stay where they were.
-  QList<std::pair<int, int>> removed;  // where each pair set aside and its empty line start and end
-  for (QTextBlock block = copied->begin(); block.isValid(); block = block.next()) {
-    if (!StartsAPair(block) || !IsSetAside(block)) continue;
-    const QTextBlock after = block.next().next();  // the empty line, or a note typed there
-    if (after.isValid() && after.length() == 1 && after.next().isValid()) {
-      removed.append({block.position(), after.next().position()});
-    } else if (after.isValid() && after.length() == 1) {
-      // The last pair: the line break before it goes, the empty line stays last.
-      removed.append({std::max(block.position() - 1, 0), after.position() - 1});
-    } else {
-      removed.append({block.position(), block.next().position() + block.next().length()});
+  const BoxReading box = ReadBox(*document, *view_->known);
+  const std::vector<bool> gone = LinesLeftOut(
+      box.lines.size(), box.pairs,
+      [&](const BoxPair& pair) {
+        return box.lines[pair.line] == first && box.lines[pair.line + 1] == second;
+      },
+      [&](qsizetype line) { return box.lines[line].isEmpty(); });
+  const bool edited = document->isModified();
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  // From the bottom, so that the blocks above keep their places.
+  for (qsizetype end = box.lines.size(); end > 0;) {
+    if (!gone[end - 1]) {
+      --end;
+      continue;
     }
-  }
-  for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
-    QTextCursor cursor(copied.get());
-    cursor.setPosition(it->first);
-    cursor.setPosition(it->second, QTextCursor::KeepAnchor);
+    qsizetype start = end - 1;
+    while (start > 0 && gone[start - 1]) --start;
+    const QTextBlock first_gone = document->findBlockByNumber(static_cast<int>(start));
+    if (end < box.lines.size()) {
+      cursor.setPosition(first_gone.position());
+      cursor.setPosition(document->findBlockByNumber(static_cast<int>(end)).position(),
+                         QTextCursor::KeepAnchor);
+    } else {
+      // Down to the last line: the line break before it goes instead of the one after.
+      cursor.setPosition(std::max(first_gone.position() - 1, 0));
+      cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
     cursor.removeSelectedText();
+    end = start;
   }
-  return copied;
+  // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
+  document->appendUndoItem(new FormStep([this, first, second](bool undo) {
+    if (replaying_) return;
+    const SetAsidePairs::Written again =
+        undo ? set_aside_.TakeBack(first, second) : set_aside_.SetAside(first, second);
+    const QString said =
+        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again);
+    SetStatus(said, StatusToolTip(said, again.failure));
+  }));
+  cursor.endEditBlock();
+  // A judgment, not an edit of the report: a search then replaces the box as if it were untouched.
+  if (!edited) document->setModified(false);
 }
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   menu->addSeparator();
-  // The pair of the line clicked: its first line, or the one before.
-  QTextBlock block = memo->cursorForPosition(pos).block();
-  if (!StartsAPair(block)) block = block.previous();
-  const bool a_pair = block.isValid() && StartsAPair(block) &&
-                      shown_pairs_.WideOnly(block.text(), block.next().text()).has_value();
-  const bool aside = a_pair && IsSetAside(block);
-  QAction* judge = menu->addAction(aside ? QStringLiteral("C'est un doublon")
-                                         : QStringLiteral("Ce n'est pas un doublon"));
+  static const ShownPairs kNoPairs;
+  const ShownPairs& known = view_ ? *view_->known : kNoPairs;
+  // The pair of the line clicked, either of its lines.
+  const QTextBlock block = PairOf(memo->cursorForPosition(pos).block(), known);
+  const bool a_pair = block.isValid();
+  const QString first = a_pair ? CopiedLine(block) : QString();
+  const QString second = a_pair ? CopiedLine(block.next()) : QString();
+  const bool aside = a_pair && set_aside_.Contains(first, second);
+  QAction* judge = menu->addAction(aside ? SetAsideMenuText(SetAsideMenuEntry::kTakeBack)
+                                         : SetAsideMenuText(SetAsideMenuEntry::kSetAside));
   judge->setEnabled(a_pair);
-  QAction* show = menu->addAction(
-      show_set_aside_ ? QStringLiteral("Masquer les paires \u00e9cart\u00e9es")
-                      : QStringLiteral("Afficher les paires \u00e9cart\u00e9es (%1)")
-                            .arg(FrenchNumber(shown_set_aside_)));
-  show->setEnabled(show_set_aside_ || shown_set_aside_ > 0);
-  QAction* forget = menu->addAction(QStringLiteral("Oublier les paires \u00e9cart\u00e9es"));
+  const bool shown = view_ && view_->show_set_aside;
+  std::uint64_t in_report = 0;
+  if (view_ && !set_aside_.empty()) {
+    const ReportPairs& report = view_->found->report;
+    for (std::size_t pair = 0; pair < report.size(); ++pair) {
+      in_report += set_aside_.Contains(report.First(pair), report.Second(pair));
+    }
+  }
+  QAction* show = menu->addAction(shown ? SetAsideMenuText(SetAsideMenuEntry::kHide)
+                                        : SetAsideMenuText(SetAsideMenuEntry::kShow, in_report));
+  show->setEnabled(shown || in_report > 0);
+  QAction* forget = menu->addAction(SetAsideMenuText(SetAsideMenuEntry::kForget));
   forget->setEnabled(!set_aside_.empty());
   const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
-  if (chosen == nullptr) return;
+  if (chosen == nullptr || !view_) return;
   RunCommand([&] {
-    QString failure;
-    SetAsideChange change;
+    if (chosen == judge && !aside) {
+      SetAsideFromBox(first, second);
+      return;
+    }
     if (chosen == judge) {
-      const QString first = CopiedLine(block), second = CopiedLine(block.next());
-      const bool written = aside ? set_aside_.TakeBack(first, second, failure)
-                                 : set_aside_.SetAside(first, second, failure);
-      if (written) failure.clear();
-      change = aside ? SetAsideChange::kTakenBack : SetAsideChange::kSetAside;
-    } else if (chosen == show) {
-      show_set_aside_ = !show_set_aside_;
-      change = show_set_aside_ ? SetAsideChange::kShown : SetAsideChange::kHidden;
+      // Taken back from the pairs shown greyed: it stays where it is, now marked as a pair to
+      // deal with.
+      const SetAsidePairs::Written written = set_aside_.TakeBack(first, second);
+      const QString status = SetAsideStatus(SetAsideChange::kTakenBack, written);
+      SetStatus(status, StatusToolTip(status, written.failure));
+      highlighted_ = {-1, -1};
+      HighlightShownPairs();
+      return;
+    }
+    SetAsideChange change;
+    SetAsidePairs::Written written;
+    bool show_set_aside = view_->show_set_aside;
+    if (chosen == show) {
+      show_set_aside = !show_set_aside;
+      change = show_set_aside ? SetAsideChange::kShown : SetAsideChange::kHidden;
     } else if (chosen == forget) {
       if (QMessageBox::question(
-              this, QApplication::applicationName(),
-              QStringLiteral("Oublier les %1\u00a0? Elles seront de nouveau montr\u00e9es \u00e0 "
-                             "chaque recherche.")
-                  .arg(Counted(set_aside_.size(), QStringLiteral("paire \u00e9cart\u00e9e"),
-                               QStringLiteral("paires \u00e9cart\u00e9es"))),
+              this, QApplication::applicationName(), ForgetQuestion(set_aside_.size()),
               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return;
       }
-      if (set_aside_.Forget(failure)) failure.clear();
-      show_set_aside_ = false;
+      written = set_aside_.Forget();
+      show_set_aside = false;
       change = SetAsideChange::kForgotten;
     } else {
       return;  // one of the box's own entries, done by the box
     }
-    shown_set_aside_ = ShowReport(shown_search_);
-    SetStatus(SetAsideStatus(change, failure));
+    std::uint64_t set_aside = 0;
+    auto [view, text] = MakeView(view_->list, view_->wide, view_->found, show_set_aside, set_aside);
+    view->status = SetAsideStatus(change, written);
+    view->status_tip = StatusToolTip(view->status, written.failure);
+    ShowView(std::move(view), text);
   });
 }
 
 void TForm1::HighlightShownPairs() {
   QPlainTextEdit* memo = ui_->Memo2;
+  if (!view_) return;
   const int first = memo->cursorForPosition(QPoint(0, 0)).blockNumber();
   const int last = memo->cursorForPosition(QPoint(0, memo->viewport()->height())).blockNumber();
   // Setting the highlights asks for a repaint, which comes back here: only a scroll, an edit or a
   // new report makes new ones.
   if (std::pair(first, last) == highlighted_) return;
   highlighted_ = {first, last};
+  const ShownPairs& known = *view_->known;
   QList<QTextEdit::ExtraSelection> marks;
   QTextCharFormat differs;
   differs.setForeground(QColor(kDifferingColour));
@@ -432,17 +540,22 @@ void TForm1::HighlightShownPairs() {
   QTextCharFormat set_aside;
   set_aside.setForeground(QColor(kSetAsideColour));
   set_aside.setProperty(QTextFormat::FullWidthSelection, true);
-  // From the line before the first shown: it may start a pair whose second line is shown.
+  // From the line before the first shown, which may start a pair whose second line is shown; from
+  // the pair's first line where it is a second line itself.
   QTextBlock block = memo->document()->findBlockByNumber(std::max(first - 1, 0));
-  for (; block.isValid() && block.blockNumber() <= last; block = block.next()) {
-    if (!StartsAPair(block)) continue;
+  if (const QTextBlock pair = PairOf(block, known); pair.isValid()) block = pair;
+  while (block.isValid() && block.blockNumber() <= last) {
+    const std::optional<bool> wide_only = PairAt(block, known);
+    if (!wide_only) {
+      block = block.next();
+      continue;
+    }
     const QTextBlock second = block.next();
-    const QString first_line = block.text();
-    const QString second_line = second.text();
-    const std::optional<bool> wide_only = shown_pairs_.WideOnly(first_line, second_line);
-    if (!wide_only) continue;  // edited, or put together by an edit: no pair of the search
-    if (show_set_aside_ && IsSetAside(block)) {
+    const QString first_line = CopiedLine(block);
+    const QString second_line = CopiedLine(second);
+    if (view_->show_set_aside && set_aside_.Contains(first_line, second_line)) {
       for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), set_aside});
+      block = second.next();
       continue;
     }
     if (*wide_only) {
@@ -465,14 +578,22 @@ void TForm1::HighlightShownPairs() {
         start = end + 1;
       }
     }
+    block = second.next();
   }
   memo->setExtraSelections(marks);
 }
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
+  LeaveOut set_aside;
+  if (!set_aside_.empty()) {
+    set_aside = [this](QStringView first, QStringView second) {
+      return set_aside_.Contains(first, second);
+    };
+  }
   SaveWholeReport(
-      this, refused, memo1_, ui_->CheckBox1->isChecked(),
-      [this](const QString& status) { SetStatus(status); }, ui_->StatusBar1->text());
+      this, refused, *memo1_, ui_->CheckBox1->isChecked(), set_aside,
+      [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
+      ui_->StatusBar1->text());
 }
 
 void TForm1::FitOnItsScreen() {
@@ -520,10 +641,10 @@ void TForm1::showEvent(QShowEvent* event) {
   QTimer::singleShot(250, this, [this] { FitOnItsScreen(); });
 }
 
-void TForm1::SetStatus(const QString& status) {
+void TForm1::SetStatus(const QString& status, const QString& tip) {
   ui_->StatusBar1->setText(status);
   // The line is as wide as the window: a long sentence in a narrow window is read whole here.
-  ui_->StatusBar1->setToolTip(status);
+  ui_->StatusBar1->setToolTip(tip.isEmpty() ? status : tip);
 }
 
 void TForm1::RunCommand(const std::function<void()>& command) {

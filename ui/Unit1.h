@@ -21,8 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/report_marks.h"
-#include "ui/report_text.h"
+#include "ui/box_reading.h"
 #include "ui/set_aside.h"
 #include "ui/window_search.h"
 
@@ -60,13 +59,26 @@ class TForm1 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  /// What the report box shows, and how: the search whose pairs it holds, its columns and its
+  /// status. Ctrl+Z, which brings back an earlier report, brings back its view whole.
+  struct View {
+    std::shared_ptr<const std::string> list;  // the list searched (UTF-8)
+    bool wide = false;                        // by the wider search
+    std::shared_ptr<const WindowSearch> found;
+    std::shared_ptr<const ShownPairs> known;  // its pairs, by their text
+    bool show_set_aside = false;              // the pairs set aside shown, greyed, to be reviewed
+    QList<qreal> tab_stops;
+    QString status;
+    QString status_tip;
+  };
+
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
   /// duplicate pairs, then allows copying. The report this window copied is not searched again.
   void SpeedButton1Click();
   /// Paste and search from `pasted`: the clipboard's content, or what was pasted into the box.
   void PasteAndSearch(const QMimeData* pasted);
-  /// Copy: puts the report box's text, as it stands, on the clipboard. Nothing is left selected,
-  /// where one stray key would erase the whole report.
+  /// Copy: puts the report box's text, as it stands, on the clipboard, but for the pairs set aside.
+  /// Nothing is left selected, where one stray key would erase the whole report.
   void SpeedButton2Click();
   /// The help toggle: the help panel over the report, or the report and its two commands.
   void SpeedButton3Click();
@@ -74,18 +86,31 @@ class TForm1 : public QWidget {
   /// Searches the held list again, the wider search or not as the check box says, and shows what
   /// it found.
   void SearchHeldList();
-  /// Shows the report `found` in the box, its columns lined up, without the pairs set aside unless
-  /// they are asked for. A report the user edited is replaced as an edit of the box would be, so
-  /// that Ctrl+Z brings it back. Returns how many of its pairs are set aside.
-  std::uint64_t ShowReport(const WindowSearch& found);
+  /// A view of `found`, the search of `list`, laid out for the box: its text without the pairs set
+  /// aside unless `show_set_aside`, and its columns. Returns the view and its text, before the
+  /// stand-ins of the characters the box would take for line breaks; counts in `set_aside` the
+  /// pairs set aside.
+  std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const std::string> list,
+                                                     bool wide,
+                                                     std::shared_ptr<const WindowSearch> found,
+                                                     bool show_set_aside,
+                                                     std::uint64_t& set_aside) const;
+  /// Puts `view` with its `text` in the box, stand-ins and all. A report the user edited is
+  /// replaced as an edit of the box, so that Ctrl+Z brings it back with its view; so is the last
+  /// edited report while the report that replaced it is left unedited. The box keeps no older
+  /// report: a day of searches would pile them up in memory.
+  void ShowView(std::shared_ptr<const View> view, const QString& text);
+  /// Makes `view` the one the box shows: its columns, its status, the list and the check box it
+  /// was searched with.
+  void ApplyView(std::shared_ptr<const View> view);
   /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
   /// back, shows the pairs set aside or forgets them.
   void ShowMemoMenu(const QPoint& pos);
-  /// The report box as the copy takes it: without the pairs set aside, which the box shows greyed
-  /// only when asked to. The box's own document when it holds none of them.
-  std::unique_ptr<QTextDocument> CopiedDocument() const;
-  /// Whether the pair whose first line is `first` is set aside.
-  bool IsSetAside(const QTextBlock& first) const;
+  /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
+  /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
+  void SetAsideFromBox(const QString& first, const QString& second);
+  /// The box read back as the copy takes it: without the pairs set aside.
+  BoxReading CopiedBox() const;
   /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the
   /// pairs that only the wider search finds. Only what is shown: a report has up to 600,000 lines.
   void HighlightShownPairs();
@@ -100,25 +125,25 @@ class TForm1 : public QWidget {
   /// The tool bar's controls from left to right: paste-and-search, help, copy, the check box.
   std::array<QWidget*, 4> ToolBarControls() const;
 
-  /// Says `status` on the status line.
-  void SetStatus(const QString& status);
+  /// Says `status` on the status line; its tool tip says `tip`, the status itself where empty.
+  void SetStatus(const QString& status, const QString& tip = {});
 
   /// Runs `command`; a failure shows its message instead of ending the program.
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::string memo1_;             // the pasted list, kept until the next paste
+  std::shared_ptr<const std::string> memo1_;  // the pasted list, kept until the next paste
   QString last_copied_;           // what the copy button last put on the clipboard, without its CRs
   QString refused_status_;        // the status of the last search, when its report was refused
   bool fitted_ = false;           // placed on its screen with its real frame
   bool searched_ = false;         // a list is held, searched at least once
   QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
-  ShownPairs shown_pairs_;        // the pairs the searches put in the box, to mark them
   SetAsidePairs set_aside_;       // the pairs judged not to be duplicates, kept between runs
-  bool show_set_aside_ = false;   // the pairs set aside shown, greyed, to be reviewed
-  WindowSearch shown_search_;     // the search whose report the box shows, to show it again
-  std::uint64_t shown_set_aside_ = 0;        // of its pairs, those set aside
+  std::shared_ptr<const View> view_;    // what the box shows
+  std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
+  std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
+  bool replaying_ = false;              // undoing the box's steps to replace them, not the user
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 

@@ -2,10 +2,9 @@
 
 #include <QColor>
 #include <QStringView>
-#include <QTextBlock>
 #include <vector>
 
-#include "ui/report_text.h"
+#include "ui/report_marks.h"
 
 namespace {
 
@@ -98,34 +97,25 @@ void AppendRow(QString& html, QStringView line, const std::vector<bool>& differi
 
 }  // namespace
 
-std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& pairs,
-                                  qsizetype largest) {
-  if (memo.isEmpty()) return std::nullopt;
+std::optional<QString> ReportHtml(const BoxReading& box, qsizetype largest) {
+  if (box.lines.isEmpty()) return std::nullopt;
   // At least the characters and a cell per line: a report far beyond `largest` is known at once,
   // without writing the part of it that fits.
   constexpr qsizetype kLeastPerLine = 44;  // <tr>, one <td ...></td>, </tr> and a line break
-  const qsizetype characters = memo.characterCount() - memo.blockCount();  // no line breaks
-  if (characters + memo.blockCount() * kLeastPerLine > largest) return std::nullopt;
+  qsizetype least = 0;
+  for (const QString& line : box.lines) least += line.size() + kLeastPerLine;
+  if (least > largest) return std::nullopt;
   QString html = kHead;
   const std::vector<bool> outside_a_pair;
   std::vector<bool> differing;
-  bool wide = false;
-  int pair_lines_left = 0;  // of the pair being written, counting this line
-  for (QTextBlock block = memo.begin(); block.isValid(); block = block.next()) {
-    const QString line = block.text();  // as shown, which the marks know
-    const QString copied = CopiedLine(block);
-    // As the window marks them: whole pairs the search reported, wherever edits left them.
-    if (pair_lines_left == 0 && StartsAPair(block)) {
-      const QString second = block.next().text();
-      if (const std::optional<bool> wide_only = pairs.WideOnly(line, second)) {
-        differing = DifferingColumns(line, second);
-        wide = *wide_only;
-        pair_lines_left = 2;
-      }
+  auto pair = box.pairs.begin();
+  for (qsizetype k = 0; k < box.lines.size(); ++k) {
+    if (pair != box.pairs.end() && pair->line + 1 < k) ++pair;
+    const bool in_pair = pair != box.pairs.end() && (k == pair->line || k == pair->line + 1);
+    if (in_pair && k == pair->line) {
+      differing = DifferingColumns(box.lines[k], box.lines[k + 1]);
     }
-    AppendRow(html, copied, pair_lines_left > 0 ? differing : outside_a_pair,
-              pair_lines_left > 0 && wide);
-    if (pair_lines_left > 0) --pair_lines_left;
+    AppendRow(html, box.lines[k], in_pair ? differing : outside_a_pair, in_pair && pair->wide_only);
     if (html.size() > largest) return std::nullopt;
   }
   html += kTail;

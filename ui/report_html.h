@@ -10,10 +10,9 @@
 #define DURORUDI_UI_REPORT_HTML_H_
 
 #include <QString>
-#include <QTextDocument>
 #include <optional>
 
-#include "ui/report_marks.h"
+#include "ui/box_reading.h"
 
 /// The largest table put on the clipboard, in UTF-16 units: 30 million, some 60 MB once in UTF-8.
 /// The report of 100,000 guardians gives about 10 million; a report at the window's limit can give
@@ -21,11 +20,10 @@
 /// through.
 inline constexpr qsizetype kLargestReportHtml = 30'000'000;
 
-/// The report box `memo`, as it stands, as an HTML table: a row per line and a cell per
-/// TAB-separated column, the same rows and columns as ClipboardText gives. The pairs that
-/// `pairs` knows are coloured as the window colours them. Nothing when `memo` is empty, or when the
-/// table would be longer than `largest`.
-std::optional<QString> ReportHtml(const QTextDocument& memo, const ShownPairs& pairs,
-                                  qsizetype largest = kLargestReportHtml);
+/// The report box as a copy reads it, `box`, as an HTML table: a row per line and a cell per
+/// TAB-separated column, the same rows and columns as ClipboardText gives. Its pairs are coloured
+/// as the window colours them. Nothing when the box is empty, or when the table would be longer
+/// than `largest`.
+std::optional<QString> ReportHtml(const BoxReading& box, qsizetype largest = kLargestReportHtml);
 
 #endif  // DURORUDI_UI_REPORT_HTML_H_

@@ -121,21 +121,16 @@ QString CopiedLine(const QTextBlock& block) {
   return line;
 }
 
-QString ClipboardText(const QTextDocument& memo) {
-  if (memo.isEmpty()) return {};
-  // Block by block: the document's plain text turns no-break spaces into spaces and line
-  // separators into line breaks, which would change the guardians' lines in the spreadsheet.
+QString ClipboardText(const QStringList& lines) {
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + kLineBreak.size();
   QString text;
-  text.reserve(memo.characterCount() + memo.blockCount());
-  for (QTextBlock block = memo.begin(); block.isValid(); block = block.next()) {
-    text += CopiedLine(block);
+  text.reserve(size);
+  for (const QString& line : lines) {
+    text += line;
     text += kLineBreak;
   }
   return text;
-}
-
-std::uint64_t ClipboardLineCount(const QTextDocument& memo) {
-  return memo.isEmpty() ? 0 : static_cast<std::uint64_t>(memo.blockCount());
 }
 
 QList<qreal> ColumnTabStops(QStringView memo_text, const std::function<qreal(char16_t)>& advance,

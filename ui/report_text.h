@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -38,13 +39,10 @@ void MarkStandIns(QTextDocument& memo, QStringView text);
 /// The line `block` of the report box as a copy gives it: its text, the stand-ins given back.
 QString CopiedLine(const QTextBlock& block);
 
-/// What copying the report box puts on the clipboard: each of its lines, exactly as it holds it
-/// (no-break spaces, line separators and all, stand-ins given back), followed by CR LF; nothing for
-/// an empty box.
-QString ClipboardText(const QTextDocument& memo);
-
-/// The number of lines ClipboardText gives.
-std::uint64_t ClipboardLineCount(const QTextDocument& memo);
+/// What copying the report box puts on the clipboard: each of its `lines` as a copy reads them
+/// (`ReadBox`), exactly as the box holds them (no-break spaces, line separators and all, stand-ins
+/// given back), followed by CR LF.
+QString ClipboardText(const QStringList& lines);
 
 /// The advance of each UTF-16 unit in a font, each measured once: a report has millions of
 /// characters and a few hundred different ones.

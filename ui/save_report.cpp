@@ -12,12 +12,15 @@
 #include <QStorageInfo>
 #include <cstdint>
 
+#include "ui/file_failure.h"
 #include "ui/status_text.h"
 #include "ui/wait_cursor.h"
 
-void SaveWholeReport(QWidget* parent, const ReportTooLarge& refused, const std::string& list,
-                     bool wide, const std::function<void(const QString&)>& set_status,
-                     const QString& refused_status) {
+void SaveWholeReport(
+    QWidget* parent, const ReportTooLarge& refused, const std::string& list, bool wide,
+    const LeaveOut& leave_out,
+    const std::function<void(const QString& status, const QString& tip)>& set_status,
+    const QString& refused_status) {
   const QString title = QApplication::applicationName();
   WholeReportSize size;
   {
@@ -52,7 +55,8 @@ void SaveWholeReport(QWidget* parent, const ReportTooLarge& refused, const std::
             .arg(where, size.at_least ? QStringLiteral("plus de ") : QString(),
                  FrenchSize(size.bytes),
                  FrenchSize(static_cast<std::uint64_t>(disk.bytesAvailable())));
-    set_status(QStringLiteral("%1 %2").arg(status, message));
+    const QString said = QStringLiteral("%1 %2").arg(status, message);
+    set_status(said, said);
     QMessageBox::critical(parent, title, message);
     return;
   }
@@ -60,7 +64,6 @@ void SaveWholeReport(QWidget* parent, const ReportTooLarge& refused, const std::
   // Written beside, then put in place whole: a cancelled or failed writing leaves no half report
   // and no earlier file spoilt.
   QSaveFile file(path);
-  QString failure;
   if (file.open(QIODevice::WriteOnly)) {
     QProgressDialog progress(
         QStringLiteral("Enregistrement du rapport complet dans %1\u2026").arg(where),
@@ -68,29 +71,35 @@ void SaveWholeReport(QWidget* parent, const ReportTooLarge& refused, const std::
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const bool written = WriteWholeReport(list, wide, file, [&progress](double done) {
-      progress.setValue(static_cast<int>(done * 1000));
-      QCoreApplication::processEvents();
-      return !progress.wasCanceled();
-    });
-    if (written && file.commit()) {
-      set_status(QStringLiteral("%1 Rapport complet enregistr\u00e9 dans %2.").arg(status, where));
+    const WholeReportWritten written = WriteWholeReport(
+        list, wide, file,
+        [&progress](double done) {
+          progress.setValue(static_cast<int>(done * 1000));
+          QCoreApplication::processEvents();
+          return !progress.wasCanceled();
+        },
+        leave_out);
+    if (written.finished && file.commit()) {
+      const QString said = QStringLiteral("%1 %2").arg(
+          status, SavedStatus(where, written.left_out, written.replaced));
+      set_status(said, said);
       return;
     }
     if (progress.wasCanceled()) {
       file.cancelWriting();
-      set_status(QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
-                     .arg(status));
+      const QString said =
+          QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
+              .arg(status);
+      set_status(said, said);
       return;
     }
-    failure = file.errorString();
-    file.cancelWriting();
-  } else {
-    failure = file.errorString();
   }
-  const QString message =
-      QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2")
-          .arg(where, failure);
-  set_status(message);
-  QMessageBox::critical(parent, title, message);
+  const FileFailure failure = WriteFailureOf(path, file);
+  file.cancelWriting();
+  const QString message = SaveFailedStatus(where, failure);
+  set_status(message, StatusToolTip(message, failure));
+  QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+  // The system's own words, for whoever helps the user.
+  box.setDetailedText(failure.system);
+  box.exec();
 }

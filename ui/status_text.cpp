@@ -60,6 +60,16 @@ QString SearchStatus(const SearchOutcome& outcome) {
           "Le texte coll\u00e9 n'est pas une liste de responsables (aucune colonne "
           "s\u00e9par\u00e9e "
           "par des tabulations). Copiez la liste avec le bouton de copie de Vadrino.");
+    case Kind::kSeparatedColumns:
+      // What a CSV file looks like when it is opened in a text editor and copied from there.
+      return QStringLiteral(
+                 "Le texte coll\u00e9 a ses colonnes s\u00e9par\u00e9es par des %1, comme un "
+                 "fichier CSV ouvert dans un \u00e9diteur de texte\u00a0: rien n'a \u00e9t\u00e9 "
+                 "cherch\u00e9. Ouvrez ce fichier dans le tableur (Excel ou LibreOffice Calc), "
+                 "copiez-en les colonnes depuis le tableur, puis cliquez de nouveau sur "
+                 "\u00ab\u00a0coller depuis vadrino\u00a0\u00bb.")
+          .arg(outcome.separator == u',' ? QStringLiteral("virgules")
+                                         : QStringLiteral("points-virgules"));
     case Kind::kSearched:
     case Kind::kTooLarge:
       break;
@@ -117,19 +127,34 @@ QString SearchedStatus(const SearchOutcome& outcome) {
     status += QStringLiteral(
         " Les paires \u00e9cart\u00e9es n'ont pas pu \u00eatre lues\u00a0: toutes les paires sont "
         "montr\u00e9es.");
+  } else if (outcome.set_aside_skipped > 0) {
+    status +=
+        u' ' +
+        Counted(outcome.set_aside_skipped, QStringLiteral("ligne"), QStringLiteral("lignes")) +
+        (outcome.set_aside_skipped < 2
+             ? QStringLiteral(" du fichier des paires \u00e9cart\u00e9es n'a pas pu "
+                              "\u00eatre lue")
+             : QStringLiteral(" du fichier des paires \u00e9cart\u00e9es n'ont pas pu "
+                              "\u00eatre lues")) +
+        QStringLiteral("\u00a0: les autres paires \u00e9cart\u00e9es le restent.");
   }
   return status;
 }
 
 }  // namespace
 
-QString SetAsideStatus(SetAsideChange change, const QString& failure) {
+QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file) {
   QString status;
   switch (change) {
     case SetAsideChange::kSetAside:
       status = QStringLiteral(
           "Paire \u00e9cart\u00e9e\u00a0: elle ne sera plus montr\u00e9e (clic droit, "
           "\u00ab\u00a0Afficher les paires \u00e9cart\u00e9es\u00a0\u00bb pour la revoir).");
+      break;
+    case SetAsideChange::kSetAsideShown:
+      status = QStringLiteral(
+          "Paire \u00e9cart\u00e9e\u00a0: elle reste montr\u00e9e en gris tant que les paires "
+          "\u00e9cart\u00e9es sont affich\u00e9es, et n'est pas copi\u00e9e.");
       break;
     case SetAsideChange::kTakenBack:
       status =
@@ -148,14 +173,95 @@ QString SetAsideStatus(SetAsideChange change, const QString& failure) {
           "Paires \u00e9cart\u00e9es oubli\u00e9es\u00a0: toutes les paires sont de nouveau "
           "montr\u00e9es.");
       break;
+    case SetAsideChange::kUndone:
+      status = QStringLiteral(
+          "Annul\u00e9\u00a0: la paire n'est plus \u00e9cart\u00e9e, elle est de nouveau un "
+          "doublon \u00e0 traiter.");
+      break;
+    case SetAsideChange::kRedone:
+      status = QStringLiteral("R\u00e9tabli\u00a0: la paire est de nouveau \u00e9cart\u00e9e.");
+      break;
   }
-  if (!failure.isEmpty()) {
+  if (!file.kept_aside.isEmpty()) {
+    status += QStringLiteral(
+                  " Le fichier des paires \u00e9cart\u00e9es \u00e9tait illisible\u00a0: il est "
+                  "gard\u00e9 sous le nom %1, et un nouveau fichier est commenc\u00e9.")
+                  .arg(file.kept_aside);
+  }
+  if (file.dropped_lines > 0) {
+    status += u' ' +
+              Counted(file.dropped_lines, QStringLiteral("ligne illisible"),
+                      QStringLiteral("lignes illisibles")) +
+              (file.dropped_lines < 2
+                   ? QStringLiteral(" du fichier des paires \u00e9cart\u00e9es a \u00e9t\u00e9 "
+                                    "laiss\u00e9e de c\u00f4t\u00e9, les autres sont "
+                                    "gard\u00e9es.")
+                   : QStringLiteral(" du fichier des paires \u00e9cart\u00e9es ont \u00e9t\u00e9 "
+                                    "laiss\u00e9es de c\u00f4t\u00e9, les autres sont "
+                                    "gard\u00e9es."));
+  }
+  if (file.failure) {
     status += QStringLiteral(
                   " Mais le choix n'a pas pu \u00eatre enregistr\u00e9 (%1)\u00a0: il ne vaut que "
                   "jusqu'\u00e0 la fermeture.")
-                  .arg(failure);
+                  .arg(FailureCauseText(file.failure));
   }
   return status;
+}
+
+QString SetAsideMenuText(SetAsideMenuEntry entry, std::uint64_t count) {
+  switch (entry) {
+    case SetAsideMenuEntry::kSetAside:
+      return QStringLiteral("Ce n'est pas un doublon");
+    case SetAsideMenuEntry::kTakeBack:
+      return QStringLiteral("C'est un doublon");
+    case SetAsideMenuEntry::kShow:
+      return QStringLiteral("Afficher les paires \u00e9cart\u00e9es (%1)").arg(FrenchNumber(count));
+    case SetAsideMenuEntry::kHide:
+      return QStringLiteral("Masquer les paires \u00e9cart\u00e9es");
+    case SetAsideMenuEntry::kForget:
+      return QStringLiteral("Oublier les paires \u00e9cart\u00e9es");
+  }
+  return {};
+}
+
+QString ForgetQuestion(std::uint64_t count) {
+  if (count < 2) {
+    return QStringLiteral(
+        "Oublier la paire \u00e9cart\u00e9e\u00a0? Elle sera de nouveau montr\u00e9e \u00e0 "
+        "chaque recherche.");
+  }
+  return QStringLiteral(
+             "Oublier les %1 paires \u00e9cart\u00e9es\u00a0? Elles seront de nouveau "
+             "montr\u00e9es \u00e0 chaque recherche.")
+      .arg(FrenchNumber(count));
+}
+
+QString FailureCauseText(const FileFailure& failure) {
+  switch (failure.cause) {
+    case FileFailureCause::kNone:
+      break;
+    case FileFailureCause::kFolderMissing:
+      return QStringLiteral("le dossier %1 est introuvable").arg(failure.folder);
+    case FileFailureCause::kNoRight:
+      return QStringLiteral("vous n'avez pas le droit d'\u00e9crire dans le dossier %1")
+          .arg(failure.folder);
+    case FileFailureCause::kDiskFull:
+      return QStringLiteral("le disque est plein");
+    case FileFailureCause::kBusy:
+      return QStringLiteral("le fichier est occup\u00e9 par une autre fen\u00eatre du programme");
+    case FileFailureCause::kUnreadable:
+      return QStringLiteral(
+          "le fichier existant n'a pas pu \u00eatre lu, il n'est pas remplac\u00e9");
+    case FileFailureCause::kOther:
+      return QStringLiteral("le disque a refus\u00e9 l'\u00e9criture");
+  }
+  return {};
+}
+
+QString StatusToolTip(const QString& status, const FileFailure& failure) {
+  if (failure.system.isEmpty()) return status;
+  return QStringLiteral("%1\n(%2)").arg(status, failure.system);
 }
 
 QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least) {
@@ -174,6 +280,30 @@ QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least) {
              "Le rapport complet compte %1\u00a0: plus qu'un tableur n'en ouvre (%2 lignes, soit "
              "%3 paires). L'enregistrer quand m\u00eame dans un fichier\u00a0?")
       .arg(what, FrenchNumber(kSpreadsheetRows), FrenchNumber(kSpreadsheetRows / 3));
+}
+
+QString SavedStatus(const QString& where, std::uint64_t left_out, std::uint64_t replaced) {
+  QString status = QStringLiteral("Rapport complet enregistr\u00e9 dans %1.").arg(where);
+  if (left_out > 0) {
+    status += u' ' +
+              Counted(left_out, QStringLiteral("paire \u00e9cart\u00e9e n'y figure pas"),
+                      QStringLiteral("paires \u00e9cart\u00e9es n'y figurent pas")) +
+              u'.';
+  }
+  if (replaced > 0) {
+    status += u' ' +
+              Counted(replaced, QStringLiteral("caract\u00e8re invalide"),
+                      QStringLiteral("caract\u00e8res invalides")) +
+              (replaced < 2 ? QStringLiteral(" de la liste y est remplac\u00e9")
+                            : QStringLiteral(" de la liste y sont remplac\u00e9s")) +
+              QStringLiteral(" par \u00ab\u00a0\uFFFD\u00a0\u00bb.");
+  }
+  return status;
+}
+
+QString SaveFailedStatus(const QString& where, const FileFailure& failure) {
+  return QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2.")
+      .arg(where, FailureCauseText(failure));
 }
 
 QString CopyAfterRefusalStatus() {

@@ -4,8 +4,13 @@
 #ifndef DURORUDI_UI_STATUS_TEXT_H_
 #define DURORUDI_UI_STATUS_TEXT_H_
 
+#include <QChar>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+
+#include "ui/file_failure.h"
+#include "ui/set_aside.h"
 
 /// A number as French writes it: groups of three digits separated by a narrow no-break space
 /// (1 232, 19 999 900 000).
@@ -26,6 +31,7 @@ struct SearchOutcome {
     kOwnReport,  // the clipboard held the report that the copy button put there, still shown
     kOwnReportNotShown,  // the same, but the report box is empty or no longer holds that report
     kNotAList,           // text, but no line with a second, TAB-separated column
+    kSeparatedColumns,   // no TAB, but columns separated by `separator`: a CSV file's text
     kSearched,           // a guardians list, searched
     kTooLarge,           // searched, but the report is beyond what the box shows
   };
@@ -40,14 +46,40 @@ struct SearchOutcome {
   std::uint64_t set_aside =
       0;  // of the pairs, those the user set aside ("Ce n'est pas un doublon")
   bool set_aside_unreadable = false;  // the file of the pairs set aside could not be read
+  std::size_t set_aside_skipped = 0;  // lines of that file that could not be read, the rest kept
+  QChar separator = {};               // what separates the columns of a text of kSeparatedColumns
 };
 
-/// What the user did to the pairs set aside, through the report box's menu.
-enum class SetAsideChange { kSetAside, kTakenBack, kShown, kHidden, kForgotten };
+/// What the user did to the pairs set aside, through the report box's menu or Ctrl+Z.
+enum class SetAsideChange {
+  kSetAside,
+  kSetAsideShown,  // set aside while the pairs set aside are shown: it stays, greyed
+  kTakenBack,
+  kShown,
+  kHidden,
+  kForgotten,
+  kUndone,  // Ctrl+Z took back the pair just set aside
+  kRedone,  // Ctrl+Y set it aside again
+};
 
-/// The sentence shown after `change`; `failure`, when not empty, says why the file of the pairs set
-/// aside could not be written.
-QString SetAsideStatus(SetAsideChange change, const QString& failure = {});
+/// The sentence shown after `change`, with what became of the file of the pairs set aside.
+QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file = {});
+
+/// The entries of the report box's menu that judge pairs.
+enum class SetAsideMenuEntry { kSetAside, kTakeBack, kShow, kHide, kForget };
+
+/// The caption of `entry`; for kShow, with the number of the report's pairs set aside, `count`.
+QString SetAsideMenuText(SetAsideMenuEntry entry, std::uint64_t count = 0);
+
+/// The question asked before forgetting the `count` pairs set aside.
+QString ForgetQuestion(std::uint64_t count);
+
+/// A failure's cause, as the sentences tell it: "le disque est plein".
+QString FailureCauseText(const FileFailure& failure);
+
+/// The tool tip of a status line that says `status` about `failure`: the sentence whole, then the
+/// system's own message, for whoever helps the user.
+QString StatusToolTip(const QString& status, const FileFailure& failure = {});
 
 /// The sentence shown before any search.
 QString FirstStatus();
@@ -61,6 +93,13 @@ inline constexpr std::uint64_t kSpreadsheetRows = 1'048'576;
 /// The question that offers to save a whole report of `pairs` pairs and `bytes` bytes (more than
 /// that when `at_least`), with what a spreadsheet makes of it.
 QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least);
+
+/// Added to the refusal after the whole report was written to the file `where`: `left_out` pairs
+/// set aside left out, `replaced` characters a file in UTF-8 cannot hold written as U+FFFD.
+QString SavedStatus(const QString& where, std::uint64_t left_out, std::uint64_t replaced);
+
+/// Why the whole report could not be written to `where`.
+QString SaveFailedStatus(const QString& where, const FileFailure& failure);
 
 /// Added to the refusal of a report too large for the window when the copy finds the box empty.
 QString CopyAfterRefusalStatus();

@@ -63,6 +63,24 @@ bool LooksLikeList(const durorudi::PastedLines& lines) {
   return false;
 }
 
+// What separates the columns of a text that has no TAB where a CSV file's lines are separated: ';'
+// (as French spreadsheets save it) or ',', when the first line and nearly all of the first lines
+// hold it. A letter, with its commas on two lines of four, is no table.
+QChar SeparatorOfColumns(const durorudi::PastedLines& lines) {
+  constexpr std::size_t kLinesLookedAt = 100;
+  for (const char separator : {';', ','}) {
+    if (lines.size() < 2 || lines[0].find(separator) == std::string_view::npos) continue;
+    std::size_t looked_at = 0, holding = 0;
+    for (std::size_t row = 0; row < lines.size() && looked_at < kLinesLookedAt; ++row) {
+      if (lines[row].empty()) continue;
+      ++looked_at;
+      holding += lines[row].find(separator) != std::string_view::npos;
+    }
+    if (looked_at >= 2 && holding * 10 >= looked_at * 9) return QChar::fromLatin1(separator);
+  }
+  return {};
+}
+
 std::uint64_t GuardianCount(const durorudi::PastedLines& lines) {
   std::uint64_t guardians = 0;
   for (std::size_t row = 1; row < lines.size(); ++row) guardians += !lines[row].empty();
@@ -124,8 +142,13 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
                           std::uint64_t pairs, const ReportLimits& limits, bool wide) {
   WindowSearch result;
   result.guardians = GuardianCount(lines);
-  result.pairs = pairs;
   result.list_like = LooksLikeList(lines);
+  if (!result.list_like) {
+    // Nothing to search: a text that is no list gets no report, only the sentence that says so.
+    result.separator = SeparatorOfColumns(lines);
+    return result;
+  }
+  result.pairs = pairs;
   result.header_guardian = HeaderThatMeetsAGuardian(lines, wide);
   if (pairs > limits.pairs) {
     // The wider search counted only up to the limit.
@@ -152,8 +175,7 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
                                    "fen\u00eatre affiche au plus")
                         .arg(FrenchNumber(limits.characters)));
     }
-    durorudi::ReportPair(lines, first, second, result.report);
-    result.wide_only.push_back(wide_only);
+    result.report.Add(lines[first], lines[second], wide_only);
     return true;
   });
   return result;
@@ -163,13 +185,30 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
 // by the first line of the pairs written: the wider search's pairs are not known in number before
 // they are all found. (By lines alone, a guardian pasted 200,000 times kept the bar at 0 % while
 // billions of pairs were written.)
+// A lone surrogate in its three-byte form (ED A0..BF xx), which the finder reads from a UTF-16
+// paste, replaced in place by U+FFFD, three bytes too. Returns how many were.
+std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
+  std::uint64_t replaced = 0;
+  for (std::size_t k = bytes.find('\xED', from); k != std::string::npos && k + 2 < bytes.size();
+       k = bytes.find('\xED', k + 1)) {
+    if ((static_cast<unsigned char>(bytes[k + 1]) & 0xE0) != 0xA0) continue;
+    bytes.replace(k, 3, "\xEF\xBF\xBD");
+    ++replaced;
+  }
+  return replaced;
+}
+
 template <typename Search>
-bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, std::uint64_t pairs,
-                QIODevice& file, const std::function<bool(double done)>& progress) {
+WholeReportWritten WriteWhole(const durorudi::PastedLines& lines, const Search& search,
+                              std::uint64_t pairs, QIODevice& file,
+                              const std::function<bool(double done)>& progress,
+                              const LeaveOut& leave_out) {
   const double total =
       static_cast<double>(pairs != 0 ? pairs : std::max<std::size_t>(lines.size(), 1));
+  WholeReportWritten written;
   std::string chunk = "\xEF\xBB\xBF";
-  std::uint64_t written = 0;
+  std::uint64_t gone_through = 0;
+  QString first_line, second_line;
   // Written a chunk at a time, so that a report of any size takes no more memory than the list.
   const auto flush = [&] {
     const bool ok = file.write(chunk.data(), static_cast<qint64>(chunk.size())) ==
@@ -178,11 +217,26 @@ bool WriteWhole(const durorudi::PastedLines& lines, const Search& search, std::u
     return ok;
   };
   const bool finished = EachPair(search, [&](std::size_t first, std::size_t second, bool) {
-    durorudi::ReportPair(lines, first, second, chunk);
-    if (++written % 4096 != 0 && chunk.size() < (1u << 20)) return true;
-    return flush() && progress(static_cast<double>(pairs != 0 ? written : first) / total);
+    bool kept = true;
+    if (leave_out) {
+      first_line.clear();
+      second_line.clear();
+      AppendPastedLine(lines[first], first_line);
+      AppendPastedLine(lines[second], second_line);
+      kept = !leave_out(first_line, second_line);
+    }
+    if (kept) {
+      const std::size_t start = chunk.size();
+      durorudi::ReportPair(lines, first, second, chunk);
+      written.replaced += ReplaceLoneSurrogates(chunk, start);
+    } else {
+      ++written.left_out;
+    }
+    if (++gone_through % 4096 != 0 && chunk.size() < (1u << 20)) return true;
+    return flush() && progress(static_cast<double>(pairs != 0 ? gone_through : first) / total);
   });
-  return finished && flush() && progress(1.0);
+  written.finished = finished && flush() && progress(1.0);
+  return written;
 }
 
 }  // namespace
@@ -197,12 +251,13 @@ WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, b
   return ReportWithin(lines, search, search.pair_count(), limits, false);
 }
 
-bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
-                      const std::function<bool(double done)>& progress) {
+WholeReportWritten WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
+                                    const std::function<bool(double done)>& progress,
+                                    const LeaveOut& leave_out) {
   const durorudi::PastedLines lines(list);
-  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), 0, file, progress);
+  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), 0, file, progress, leave_out);
   const durorudi::DuplicateSearch search(lines);
-  return WriteWhole(lines, search, search.pair_count(), file, progress);
+  return WriteWhole(lines, search, search.pair_count(), file, progress, leave_out);
 }
 
 WholeReportSize MeasureWholeReport(const std::string& list, bool wide) {

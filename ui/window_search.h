@@ -8,7 +8,9 @@
 #ifndef DURORUDI_UI_WINDOW_SEARCH_H_
 #define DURORUDI_UI_WINDOW_SEARCH_H_
 
+#include <QChar>
 #include <QIODevice>
+#include <QStringView>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/report_pairs.h"
 #include "ui/status_text.h"
 
 /// What the report box takes.
@@ -49,11 +52,15 @@ class ReportTooLarge : public std::runtime_error {
 
 /// What a search of a pasted list gives the window.
 struct WindowSearch {
-  std::string report;           // UTF-8, each line ended by CR LF
+  ReportPairs report;           // the pairs found, with their lines
   std::uint64_t guardians = 0;  // the list's guardian lines that hold anything
   std::uint64_t pairs = 0;
-  bool list_like = false;       // some line has a name, a TAB, and a second name after it
-  std::vector<bool> wide_only;  // for each pair, whether only the wider search finds it
+  /// Some line has a name, a TAB, and a second name after it. A text that has none is not searched:
+  /// its lines would all read as names, and every repeated line would make a pair.
+  bool list_like = false;
+  /// For a text that is not list-like, what separates its columns where they are separated by ';'
+  /// or ',' on most of its lines, as in a CSV file opened in a text editor; nothing otherwise.
+  QChar separator;
   /// The first line's surname and first names (UTF-8), when that line reads as a guardian whose
   /// keys meet another guardian's: the list was most likely copied without its header line, and
   /// the first line, always taken for the header, was searched with no other. Empty otherwise.
@@ -77,18 +84,32 @@ struct WholeReportSize {
   bool at_least = false;
 };
 
-/// The number of pairs and bytes that WriteWholeReport would write for `list`. Exact for the
-/// standard search, from its groups' sizes, however many pairs; for the wider one, exact up to
-/// `kSpreadsheetPairs` pairs and a lower bound beyond.
+/// The number of pairs and bytes that WriteWholeReport would write for `list` with no pair left
+/// out. Exact for the standard search, from its groups' sizes, however many pairs; for the wider
+/// one, exact up to `kSpreadsheetPairs` pairs and a lower bound beyond. (The pairs set aside, left
+/// out as it writes, are a few lines among what is told.)
 WholeReportSize MeasureWholeReport(const std::string& list, bool wide);
+
+/// Whether the pair of lines `first` and `second` is left out of a report written whole.
+using LeaveOut = std::function<bool(QStringView first, QStringView second)>;
+
+/// What writing a whole report came to.
+struct WholeReportWritten {
+  bool finished = false;       // every pair written and `file` without failure
+  std::uint64_t left_out = 0;  // pairs left out
+  std::uint64_t replaced = 0;  // characters UTF-8 cannot hold, written as U+FFFD
+};
 
 /// Writes the whole report of `list`, whatever its size, to `file`, for a spreadsheet: the bytes
 /// the clipboard would give, UTF-8 behind a byte-order mark, which tells a spreadsheet the encoding
-/// (a bare UTF-8 text file opens with its accents garbled in Excel). `progress` hears the share of
-/// pairs written (for the wider search, whose pairs are not counted first, the share of lines
-/// gone through), from 0 to 1, now and then, and stops the writing by answering false. Returns
-/// false when stopped or when `file` failed.
-bool WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
-                      const std::function<bool(double done)>& progress);
+/// (a bare UTF-8 text file opens with its accents garbled in Excel), but for the pairs `leave_out`
+/// names (the pairs set aside, as the box and the copy leave them out). A lone surrogate, which the
+/// clipboard carries but UTF-8 cannot, is written as U+FFFD, so that the file is valid UTF-8.
+/// `progress` hears the share of pairs gone through (for the wider search, whose pairs are not
+/// counted first, the share of lines), from 0 to 1, now and then, and stops the writing by
+/// answering false.
+WholeReportWritten WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
+                                    const std::function<bool(double done)>& progress,
+                                    const LeaveOut& leave_out = nullptr);
 
 #endif  // DURORUDI_UI_WINDOW_SEARCH_H_

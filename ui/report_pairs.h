@@ -1,0 +1,61 @@
+// The report a search gives the window, held as what it is: pairs of pasted lines, each with
+// whether only the wider search finds it. The report box's text, its marks, the pairs set aside,
+// the copy and its spreadsheet table are made from it; while the user has not edited the box,
+// nothing is learnt back from the box's text.
+//
+// Every line is kept in one UTF-16 text, as the box and the clipboard hold text, with the places
+// where each pair's lines start: a report of 200,000 pairs is one allocation, not 400,000.
+#ifndef DURORUDI_UI_REPORT_PAIRS_H_
+#define DURORUDI_UI_REPORT_PAIRS_H_
+
+#include <QString>
+#include <QStringView>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+/// Appends `line`, in UTF-8 as the finder reads a paste, to `text` in UTF-16: a lone surrogate in
+/// its three-byte form comes back as the unit it was.
+void AppendPastedLine(std::string_view line, QString& text);
+
+class ReportPairs {
+ public:
+  /// Appends a pair: its two lines as pasted, in UTF-8 (a lone surrogate in its three-byte form,
+  /// as the finder reads a paste, comes back as the unit it was).
+  void Add(std::string_view first, std::string_view second, bool wide_only);
+
+  /// Makes room for `pairs` pairs of `characters` UTF-16 units in all.
+  void Reserve(std::size_t pairs, std::size_t characters);
+
+  std::size_t size() const { return places_.size(); }
+  bool empty() const { return places_.empty(); }
+
+  QStringView First(std::size_t pair) const {
+    return QStringView(lines_).sliced(places_[pair].first,
+                                      places_[pair].second - 1 - places_[pair].first);
+  }
+  QStringView Second(std::size_t pair) const {
+    return QStringView(lines_).sliced(places_[pair].second,
+                                      places_[pair].end - places_[pair].second);
+  }
+  bool WideOnly(std::size_t pair) const { return places_[pair].wide_only; }
+
+  /// The report box's text of the pairs for which `shown` holds (every pair without it): each
+  /// pair's two lines, the pairs separated by an empty line, each line ended by LF but the last
+  /// empty one, as the box holds it.
+  QString Text(const std::function<bool(std::size_t pair)>& shown = nullptr) const;
+
+ private:
+  struct Place {
+    qsizetype first;   // where the first line starts in `lines_`
+    qsizetype second;  // where the second starts, past the first's LF
+    qsizetype end;     // where the second ends, before its LF
+    bool wide_only;
+  };
+
+  QString lines_;  // "first LF second LF LF" for each pair
+  std::vector<Place> places_;
+};
+
+#endif  // DURORUDI_UI_REPORT_PAIRS_H_
