@@ -2,26 +2,17 @@
 // measure behind the window's report limit. Fills the box of a real window, on Qt's offscreen
 // platform, with reports of generated pairs and prints the growth of the process's resident memory.
 // Linux only (reads /proc/self/statm).
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "bench/resident_memory.h"
 #include "ui/report_text.h"
 #include "ui/window_search.h"
 
 namespace {
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
 
 // A report of `pairs` pairs of guardian lines of about 70 characters, as the finder writes it.
 std::string Report(long pairs) {
@@ -47,13 +38,13 @@ int main(int argc, char** argv) {
     memo2.resize(969, 568);
     memo2.show();
     QApplication::processEvents();
-    const double before = ResidentMegabytes();
+    const double before = durorudi::bench::ResidentMegabytes();
     QElapsedTimer timer;
     timer.start();
     memo2.setPlainText(text);
     QApplication::processEvents();
     const double seconds = timer.elapsed() / 1000.0;
-    const double grown = ResidentMegabytes() - before;
+    const double grown = durorudi::bench::ResidentMegabytes() - before;
     const long lines = 3 * pairs;
     std::printf("%10ld %12ld %14.1f %14.0f %10.2f\n", pairs, lines, grown, grown * 1e6 / lines,
                 seconds);

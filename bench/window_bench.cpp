@@ -64,6 +64,33 @@ BENCHMARK(BM_PasteAndSearch)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// Paste-and-search over a report the user edited (a key typed into it), which the search replaces
+// as an edit that Ctrl+Z takes back.
+void BM_PasteAndSearchOverAnEdit(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  QApplication::clipboard()->setText(QString::fromStdString(list));
+  SetAsideElsewhere(0);
+  TForm1 form;
+  form.show();
+  auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  auto* memo2 = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+  paste->click();
+  for (auto _ : state) {
+    state.PauseTiming();
+    memo2->textCursor().insertText(QStringLiteral("x"));
+    QApplication::processEvents();
+    state.ResumeTiming();
+    paste->click();
+    QApplication::processEvents();  // the report painted
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PasteAndSearchOverAnEdit)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // The copy of the report of a list of `range(0)` guardians: the text and the spreadsheet table put
 // on the clipboard, then the table in UTF-8, as the system's clipboard hands it to a spreadsheet.
 // 1,046,000 guardians give nearly 200,000 pairs, the window's limit, whose table is left out.
@@ -110,6 +137,21 @@ void BM_SetAsideLookup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (lines.size() / 3));
 }
 BENCHMARK(BM_SetAsideLookup)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A judgment, "Ce n'est pas un doublon" then "C'est un doublon", among `range(0)` pairs set aside:
+// each takes the file's lock, reads it again, changes it and puts a new one in place, so that two
+// windows open at once never drop each other's judgments.
+void BM_SetAsideJudgment(benchmark::State& state) {
+  SetAsideElsewhere(static_cast<int>(state.range(0)));
+  SetAsidePairs pairs;
+  for (auto _ : state) {
+    pairs.SetAside(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2");
+    pairs.TakeBack(u"DUPONT\tJean\t1", u"DUPONT\tJean\t2");
+  }
+  state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["pairs_set_aside"] = static_cast<double>(pairs.size());
+}
+BENCHMARK(BM_SetAsideJudgment)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The tab stops that line up the report's columns, on the report of a list of `range(0)` guardians
 // (1,000,000 give some 187,000 pairs, near the window's limit of 200,000), measured as the window

@@ -403,8 +403,23 @@ class WindowTest : public QObject {
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const std::string report = durorudi::DuplicateReport(durorudi::PastedLines(list));
     QCOMPARE(saved.readAll().toStdString(), "\xEF\xBB\xBF" + report);
+    saved.close();
     QVERIFY2(Status().endsWith(QStringLiteral("Rapport complet enregistr\u00e9 dans %1.")
                                    .arg(QDir::toNativeSeparators(path))),
+             qPrintable(Status()));
+
+    // As the box and the copy, the file leaves the pairs set aside out; it is valid UTF-8, a lone
+    // surrogate of the paste written as U+FFFD; the status says both.
+    SetAsidePairs().SetAside(u"A\tB\t1", u"A\tB\t2");
+    const QString lone = QStringLiteral("B") + QChar(0xDC00) + QStringLiteral("\tJo");
+    const QString other = folder.filePath(QStringLiteral("autres.txt"));
+    PasteSearchAndSaveTo(QStringLiteral("N\tP\nA\tB\t1\nA\tB\t2\n") + lone + u'\n' + lone + u'\n',
+                         other);
+    saved.setFileName(other);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "B\xEF\xBF\xBD\tJo\r\nB\xEF\xBF\xBD\tJo\r\n\r\n"));
+    QVERIFY2(Status().endsWith(SavedStatus(QDir::toNativeSeparators(other), 1, 2)),
              qPrintable(Status()));
   }
 

@@ -4,8 +4,10 @@
 # read back. It must hold, byte for byte, what durorudi-find writes for the same list, unusual
 # characters included; a copy of an empty report leaves the clipboard alone; Ctrl+V in the report box
 # searches the list as the button does; LibreOffice Calc, importing the copy's HTML table, gets every
-# cell as the report holds it; a pair set aside from the box's menu stays aside. Then, on a 1366 x 768 screen with a window manager, the whole
-# window must be on the screen at 125 % and 150 %, with no caption of its tool bar cut at its edge.
+# cell as the report holds it; a pair set aside from the box's menu stays aside, and two windows open
+# at once each set one aside without dropping the other's. Then, on a 1366 x 768 screen with a window
+# manager, the whole window must be on the screen at 125 % and 150 %, as it opens and after a status
+# longer than the screen, with no caption of its tool bar cut at its edge.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
 app=$1 find=$2 list=$3
@@ -13,7 +15,7 @@ work=$(mktemp -d)
 # The pairs set aside in a folder of the test's own, not the user's.
 export XDG_DATA_HOME=$work/data
 cleanup() {
-  kill ${app_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
+  kill ${app_pid:-} ${second_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -135,16 +137,62 @@ if grep -rq -e MARTIN -e DUPONT "$XDG_DATA_HOME"; then fail "the file of the pai
 
 kill -0 "$app_pid" || fail "the window died"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# Two windows at once on one file, as when the program is started twice: both search, then the first
+# sets the MARTIN pair aside and the second, which read the file before that, the PETIT pair. The
+# next run has both aside: no window drops the other's judgment.
+export XDG_DATA_HOME=$work/data-two
+"$app" 2>"$work/app.log" &
+app_pid=$!
+first=$(wait_for_window) || fail "no first window"
+"$app" 2>"$work/app-second.log" &
+second_pid=$!
+second=
+for _ in $(seq 100); do
+  second=$(xdotool search --onlyvisible --name '^Durorudi-Vadrino$' | grep -vx "$first" | head -n 1 || true)
+  [ -n "$second" ] && break
+  sleep 0.1
+done
+[ -n "$second" ] || fail "no second window"
+for window in "$first" "$second"; do
+  xdotool windowraise "$window"
+  paste_search_copy "$work/aside.txt" "$work/aside-expected" "three pairs, window $window"
+done
+window=$first
+xdotool windowraise "$window"
+xdotool mousemove --window "$window" 30 91 click 3   # MARTIN Paul 3, the fourth line
+sleep 0.5
+xdotool key Up Return
+sleep 0.5
+window=$second
+xdotool windowraise "$window"
+# PETIT Anne 6, the line before the last, from the keyboard: the menu opens at the cursor.
+xdotool mousemove --window "$window" 480 300 click 1 key --clearmodifiers ctrl+End Up Menu
+sleep 0.5
+xdotool key Up Return
+sleep 0.5
+kill -0 "$app_pid" && kill -0 "$second_pid" || fail "a window died"
+kill "$app_pid" "$second_pid"; wait "$app_pid" "$second_pid" 2>/dev/null || true
+head -n 3 "$work/aside-expected" >"$work/aside-one"
+grep -q DUPONT "$work/aside-one" && ! grep -q -e MARTIN -e PETIT "$work/aside-one" || fail "the one pair to expect"
+"$app" 2>"$work/app.log" &
+app_pid=$!
+window=$(wait_for_window) || fail "no window after the two"
+paste_search_copy "$work/aside.txt" "$work/aside-one" "both windows' pairs set aside, in a later run"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
 kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
 
-# A school laptop: 1366 x 768 at 125 % and 150 %, a window manager framing the window.
-for scale in 1.25 1.5; do
-  start_xvfb "$work" 1366x768
-  start_window_manager "$work" || fail "openbox did not start"
-  QT_SCALE_FACTOR=$scale "$app" 2>"$work/app.log" &
-  app_pid=$!
-  window=$(wait_for_window) || { cat "$work/app.log"; fail "no window at $scale on $DISPLAY"; }
-  sleep 1  # the window is placed again once its frame is known
+# A school laptop: 1366 x 768 at 125 % and 150 %, a window manager framing the window. It must stay
+# on the screen as it opens, and after a search whose status is longer than the screen is wide (a
+# list without its header, the wider search ticked).
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$XDG_CONFIG_HOME/Durorudi"
+printf '[General]\nrecherche-elargie=true\n' >"$XDG_CONFIG_HOME/Durorudi/Durorudi -Vadrino.conf"
+printf 'DUPONT-MONTMORENCY DE LA FONTAINE\tJean-Christophe Marie\t1 RUE\r\n' >"$work/no-header.txt"
+printf 'DUPONT-MONTMORENCY DE LA FONTAINE\tJean-Christophe Marie\t2 RUE\r\nMARTIN\tPaul\t3\r\n' \
+  >>"$work/no-header.txt"
+# Fails unless the whole window, frame included, is on the 1366 x 768 screen; $1 says when.
+check_on_screen() {
   # xwininfo, not xdotool, whose position of a framed window is off by the frame.
   info=$(xwininfo -id "$window")
   X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
@@ -154,9 +202,22 @@ for scale in 1.25 1.5; do
   extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r left right top bottom <<<"${extents:-0 0 0 0}"
   if (( X - left < 0 || Y - top < 0 || X + WIDTH + right > 1366 || Y + HEIGHT + bottom > 768 )); then
-    fail "at $scale the window ($WIDTH x $HEIGHT at $X, $Y, frame $extents) leaves the 1366 x 768 screen"
+    fail "at $scale $1 the window ($WIDTH x $HEIGHT at $X, $Y, frame $extents) leaves the 1366 x 768 screen"
   fi
-  echo "at $scale: the window, ${WIDTH} x ${HEIGHT} at ${X}, ${Y} with its frame ($extents), is on the screen"
+  echo "at $scale $1: the window, ${WIDTH} x ${HEIGHT} at ${X}, ${Y} with its frame ($extents), is on the screen"
+}
+for scale in 1.25 1.5; do
+  start_xvfb "$work" 1366x768
+  start_window_manager "$work" || fail "openbox did not start"
+  QT_SCALE_FACTOR=$scale "$app" 2>"$work/app.log" &
+  app_pid=$!
+  window=$(wait_for_window) || { cat "$work/app.log"; fail "no window at $scale on $DISPLAY"; }
+  sleep 1  # the window is placed again once its frame is known
+  check_on_screen "as it opens"
+  xclip -selection clipboard -i "$work/no-header.txt"
+  xdotool mousemove --window "$window" 200 200 click 1 key --clearmodifiers F5
+  sleep 1
+  check_on_screen "after a long status"
   # A caption cut by the window's edge leaves its letters in the last pixels of the tool bar.
   import -window "$window" "$work/toolbar.png"
   edge=$(convert "$work/toolbar.png" -crop "8x$((HEIGHT * 41 / 609 - 8))+$((WIDTH - 12))+4" \

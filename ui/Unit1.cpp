@@ -282,20 +282,42 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
     while (document->isUndoAvailable()) document->undo();
     replaying_ = false;
   }
-  // Off and on again: the history goes, and so does every text it held.
-  document->setUndoRedoEnabled(false);
-  document->setUndoRedoEnabled(true);
+  const bool undoable = (edited || edited_behind) && before != nullptr;
+  // The document keeps every text put into it until it is set anew, a report per search, and its
+  // history holds on to the report replaced: set anew with the text it shows once it keeps more
+  // than twice that, so that a day of searches keeps at most three reports' text.
+  if (undoable && document_text_ > 2 * document->characterCount()) {
+    QString shown, copied;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      if (block != document->begin()) {
+        shown += u'\n';
+        copied += u'\n';
+      }
+      shown += block.text();
+      copied += CopiedLine(block);
+    }
+    ui_->Memo2->setPlainText(shown);
+    document->setUndoRedoEnabled(false);
+    MarkStandIns(*document, copied);
+    document->setUndoRedoEnabled(true);
+    document_text_ = shown.size();
+  } else {
+    // Off and on again: the history goes.
+    document->setUndoRedoEnabled(false);
+    document->setUndoRedoEnabled(true);
+  }
   behind_.reset();
 
   QTextOption option = document->defaultTextOption();
   option.setTabArray(view->tab_stops);
   document->setDefaultTextOption(option);
   highlighted_ = {-1, -1};
-  if ((edited || edited_behind) && before != nullptr) {
+  if (undoable) {
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(WithStandIns(text));
+    document_text_ += text.size();
     MarkStandIns(*document, text);
     auto token = std::make_shared<int>();
     behind_token_ = token;
@@ -308,6 +330,7 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   } else {
     // Set once, whole: appending pair by pair would lay the box out again for every pair.
     ui_->Memo2->setPlainText(WithStandIns(text));
+    document_text_ = text.size();
     // Part of showing the report, not an edit to undo.
     document->setUndoRedoEnabled(false);
     MarkStandIns(*document, text);

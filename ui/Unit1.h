@@ -144,6 +144,7 @@ class TForm1 : public QWidget {
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user
+  qsizetype document_text_ = 0;  // the characters the box's document keeps, about: what was put in
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 
