@@ -1093,6 +1093,13 @@ class WindowTest : public QObject {
     PasteAndSearch(kWorkedExample);
     PasteAndSearch(kWorkedExample);
     QVERIFY(!Memo2()->document()->isUndoAvailable());
+    // Notes typed before any search come back too, under the first status.
+    MakeForm();
+    QTest::keyClicks(Memo2(), QStringLiteral("notes"));
+    PasteAndSearch(kWorkedExample);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("notes"));
+    QCOMPARE(Status(), FirstStatus());
   }
 
   // Ctrl+Z after a search that replaced an edited report brings it back laid out and said as it

@@ -88,6 +88,14 @@ TForm1::TForm1(Search search, QWidget* parent)
   // unseen.
   ui_->Panel2->setMinimumSize(ui_->Panel2->childrenRect().bottomRight().x() + 8,
                               ui_->Panel2->childrenRect().bottom() + 8);
+  // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
+  auto nothing = std::make_shared<View>();
+  nothing->list = std::make_shared<const std::string>();
+  nothing->found = std::make_shared<const WindowSearch>();
+  nothing->known = std::make_shared<const ShownPairs>();
+  nothing->status = FirstStatus();
+  view_ = nothing;
+  memo1_ = nothing->list;
   SetStatus(FirstStatus());
   ui_->Memo2->installEventFilter(this);
   // Tool-bar buttons take no focus, so typing always goes to the report box.
@@ -185,8 +193,7 @@ void TForm1::SearchHeldList() {
   set_aside_.Reload();
   outcome.set_aside_unreadable = set_aside_.unreadable();
   outcome.set_aside_skipped = set_aside_.skipped_lines();
-  const std::shared_ptr<const std::string> list =
-      memo1_ ? memo1_ : std::make_shared<const std::string>();
+  const std::shared_ptr<const std::string> list = memo1_;
   std::shared_ptr<View> view;
   QString text;
   try {
@@ -282,7 +289,7 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
     while (document->isUndoAvailable()) document->undo();
     replaying_ = false;
   }
-  const bool undoable = (edited || edited_behind) && before != nullptr;
+  const bool undoable = edited || edited_behind;
   // The document keeps every text put into it until it is set anew, a report per search, and its
   // history holds on to the report replaced: set anew with the text it shows once it keeps more
   // than twice that, so that a day of searches keeps at most three reports' text.
@@ -348,7 +355,7 @@ void TForm1::ApplyView(std::shared_ptr<const View> view) {
     option.setTabArray(view->tab_stops);
     document->setDefaultTextOption(option);
   }
-  if (view->list) memo1_ = view->list;
+  memo1_ = view->list;
   if (ui_->CheckBox1->isChecked() != view->wide) {
     const QSignalBlocker quiet(ui_->CheckBox1);
     ui_->CheckBox1->setChecked(view->wide);
@@ -408,8 +415,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 BoxReading TForm1::CopiedBox() const {
-  static const ShownPairs kNoPairs;
-  const ShownPairs& known = view_ ? *view_->known : kNoPairs;
+  const ShownPairs& known = *view_->known;
   if (set_aside_.empty()) return ReadBox(*ui_->Memo2->document(), known);
   return ReadBox(*ui_->Memo2->document(), known, [this](QStringView first, QStringView second) {
     return set_aside_.Contains(first, second);
@@ -477,8 +483,7 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   menu->addSeparator();
-  static const ShownPairs kNoPairs;
-  const ShownPairs& known = view_ ? *view_->known : kNoPairs;
+  const ShownPairs& known = *view_->known;
   // The pair of the line clicked, either of its lines.
   const QTextBlock block = PairOf(memo->cursorForPosition(pos).block(), known);
   const bool a_pair = block.isValid();
@@ -488,9 +493,9 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   QAction* judge = menu->addAction(aside ? SetAsideMenuText(SetAsideMenuEntry::kTakeBack)
                                          : SetAsideMenuText(SetAsideMenuEntry::kSetAside));
   judge->setEnabled(a_pair);
-  const bool shown = view_ && view_->show_set_aside;
+  const bool shown = view_->show_set_aside;
   std::uint64_t in_report = 0;
-  if (view_ && !set_aside_.empty()) {
+  if (!set_aside_.empty()) {
     const ReportPairs& report = view_->found->report;
     for (std::size_t pair = 0; pair < report.size(); ++pair) {
       in_report += set_aside_.Contains(report.First(pair), report.Second(pair));
@@ -502,7 +507,7 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   QAction* forget = menu->addAction(SetAsideMenuText(SetAsideMenuEntry::kForget));
   forget->setEnabled(!set_aside_.empty());
   const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
-  if (chosen == nullptr || !view_) return;
+  if (chosen == nullptr) return;
   RunCommand([&] {
     if (chosen == judge && !aside) {
       SetAsideFromBox(first, second);
@@ -546,7 +551,6 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
 
 void TForm1::HighlightShownPairs() {
   QPlainTextEdit* memo = ui_->Memo2;
-  if (!view_) return;
   const int first = memo->cursorForPosition(QPoint(0, 0)).blockNumber();
   const int last = memo->cursorForPosition(QPoint(0, memo->viewport()->height())).blockNumber();
   // Setting the highlights asks for a repaint, which comes back here: only a scroll, an edit or a

@@ -140,7 +140,7 @@ class TForm1 : public QWidget {
   bool searched_ = false;         // a list is held, searched at least once
   QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
   SetAsidePairs set_aside_;       // the pairs judged not to be duplicates, kept between runs
-  std::shared_ptr<const View> view_;    // what the box shows
+  std::shared_ptr<const View> view_;    // what the box shows, never null
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user
