@@ -28,6 +28,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "durorudi_version.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
 #include "ui/report_marks.h"
@@ -696,9 +697,46 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(3), Qt::LeftButton);
     QVERIFY(ScrollBox1()->horizontalScrollBar()->maximum() > 0);
     QVERIFY(ScrollBox1()->verticalScrollBar()->maximum() > 0);
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Image1", "Image2"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Image1", "Image2"}) {
       QVERIFY(Panel2()->rect().contains(Child<QLabel>(name)->geometry()));
     }
+  }
+
+  // Below the four steps, what they do not tell (the menu that sets a pair aside, the wider
+  // search, the keys) and which version runs under which licence; all of it in the design's
+  // window, with no scrolling.
+  void HelpTellsWhatTheStepsDoNot() {
+    const struct {
+      const char* name;
+      QString text;
+    } lines[] = {
+        {"Label5",
+         QStringLiteral(
+             "Clic droit sur une paire, \u00ab Ce n'est pas un doublon \u00bb : elle ne "
+             "revient plus. \u00ab Recherche \u00e9largie \u00bb : aussi les accents, les "
+             "majuscules, une faute de frappe.")},
+        {"Label6", QStringLiteral("Touches : F5 pour coller depuis Vadrino, Ctrl+Maj+C pour copier "
+                                  "les doublons, F1 pour l'aide.")},
+        {"Label7",
+         QStringLiteral("Durorudi-Vadrino %1, logiciel libre sous licence GNU GPL "
+                        "version 3 ou ult\u00e9rieure ; son code source est fourni avec le "
+                        "programme.")
+             .arg(QStringLiteral(DURORUDI_VERSION))},
+    };
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    for (const auto& line : lines) {
+      const QLabel* label = Child<QLabel>(line.name);
+      QCOMPARE(label->parentWidget(), Panel2());
+      QCOMPARE(label->text(), line.text);
+      QVERIFY2(label->isVisible(), line.name);
+      QCOMPARE(label->width(), label->sizeHint().width());  // nothing of it cut
+    }
+    // Its bottom within the help's place in the design, which then shows it whole.
+    QVERIFY2(Panel2()->minimumHeight() <= 568,
+             qPrintable(QString::number(Panel2()->minimumHeight())));
+    QCOMPARE(ScrollBox1()->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(ScrollBox1()->horizontalScrollBar()->maximum(), 0);
   }
 
   // The wider search: off at first, remembered between runs, and ticking it searches the held list

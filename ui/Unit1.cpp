@@ -18,6 +18,7 @@
 #include <new>
 #include <tuple>
 
+#include "durorudi_version.h"
 #include "ui/report_html.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
@@ -84,6 +85,9 @@ TForm1::TForm1(Search search, QWidget* parent)
     label->setFont(DesignFont(19));
     label->adjustSize();  // as wide as its caption
   }
+  // The version, from the one place every copy of it comes from, for whoever asks which one runs.
+  ui_->Label7->setText(ui_->Label7->text().arg(QStringLiteral(DURORUDI_VERSION)));
+  for (QLabel* label : {ui_->Label5, ui_->Label6, ui_->Label7}) label->adjustSize();
   // The help keeps its layout in a smaller window and scrolls instead, so nothing is cut off
   // unseen.
   ui_->Panel2->setMinimumSize(ui_->Panel2->childrenRect().bottomRight().x() + 8,
