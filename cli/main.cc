@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "durorudi_version.h"
-#include "finder/duplicate_search.h"
 #include "finder/encoding.h"
+#include "finder/list_search.h"
 #include "finder/name_key.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
-#include "finder/wide_search.h"
+#include "finder/wide_key.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -313,24 +313,12 @@ int Run(const Options& options) {
     Complain("cannot read " + name + ": " + *reason);
     return kUsageOrInputFailed;
   }
-  // The search runs on UTF-8: a UTF-16 list is converted whole and its report converted back; a
-  // list of bytes is converted line for line where it is not UTF-8, while the report keeps
-  // repeating the lines as they were given.
-  const std::string_view input = list.bytes();
-  const durorudi::ListEncoding encoding = durorudi::DetectListEncoding(input);
-  const bool utf16 = encoding != durorudi::ListEncoding::kBytes;
-  const bool utf8 = !utf16 && durorudi::IsValidUtf8(input);
-  const std::string converted = utf16  ? durorudi::Utf16ToUtf8(input.substr(2), encoding)
-                                : utf8 ? std::string()
-                                       : durorudi::LinesToUtf8(input);
-  const durorudi::PastedLines searched(utf8 ? input : std::string_view(converted));
-  const std::optional<durorudi::PastedLines> bytes_given =
-      utf8 || utf16 ? std::nullopt : std::optional(durorudi::PastedLines(input));
-  const durorudi::PastedLines& given = bytes_given ? *bytes_given : searched;
-
-  Output out(options.keys ? durorudi::ListEncoding::kBytes : encoding);  // keys are UTF-8
+  const durorudi::ListSearch search(
+      list.bytes(), options.wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard);
+  const bool utf16 = search.encoding() != durorudi::ListEncoding::kBytes;
+  Output out(options.keys ? durorudi::ListEncoding::kBytes : search.encoding());  // keys are UTF-8
   if (options.keys) {
-    WriteKeys(searched, options.wide, out);
+    WriteKeys(search.lines(), options.wide, out);
   } else {
     std::string pairs;  // in UTF-8, before they are turned back into UTF-16
     bool marked = false;
@@ -340,27 +328,21 @@ int Run(const Options& options) {
     const auto write_batch = [&] {
       if (batch.empty()) return out.Commit();
       if (!utf16) {
-        durorudi::ReportPairs(given, batch, out.Pending());
+        durorudi::ReportPairs(search.given_lines(), batch, out.Pending());
       } else {
-        if (!marked) out.Pending().append(durorudi::ByteOrderMark(encoding));
+        if (!marked) out.Pending().append(durorudi::ByteOrderMark(search.encoding()));
         marked = true;
         pairs.clear();
-        durorudi::ReportPairs(given, batch, pairs);
-        durorudi::AppendUtf16(pairs, encoding, out.Pending());
+        durorudi::ReportPairs(search.given_lines(), batch, pairs);
+        durorudi::AppendUtf16(pairs, search.encoding(), out.Pending());
       }
       batch.clear();
       return out.Commit();
     };
-    const auto report = [&](std::size_t first, std::size_t second) {
+    search.ForEachPair([&](std::size_t first, std::size_t second, bool) {
       batch.push_back({first, second});
       return batch.size() < kBatch || write_batch();
-    };
-    if (options.wide) {
-      durorudi::WideSearch(searched).ForEachPair(
-          [&](std::size_t first, std::size_t second, bool) { return report(first, second); });
-    } else {
-      durorudi::FindDuplicates(searched, report);
-    }
+    });
     write_batch();
   }
   return FlushAndExit(out);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "finder/pasted_lines.h"
 
@@ -16,6 +17,11 @@ namespace durorudi {
 /// line.
 void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
                 std::string& report);
+
+/// The bytes `ReportPair` appends for lines `first` and `second`.
+inline std::size_t ReportPairSize(std::string_view first, std::string_view second) {
+  return first.size() + 2 + second.size() + 2 + 2;
+}
 
 /// Two line indexes of a pair, the first smaller.
 struct RowPair {

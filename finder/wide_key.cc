@@ -66,6 +66,17 @@ Folded FoldWide(char32_t c) {
 
 }  // namespace
 
+bool WideKeysMeet(const WideRow& a, const WideRow& b) {
+  const auto slip = [](std::string_view x, std::string_view y) {
+    const std::u32string p = CodePoints(x), q = CodePoints(y);
+    return MaySlip(p.size()) && MaySlip(q.size()) && OneSlipApart(p, q);
+  };
+  if (a.Surname.empty()) return false;
+  if (a.Surname == b.Surname)
+    return a.FirstNames == b.FirstNames || slip(a.FirstNames, b.FirstNames);
+  return a.FirstNames == b.FirstNames && slip(a.Surname, b.Surname);
+}
+
 std::u32string CodePoints(std::string_view text) {
   std::u32string points;
   CodePointsInto(text, points);

@@ -54,6 +54,13 @@ inline bool MaySlip(std::size_t letters) {
 /// added or left out, or two neighbouring characters swapped. Counts characters, not bytes.
 bool OneSlipApart(std::u32string_view a, std::u32string_view b);
 
+/// Whether two lines whose wider keys are `a` and `b` are a pair of the wider search by its keys:
+/// both keys equal, or one equal and the other one slip apart, both of a length to slip. A line
+/// whose surname's key is empty meets none. (The wider search also pairs every pair of the
+/// standard one.) The search finds such pairs without comparing lines two by two; this is its rule
+/// for one pair.
+bool WideKeysMeet(const WideRow& a, const WideRow& b);
+
 /// `text` (UTF-8) as code points.
 std::u32string CodePoints(std::string_view text);
 

@@ -1,6 +1,7 @@
-// Any bytes as a pasted list, searched by the wider search as the command line reads it: the search
-// finds exactly the pairs of the plain double loop by the same rules, in the same order, each with
-// the right mark of what only it finds. Read as UTF-16 as well, the bytes come back unchanged.
+// Any bytes as a pasted list, read as the command line reads it and searched by the wider search:
+// the search finds exactly the pairs of the plain double loop by the same rules, in the same order,
+// each with the right mark of what only it finds. Read as UTF-16 as well, the bytes come back
+// unchanged.
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,8 @@
 #include <vector>
 
 #include "finder/encoding.h"
+#include "finder/list_search.h"
 #include "finder/pasted_lines.h"
-#include "finder/wide_key.h"
-#include "finder/wide_search.h"
 #include "tests/plain_search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,18 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     assert(back == even);
   }
 
-  const std::string utf8 = durorudi::LinesToUtf8(bytes);
-  const durorudi::PastedLines lines(utf8);
-  assert(durorudi::PastedLines(bytes).size() == lines.size());
-  if (lines.size() > 120) return 0;  // the plain loop is quadratic
-
+  // Searched as the command line reads a list.
+  {
+    const durorudi::ListSearch probe(bytes, durorudi::SearchKind::kStandard);
+    if (probe.lines().size() > 120) return 0;  // the plain loop is quadratic
+  }
   using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
-  const Pairs expected = durorudi::plain::PlainWideSearch(lines);
   // In one part, or for one input in eight (threads are slow to start under the sanitizers) split
   // in two to four parts: the same pairs.
   {
     const std::size_t parts = size % 8 == 0 ? 2 + size / 8 % 3 : 1;
-    const durorudi::WideSearch search(lines, parts);
+    const durorudi::ListSearch search(bytes, durorudi::SearchKind::kWide, parts);
+    const Pairs expected = durorudi::plain::PlainWideSearch(search.lines());
     Pairs found;
     search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
       found.emplace_back(first, second, wide_only);

@@ -334,7 +334,7 @@ class WindowTest : public QObject {
   void FailingCommandShowsTheErrorBox() {
     QFETCH(int, failure);
     QFETCH(QString, message);
-    MakeForm([failure](const std::string&, bool) -> WindowSearch {
+    MakeForm([failure](QStringView, bool) -> WindowSearch {
       if (failure == 1) throw std::bad_alloc();
       throw std::runtime_error(
           "la recherche a \xC3\xA9"
@@ -392,7 +392,7 @@ class WindowTest : public QObject {
   // A report beyond the box is written whole to the file the user chooses: the bytes a copy would
   // give, behind a UTF-8 byte-order mark so that a spreadsheet reads the accents right.
   void RefusedReportIsSavedToAFile() {
-    MakeForm([](const std::string& list, bool wide) {
+    MakeForm([](QStringView list, bool wide) {
       return WindowReport(list, {1, 1'000, 1'000}, wide);
     });
     const std::string list =
@@ -427,7 +427,7 @@ class WindowTest : public QObject {
   // The offer to save a report no spreadsheet opens: Cancel is the default, so Enter twice
   // writes nothing; the size is said; and a copy of the empty box after it keeps the refusal said.
   void SavingWhatNoSpreadsheetOpensIsNotTheDefault() {
-    MakeForm([](const std::string& list, bool wide) {
+    MakeForm([](QStringView list, bool wide) {
       return WindowReport(list, {1, 1'000, 1'000}, wide);
     });
     PasteAndSearch(QStringLiteral("H\nA\tB\nA\tB\n"));  // enables the copy button: one pair
@@ -454,7 +454,7 @@ class WindowTest : public QObject {
 
   // A disk that cannot hold the report is said before anything is written.
   void SavingBeyondTheDiskIsRefusedUpFront() {
-    MakeForm([](const std::string& list, bool wide) {
+    MakeForm([](QStringView list, bool wide) {
       return WindowReport(list, {1, 1'000, 1'000}, wide);
     });
     QString list = QStringLiteral("H\r\n");

@@ -98,7 +98,7 @@ class StatusTextTest : public QObject {
                "remplac\u00e9 (Ctrl+Z pour le retrouver).");
     QTest::newRow("refusal of one pair") << [] {
       try {
-        WindowReport("H\nA\tB\nA\tB\n", {0, 100, 100});
+        WindowReport(u"H\nA\tB\nA\tB\n", {0, 100, 100});
       } catch (const ReportTooLarge& refused) {
         return QString::fromUtf8(refused.what()).section(u',', 0, 0);
       }

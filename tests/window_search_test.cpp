@@ -23,7 +23,7 @@ class WindowSearchTest : public QObject {
       list += QString::fromUcs4(&c, 1).toStdString() + "BCDEFG\tJean\r\n";
     }
     try {
-      WindowReport(list, kWindowLimits, true);
+      WindowReport(QString::fromStdString(list), kWindowLimits, true);
       QFAIL("not refused");
     } catch (const ReportTooLarge& refused) {
       QCOMPARE(refused.pairs(), kWindowLimits.pairs);
@@ -57,9 +57,10 @@ class WindowSearchTest : public QObject {
     QFETCH(bool, wide);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(
-        WriteWholeReport(list.toStdString(), wide, buffer, [](double) { return true; }).finished);
-    const WholeReportSize size = MeasureWholeReport(list.toStdString(), wide);
+    QVERIFY(WriteWholeReport(QString::fromUtf8(list), wide, buffer, [](double) {
+              return true;
+            }).finished);
+    const WholeReportSize size = MeasureWholeReport(QString::fromUtf8(list), wide);
     QCOMPARE(size.bytes, static_cast<std::uint64_t>(buffer.size()));
     QCOMPARE(size.pairs, static_cast<std::uint64_t>(buffer.data().count("\r\n\r\n")));
     QVERIFY(!size.at_least);
@@ -68,11 +69,11 @@ class WindowSearchTest : public QObject {
   void WholeReportSizeBeyondASpreadsheet() {
     std::string list = "H\r\n";
     for (int k = 0; k < 1'000; ++k) list += "A\tB\r\n";  // 499,500 pairs
-    const WholeReportSize standard = MeasureWholeReport(list, false);
+    const WholeReportSize standard = MeasureWholeReport(QString::fromStdString(list), false);
     QCOMPARE(standard.pairs, 499'500u);
     QCOMPARE(standard.bytes, 3 + 499'500u * (5 + 5 + 2));
     QVERIFY(!standard.at_least);
-    const WholeReportSize wide = MeasureWholeReport(list, true);
+    const WholeReportSize wide = MeasureWholeReport(QString::fromStdString(list), true);
     QCOMPARE(wide.pairs, kSpreadsheetPairs);
     QCOMPARE(wide.bytes, 3 + kSpreadsheetPairs * 12);
     QVERIFY(wide.at_least);
@@ -84,8 +85,9 @@ class WindowSearchTest : public QObject {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     int calls = 0;
-    QVERIFY(
-        !WriteWholeReport(list, false, buffer, [&calls](double) { return ++calls < 3; }).finished);
+    QVERIFY(!WriteWholeReport(QString::fromStdString(list), false, buffer, [&calls](double) {
+               return ++calls < 3;
+             }).finished);
     QCOMPARE(calls, 3);
     QVERIFY(buffer.size() < 10'000'000);  // stopped early, not at the end of 40 MB
     // Left to run, the progress moves with the pairs: one guardian's pairs all start on the first
@@ -93,7 +95,7 @@ class WindowSearchTest : public QObject {
     QList<double> progress;
     QBuffer whole;
     whole.open(QIODevice::WriteOnly);
-    QVERIFY(WriteWholeReport(list, false, whole, [&](double done) {
+    QVERIFY(WriteWholeReport(QString::fromStdString(list), false, whole, [&](double done) {
               progress.append(done);
               return true;
             }).finished);
@@ -126,7 +128,7 @@ class WindowSearchTest : public QObject {
                               static_cast<std::size_t>(characters),
                               static_cast<std::size_t>(line_characters)};
     try {
-      const ReportPairs report = WindowReport(list, limits).report;
+      const ReportPairs report = WindowReport(QString::fromStdString(list), limits).report;
       QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
       QCOMPARE(report.Text(), QStringLiteral("AB\tC\nAB\tC\n\nX\tY\u00e9Z\nX\tY\u00e9Z\n"));
     } catch (const ReportTooLarge& refused) {
@@ -147,7 +149,7 @@ class WindowSearchTest : public QObject {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const WholeReportWritten written = WriteWholeReport(
-        ListBytes(list), false, buffer, [](double) { return true; },
+        list, false, buffer, [](double) { return true; },
         [](QStringView first, QStringView second) {
           return first == u"C\tD\t1" && second == u"C\tD\t2";
         });
@@ -186,7 +188,7 @@ class WindowSearchTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, list_like);
     QFETCH(QString, separator);
-    const WindowSearch found = WindowReport(ListBytes(text), kWindowLimits);
+    const WindowSearch found = WindowReport(text, kWindowLimits);
     QCOMPARE(found.list_like, list_like);
     QCOMPARE(found.separator.isNull() ? QString() : QString(found.separator), separator);
     QCOMPARE(found.report.empty(), !list_like);

@@ -69,7 +69,7 @@ bool SameButForCarriageReturns(QStringView text, QStringView copied) {
 const QString TForm1::kReportFormat = QStringLiteral("application/x-durorudi-report");
 const QString TForm1::kWideSetting = QStringLiteral("recherche-elargie");
 
-WindowSearch TForm1::FindDuplicatesIn(const std::string& list, bool wide) {
+WindowSearch TForm1::FindDuplicatesIn(QStringView list, bool wide) {
   return WindowReport(list, kWindowLimits, wide);
 }
 
@@ -94,7 +94,7 @@ TForm1::TForm1(Search search, QWidget* parent)
                               ui_->Panel2->childrenRect().bottom() + 8);
   // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
   auto nothing = std::make_shared<View>();
-  nothing->list = std::make_shared<const std::string>();
+  nothing->list = std::make_shared<const QString>();
   nothing->found = std::make_shared<const WindowSearch>();
   nothing->known = std::make_shared<const ShownPairs>();
   nothing->status = FirstStatus();
@@ -184,7 +184,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    memo1_ = std::make_shared<const std::string>(ListBytes(text));
+    memo1_ = std::make_shared<const QString>(text);
     SearchHeldList();
   });
 }
@@ -197,7 +197,7 @@ void TForm1::SearchHeldList() {
   set_aside_.Reload();
   outcome.set_aside_unreadable = set_aside_.unreadable();
   outcome.set_aside_skipped = set_aside_.skipped_lines();
-  const std::shared_ptr<const std::string> list = memo1_;
+  const std::shared_ptr<const QString> list = memo1_;
   std::shared_ptr<View> view;
   QString text;
   try {
@@ -205,7 +205,7 @@ void TForm1::SearchHeldList() {
     const WaitCursor wait_cursor;
     auto found = std::make_shared<const WindowSearch>(search_(*list, outcome.wide));
     std::tie(view, text) = MakeView(list, outcome.wide, found, false, outcome.set_aside);
-    outcome.kind = list->empty()                ? SearchOutcome::Kind::kNoText
+    outcome.kind = list->isEmpty()              ? SearchOutcome::Kind::kNoText
                    : !found->separator.isNull() ? SearchOutcome::Kind::kSeparatedColumns
                    : !found->list_like          ? SearchOutcome::Kind::kNotAList
                                                 : SearchOutcome::Kind::kSearched;
@@ -237,7 +237,7 @@ void TForm1::SearchHeldList() {
 }
 
 std::pair<std::shared_ptr<TForm1::View>, QString> TForm1::MakeView(
-    std::shared_ptr<const std::string> list, bool wide, std::shared_ptr<const WindowSearch> found,
+    std::shared_ptr<const QString> list, bool wide, std::shared_ptr<const WindowSearch> found,
     bool show_set_aside, std::uint64_t& set_aside) const {
   auto view = std::make_shared<View>();
   view->list = std::move(list);

@@ -37,11 +37,11 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  /// Searches a pasted list (UTF-8) for the window, by the wider search when `wide`.
-  using Search = std::function<WindowSearch(const std::string& list, bool wide)>;
+  /// Searches a pasted list for the window, by the wider search when `wide`.
+  using Search = std::function<WindowSearch(QStringView list, bool wide)>;
 
   /// The search every paste runs: the duplicate finder's, within what the report box takes.
-  static WindowSearch FindDuplicatesIn(const std::string& list, bool wide);
+  static WindowSearch FindDuplicatesIn(QStringView list, bool wide);
 
   /// Where the state of the wider search's check box is kept between runs.
   static const QString kWideSetting;
@@ -62,8 +62,8 @@ class TForm1 : public QWidget {
   /// What the report box shows, and how: the search whose pairs it holds, its columns and its
   /// status. Ctrl+Z, which brings back an earlier report, brings back its view whole.
   struct View {
-    std::shared_ptr<const std::string> list;  // the list searched (UTF-8)
-    bool wide = false;                        // by the wider search
+    std::shared_ptr<const QString> list;  // the list searched, as pasted
+    bool wide = false;                    // by the wider search
     std::shared_ptr<const WindowSearch> found;
     std::shared_ptr<const ShownPairs> known;  // its pairs, by their text
     bool show_set_aside = false;              // the pairs set aside shown, greyed, to be reviewed
@@ -90,8 +90,7 @@ class TForm1 : public QWidget {
   /// aside unless `show_set_aside`, and its columns. Returns the view and its text, before the
   /// stand-ins of the characters the box would take for line breaks; counts in `set_aside` the
   /// pairs set aside.
-  std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const std::string> list,
-                                                     bool wide,
+  std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const QString> list, bool wide,
                                                      std::shared_ptr<const WindowSearch> found,
                                                      bool show_set_aside,
                                                      std::uint64_t& set_aside) const;
@@ -133,7 +132,7 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
-  std::shared_ptr<const std::string> memo1_;  // the pasted list, kept until the next paste
+  std::shared_ptr<const QString> memo1_;  // the pasted list, kept until the next paste
   QString last_copied_;           // what the copy button last put on the clipboard, without its CRs
   QString refused_status_;        // the status of the last search, when its report was refused
   bool fitted_ = false;           // placed on its screen with its real frame

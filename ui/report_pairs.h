@@ -28,6 +28,12 @@ class ReportPairs {
   /// Makes room for `pairs` pairs of `characters` UTF-16 units in all.
   void Reserve(std::size_t pairs, std::size_t characters);
 
+  /// The characters a pair of lines of `first` and `second` characters takes in a copy: each line
+  /// and its CR LF, then the empty line's.
+  static constexpr std::size_t CopiedLength(std::size_t first, std::size_t second) {
+    return first + 2 + second + 2 + 2;
+  }
+
   std::size_t size() const { return places_.size(); }
   bool empty() const { return places_.empty(); }
 

@@ -17,7 +17,7 @@
 #include "ui/wait_cursor.h"
 
 void SaveWholeReport(
-    QWidget* parent, const ReportTooLarge& refused, const std::string& list, bool wide,
+    QWidget* parent, const ReportTooLarge& refused, QStringView list, bool wide,
     const LeaveOut& leave_out,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status) {

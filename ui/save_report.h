@@ -10,13 +10,13 @@
 
 #include "ui/window_search.h"
 
-/// Offers to write the whole report of `list` (UTF-8), which the window refused as `refused`, to a
-/// file the user chooses, by the wider search when `wide`, without the pairs `leave_out` names; the
-/// dialogs are `parent`'s. Says what came of it through `set_status` (the status, then its tool
-/// tip): after `refused_status`, the status the refusal left, where the report was written; where
-/// it was not, why alone.
+/// Offers to write the whole report of the pasted text `list`, which the window refused as
+/// `refused`, to a file the user chooses, by the wider search when `wide`, without the pairs
+/// `leave_out` names; the dialogs are `parent`'s. Says what came of it through `set_status` (the
+/// status, then its tool tip): after `refused_status`, the status the refusal left, where the
+/// report was written; where it was not, why alone.
 void SaveWholeReport(
-    QWidget* parent, const ReportTooLarge& refused, const std::string& list, bool wide,
+    QWidget* parent, const ReportTooLarge& refused, QStringView list, bool wide,
     const LeaveOut& leave_out,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status);

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <type_traits>
 
-#include "finder/duplicate_search.h"
 #include "finder/encoding.h"
-#include "finder/name_key.h"
+#include "finder/list_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
-#include "finder/wide_search.h"
 #include "ui/status_text.h"
 
 namespace {
@@ -38,17 +35,6 @@ struct Found {
                                            QStringLiteral("paires de doublons")),
                                    reason);
   throw ReportTooLarge(message.toStdString(), found.guardians, found.pairs, found.more);
-}
-
-// Hands every pair of `lines` to `on_pair(first, second, wide_only)`, by the wider search or not.
-template <typename Search, typename Sink>
-bool EachPair(const Search& search, Sink&& on_pair) {
-  if constexpr (std::is_same_v<Search, durorudi::WideSearch>) {
-    return search.ForEachPair(on_pair);
-  } else {
-    return search.ForEachPair(
-        [&](std::size_t first, std::size_t second) { return on_pair(first, second, false); });
-  }
 }
 
 // Whether `lines` look like a list copied from a table: some line with a name, a TAB, and a second
@@ -87,59 +73,23 @@ std::uint64_t GuardianCount(const durorudi::PastedLines& lines) {
   return guardians;
 }
 
-bool IsAsciiAlphanumeric(char byte) {
-  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
-         (byte >= 'a' && byte <= 'z');
+// QString's units as they lie in memory.
+constexpr durorudi::ListEncoding kNativeUtf16 = std::endian::native == std::endian::little
+                                                    ? durorudi::ListEncoding::kUtf16Le
+                                                    : durorudi::ListEncoding::kUtf16Be;
+
+// The pasted text, read as `durorudi-find` reads a UTF-16 list: a lone surrogate is kept, so that
+// the window and the command line find the same pairs.
+durorudi::ListSearch SearchOf(QStringView list, bool wide) {
+  return durorudi::ListSearch(
+      std::string_view(reinterpret_cast<const char*>(list.utf16()),
+                       static_cast<std::size_t>(list.size()) * sizeof(char16_t)),
+      kNativeUtf16, wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard);
 }
 
-char AsciiUpper(char byte) { return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte; }
-
-std::string HeaderThatMeetsAGuardian(const durorudi::PastedLines& lines, bool wide) {
-  if (lines.size() < 2) return {};
-  const std::string_view header = lines[0];
-  const durorudi::NameFields fields = durorudi::ReadNameFields(header);
-  if (header.find('\t') == std::string_view::npos || fields.Surname.empty() ||
-      fields.FirstNames.empty()) {
-    return {};
-  }
-  const durorudi::NameRow keys = durorudi::KeyedRow(header);
-  const durorudi::WideRow wide_keys = wide ? durorudi::WideKeyedRow(header) : durorudi::WideRow{};
-  const auto meets = [&](std::string_view line) {
-    const durorudi::NameRow row = durorudi::KeyedRow(line);
-    if (!keys.Surname.empty() && row == keys) return true;
-    if (!wide) return false;
-    const durorudi::WideRow wide_row = durorudi::WideKeyedRow(line);
-    return !wide_keys.Surname.empty() && wide_row.Surname == wide_keys.Surname &&
-           wide_row.FirstNames == wide_keys.FirstNames;
-  };
-  // A key starts with the first letter of a field that starts with an ASCII letter or digit
-  // (upper-cased, in the wider key): most lines can be passed over without keying them.
-  const char first = keys.Surname.empty() ? '\0' : keys.Surname.front();
-  const char wide_first = wide_keys.Surname.empty() ? '\0' : wide_keys.Surname.front();
-  for (std::size_t row = 1; row < lines.size(); ++row) {
-    const std::string_view line = lines[row];
-    const char start = line.empty() ? '\0' : line.front();
-    if (IsAsciiAlphanumeric(start) && start != first &&
-        (!wide || AsciiUpper(start) != wide_first)) {
-      continue;
-    }
-    if (meets(line)) {
-      std::string names(fields.Surname);
-      names += ' ';
-      names += fields.FirstNames;
-      return names;
-    }
-  }
-  return {};
-}
-
-}  // namespace
-
-namespace {
-
-template <typename Search>
-WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& search,
-                          std::uint64_t pairs, const ReportLimits& limits, bool wide) {
+WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits& limits) {
+  const durorudi::PastedLines& lines = search.lines();
+  const bool wide = search.kind() == durorudi::SearchKind::kWide;
   WindowSearch result;
   result.guardians = GuardianCount(lines);
   result.list_like = LooksLikeList(lines);
@@ -148,8 +98,13 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
     result.separator = SeparatorOfColumns(lines);
     return result;
   }
+  // The wider search counts only up to the limit.
+  const std::uint64_t pairs = search.CountPairs(limits.pairs);
   result.pairs = pairs;
-  result.header_guardian = HeaderThatMeetsAGuardian(lines, wide);
+  if (search.HeaderMeetsAGuardian()) {
+    const durorudi::NameFields fields = durorudi::ReadNameFields(lines[0]);
+    result.header_guardian = std::string(fields.Surname) + ' ' + std::string(fields.FirstNames);
+  }
   if (pairs > limits.pairs) {
     // The wider search counted only up to the limit.
     const Found found{result.guardians, wide ? limits.pairs : pairs, wide, wide};
@@ -158,7 +113,7 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
   }
   const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
-  EachPair(search, [&](std::size_t first, std::size_t second, bool wide_only) {
+  search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
     for (const std::size_t row : {first, second}) {
       const std::size_t length = CharacterCount(lines[row]);
       if (length > limits.line_characters) {
@@ -167,9 +122,9 @@ WindowSearch ReportWithin(const durorudi::PastedLines& lines, const Search& sear
                                      "caract\u00e8res")
                           .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
       }
-      characters += length + 2;  // and its line break
     }
-    characters += 2;  // the empty line
+    characters +=
+        ReportPairs::CopiedLength(CharacterCount(lines[first]), CharacterCount(lines[second]));
     if (characters > limits.characters) {
       Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
                                    "fen\u00eatre affiche au plus")
@@ -198,11 +153,13 @@ std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
   return replaced;
 }
 
-template <typename Search>
-WholeReportWritten WriteWhole(const durorudi::PastedLines& lines, const Search& search,
-                              std::uint64_t pairs, QIODevice& file,
+WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& file,
                               const std::function<bool(double done)>& progress,
                               const LeaveOut& leave_out) {
+  const durorudi::PastedLines& lines = search.given_lines();
+  // The standard search knows its count of pairs at once; the wider one, only by finding them.
+  const std::uint64_t pairs =
+      search.kind() == durorudi::SearchKind::kStandard ? search.CountPairs() : 0;
   const double total =
       static_cast<double>(pairs != 0 ? pairs : std::max<std::size_t>(lines.size(), 1));
   WholeReportWritten written;
@@ -216,7 +173,7 @@ WholeReportWritten WriteWhole(const durorudi::PastedLines& lines, const Search& 
     chunk.clear();
     return ok;
   };
-  const bool finished = EachPair(search, [&](std::size_t first, std::size_t second, bool) {
+  const bool finished = search.ForEachPair([&](std::size_t first, std::size_t second, bool) {
     bool kept = true;
     if (leave_out) {
       first_line.clear();
@@ -241,56 +198,33 @@ WholeReportWritten WriteWhole(const durorudi::PastedLines& lines, const Search& 
 
 }  // namespace
 
-WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, bool wide) {
-  const durorudi::PastedLines lines(list);
-  if (wide) {
-    const durorudi::WideSearch search(lines);
-    return ReportWithin(lines, search, search.CountPairs(limits.pairs), limits, true);
-  }
-  const durorudi::DuplicateSearch search(lines);
-  return ReportWithin(lines, search, search.pair_count(), limits, false);
+WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide) {
+  return ReportWithin(SearchOf(list, wide), limits);
 }
 
-WholeReportWritten WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
+WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
                                     const LeaveOut& leave_out) {
-  const durorudi::PastedLines lines(list);
-  if (wide) return WriteWhole(lines, durorudi::WideSearch(lines), 0, file, progress, leave_out);
-  const durorudi::DuplicateSearch search(lines);
-  return WriteWhole(lines, search, search.pair_count(), file, progress, leave_out);
+  return WriteWhole(SearchOf(list, wide), file, progress, leave_out);
 }
 
-WholeReportSize MeasureWholeReport(const std::string& list, bool wide) {
-  const durorudi::PastedLines lines(list);
-  WholeReportSize size{.pairs = 0, .bytes = 3, .at_least = false};
-  if (wide) {
-    durorudi::WideSearch(lines).ForEachPair([&](std::size_t first, std::size_t second, bool) {
-      if (size.pairs == kSpreadsheetPairs) {
-        size.at_least = true;
-        return false;
-      }
-      ++size.pairs;
-      size.bytes += lines[first].size() + lines[second].size() + 6;
-      return true;
-    });
+WholeReportSize MeasureWholeReport(QStringView list, bool wide) {
+  const durorudi::ListSearch search = SearchOf(list, wide);
+  WholeReportSize size{.pairs = 0, .bytes = 3, .at_least = false};  // the byte-order mark
+  if (const std::optional<std::uint64_t> bytes = search.StandardReportSize()) {
+    size.pairs = search.CountPairs();
+    size.bytes += *bytes;
     return size;
   }
-  // Each line of a group of n lines stands in n - 1 pairs, each pair ends with an empty line.
-  const durorudi::DuplicateSearch search(lines);
-  std::vector<bool> follows(lines.size());  // a later line of its group
-  for (std::size_t row = 1; row < lines.size(); ++row) {
-    if (const std::size_t next = search.NextMatch(row)) follows[next] = true;
-  }
-  for (std::size_t row = 1; row < lines.size(); ++row) {
-    if (follows[row] || search.NextMatch(row) == 0) continue;
-    std::uint64_t n = 0, line_bytes = 0;
-    for (std::size_t member = row; member != 0; member = search.NextMatch(member)) {
-      ++n;
-      line_bytes += lines[member].size() + 2;
+  const durorudi::PastedLines& lines = search.given_lines();
+  search.ForEachPair([&](std::size_t first, std::size_t second, bool) {
+    if (size.pairs == kSpreadsheetPairs) {
+      size.at_least = true;
+      return false;
     }
-    size.bytes += line_bytes * (n - 1);
-  }
-  size.pairs = search.pair_count();
-  size.bytes += 2 * size.pairs;
+    ++size.pairs;
+    size.bytes += durorudi::ReportPairSize(lines[first], lines[second]);
+    return true;
+  });
   return size;
 }

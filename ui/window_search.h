@@ -67,10 +67,11 @@ struct WindowSearch {
   std::string header_guardian;
 };
 
-/// The duplicate report of `list` (UTF-8), or ReportTooLarge when it is beyond `limits`. The number
-/// of pairs is known before the report is written, so a list that would give billions of pairs is
-/// refused at once. `wide`: the wider search, whose pairs are counted only up to the limit.
-WindowSearch WindowReport(const std::string& list, const ReportLimits& limits, bool wide = false);
+/// The duplicate report of the pasted text `list`, or ReportTooLarge when it is beyond `limits`.
+/// The number of pairs is known before the report is written, so a list that would give billions of
+/// pairs is refused at once. `wide`: the wider search, whose pairs are counted only up to the
+/// limit.
+WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide = false);
 
 /// The most pairs a spreadsheet opens, three rows a pair.
 inline constexpr std::uint64_t kSpreadsheetPairs = kSpreadsheetRows / 3;
@@ -88,7 +89,7 @@ struct WholeReportSize {
 /// out. Exact for the standard search, from its groups' sizes, however many pairs; for the wider
 /// one, exact up to `kSpreadsheetPairs` pairs and a lower bound beyond. (The pairs set aside, left
 /// out as it writes, are a few lines among what is told.)
-WholeReportSize MeasureWholeReport(const std::string& list, bool wide);
+WholeReportSize MeasureWholeReport(QStringView list, bool wide);
 
 /// Whether the pair of lines `first` and `second` is left out of a report written whole.
 using LeaveOut = std::function<bool(QStringView first, QStringView second)>;
@@ -108,7 +109,7 @@ struct WholeReportWritten {
 /// `progress` hears the share of pairs gone through (for the wider search, whose pairs are not
 /// counted first, the share of lines), from 0 to 1, now and then, and stops the writing by
 /// answering false.
-WholeReportWritten WriteWholeReport(const std::string& list, bool wide, QIODevice& file,
+WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
                                     const LeaveOut& leave_out = nullptr);
 
