@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -15,7 +14,6 @@
 #include <QTimer>
 #include <exception>
 #include <functional>
-#include <new>
 #include <tuple>
 
 #include "durorudi_version.h"
@@ -46,22 +44,6 @@ QFont DesignFont(int pixel_height) {
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixel_height);
   return font;
-}
-
-// Line breaks as the clipboard of each system hands them back: the comparison ignores CR.
-QString WithoutCarriageReturns(QString text) { return text.remove(u'\r'); }
-
-// Whether `text` is `copied` (which holds no CR), but for CRs: without copying `text`, since a
-// paste holds a list of up to a hundred megabytes.
-bool SameButForCarriageReturns(QStringView text, QStringView copied) {
-  if (text.size() < copied.size()) return false;
-  qsizetype k = 0;
-  for (const QChar c : text) {
-    if (c == u'\r') continue;
-    if (k == copied.size() || c != copied[k]) return false;
-    ++k;
-  }
-  return k == copied.size();
 }
 
 }  // namespace
@@ -101,7 +83,6 @@ TForm1::TForm1(Search search, QWidget* parent)
   view_ = nothing;
   memo1_ = nothing->list;
   SetStatus(FirstStatus());
-  ui_->Memo2->installEventFilter(this);
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
 
@@ -170,17 +151,15 @@ void TForm1::SpeedButton1Click() { PasteAndSearch(QApplication::clipboard()->mim
 void TForm1::PasteAndSearch(const QMimeData* pasted) {
   RunCommand([this, pasted] {
     const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
-    // The report this window copied is still there: searching it would list nonsense pairs and lose
-    // the report, so both stay as they are.
-    if (pasted != nullptr && !text.isEmpty() &&
-        (pasted->hasFormat(kReportFormat) ||
-         (!last_copied_.isEmpty() && SameButForCarriageReturns(text, last_copied_)))) {
-      // Kept only if the box still shows it: the user may have emptied or changed the box since.
-      const QString shown = WithoutCarriageReturns(ClipboardText(CopiedBox().lines));
-      const bool kept = !shown.isEmpty() && SameButForCarriageReturns(text, shown);
+    const PastedReport own =
+        OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat), last_copied_,
+                  [this] { return ClipboardText(CopiedBox().lines); });
+    if (own != PastedReport::kNotOurs) {
+      // The report this window copied is still there: searching it would list nonsense pairs and
+      // lose the report, so both stay as they are.
       SearchOutcome outcome;
-      outcome.kind =
-          kept ? SearchOutcome::Kind::kOwnReport : SearchOutcome::Kind::kOwnReportNotShown;
+      outcome.kind = own == PastedReport::kShown ? SearchOutcome::Kind::kOwnReport
+                                                 : SearchOutcome::Kind::kOwnReportNotShown;
       SetStatus(SearchStatus(outcome));
       return;
     }
@@ -190,38 +169,26 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
 }
 
 void TForm1::SearchHeldList() {
-  SearchOutcome outcome;
-  outcome.wide = ui_->CheckBox1->isChecked();
-  outcome.edits_replaced = ui_->Memo2->document()->isModified();
+  const bool wide = ui_->CheckBox1->isChecked();
+  const bool edited = ui_->Memo2->document()->isModified();
   // Another window may have set pairs aside since.
   set_aside_.Reload();
-  outcome.set_aside_unreadable = set_aside_.unreadable();
-  outcome.set_aside_skipped = set_aside_.skipped_lines();
   const std::shared_ptr<const QString> list = memo1_;
   std::shared_ptr<View> view;
   QString text;
+  SearchOutcome outcome;
   try {
     // A large list takes seconds, during which the window cannot answer: say so with the cursor.
     const WaitCursor wait_cursor;
-    auto found = std::make_shared<const WindowSearch>(search_(*list, outcome.wide));
-    std::tie(view, text) = MakeView(list, outcome.wide, found, false, outcome.set_aside);
-    outcome.kind = list->isEmpty()              ? SearchOutcome::Kind::kNoText
-                   : !found->separator.isNull() ? SearchOutcome::Kind::kSeparatedColumns
-                   : !found->list_like          ? SearchOutcome::Kind::kNotAList
-                                                : SearchOutcome::Kind::kSearched;
-    outcome.separator = found->separator;
-    outcome.guardians = found->guardians;
-    outcome.pairs = found->pairs;
-    outcome.header_guardian = QString::fromStdString(found->header_guardian);
+    auto found = std::make_shared<const WindowSearch>(search_(*list, wide));
+    outcome = OutcomeOf(*found, list->isEmpty());
+    std::tie(view, text) = MakeView(list, wide, found, false, outcome.set_aside);
   } catch (const ReportTooLarge& refused) {
     // Nothing shown, nothing to copy: the copy button stays as it was.
-    std::uint64_t none = 0;
+    outcome = OutcomeOf(refused);
+    outcome.wide = wide;
     std::tie(view, text) =
-        MakeView(list, outcome.wide, std::make_shared<const WindowSearch>(), false, none);
-    outcome.kind = SearchOutcome::Kind::kTooLarge;
-    outcome.guardians = refused.guardians();
-    outcome.pairs = refused.pairs();
-    outcome.more = refused.more();
+        MakeView(list, wide, std::make_shared<const WindowSearch>(), false, outcome.set_aside);
     view->status = SearchStatus(outcome);
     ShowView(view, text);
     searched_ = true;
@@ -229,6 +196,10 @@ void TForm1::SearchHeldList() {
     refused_status_ = ui_->StatusBar1->text();
     return;
   }
+  outcome.wide = wide;
+  outcome.edits_replaced = edited;
+  outcome.set_aside_unreadable = set_aside_.unreadable();
+  outcome.set_aside_skipped = set_aside_.skipped_lines();
   view->status = SearchStatus(outcome);
   ShowView(view, text);
   searched_ = true;
@@ -394,7 +365,7 @@ void TForm1::SpeedButton2Click() {
     QTextCursor cursor = ui_->Memo2->textCursor();
     cursor.clearSelection();
     ui_->Memo2->setTextCursor(cursor);
-    last_copied_ = WithoutCarriageReturns(text);
+    last_copied_ = text;
     SetStatus(CopyStatus(box.pairs.size(), static_cast<std::uint64_t>(box.lines.size()),
                          table.has_value()));
   });
@@ -448,27 +419,7 @@ void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
   const bool edited = document->isModified();
   QTextCursor cursor(document);
   cursor.beginEditBlock();
-  // From the bottom, so that the blocks above keep their places.
-  for (qsizetype end = box.lines.size(); end > 0;) {
-    if (!gone[end - 1]) {
-      --end;
-      continue;
-    }
-    qsizetype start = end - 1;
-    while (start > 0 && gone[start - 1]) --start;
-    const QTextBlock first_gone = document->findBlockByNumber(static_cast<int>(start));
-    if (end < box.lines.size()) {
-      cursor.setPosition(first_gone.position());
-      cursor.setPosition(document->findBlockByNumber(static_cast<int>(end)).position(),
-                         QTextCursor::KeepAnchor);
-    } else {
-      // Down to the last line: the line break before it goes instead of the one after.
-      cursor.setPosition(std::max(first_gone.position() - 1, 0));
-      cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    }
-    cursor.removeSelectedText();
-    end = start;
-  }
+  RemoveLines(cursor, gone);
   // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
   document->appendUndoItem(new FormStep([this, first, second](bool undo) {
     if (replaying_) return;
@@ -595,18 +546,11 @@ void TForm1::HighlightShownPairs() {
     const std::vector<bool> columns = DifferingColumns(first_line, second_line);
     for (const auto& [line, text] :
          {std::pair(block, first_line), std::pair(second, second_line)}) {
-      qsizetype start = 0;
-      for (const bool column_differs : columns) {
-        if (start > text.size()) break;
-        qsizetype end = text.indexOf(u'\t', start);
-        if (end < 0) end = text.size();
-        if (column_differs && end > start) {
-          QTextCursor cursor(line);
-          cursor.setPosition(line.position() + static_cast<int>(start));
-          cursor.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
-          marks.append({cursor, differs});
-        }
-        start = end + 1;
+      for (const auto& [start, end] : DifferingSpans(text, columns)) {
+        QTextCursor cursor(line);
+        cursor.setPosition(line.position() + static_cast<int>(start));
+        cursor.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+        marks.append({cursor, differs});
       }
     }
     block = second.next();
@@ -683,34 +627,9 @@ void TForm1::RunCommand(const std::function<void()>& command) {
   try {
     command();
     return;
-  } catch (const std::bad_alloc&) {
-    message = QStringLiteral("M\u00e9moire insuffisante.");
-  } catch (const std::exception& failure) {
-    message = QString::fromUtf8(failure.what());
   } catch (...) {
-    message = QStringLiteral("Erreur inconnue.");
+    message = FailureSentence(std::current_exception());
   }
   SetStatus(message);
   QMessageBox::critical(this, QApplication::applicationName(), message);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // The report box takes no line break from Enter, as a box whose lines are pairs should;
-  // Ctrl+Enter still inserts one, as in any such box on Windows.
-  if (watched == ui_->Memo2 && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (enter && !(key->modifiers() & Qt::ControlModifier)) return true;
-    if (enter) {
-      ui_->Memo2->insertPlainText(QStringLiteral("\n"));
-      return true;
-    }
-    // Tab moves the focus, as in a Windows memo that takes no tabs; where there is nowhere else to
-    // go, the box would take the TAB itself and shift a guardian's columns in the spreadsheet.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }

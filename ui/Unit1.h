@@ -54,7 +54,6 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -133,13 +132,13 @@ class TForm1 : public QWidget {
   std::unique_ptr<Ui::TForm1> ui_;
   Search search_;
   std::shared_ptr<const QString> memo1_;  // the pasted list, kept until the next paste
-  QString last_copied_;           // what the copy button last put on the clipboard, without its CRs
-  QString refused_status_;        // the status of the last search, when its report was refused
-  bool fitted_ = false;           // placed on its screen with its real frame
-  bool searched_ = false;         // a list is held, searched at least once
-  QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
-  SetAsidePairs set_aside_;       // the pairs judged not to be duplicates, kept between runs
-  std::shared_ptr<const View> view_;    // what the box shows, never null
+  QString last_copied_;                   // what the copy button last put on the clipboard
+  QString refused_status_;            // the status of the last search, when its report was refused
+  bool fitted_ = false;               // placed on its screen with its real frame
+  bool searched_ = false;             // a list is held, searched at least once
+  QList<QRect> tool_bar_design_;      // the tool bar's controls as the design places them
+  SetAsidePairs set_aside_;           // the pairs judged not to be duplicates, kept between runs
+  std::shared_ptr<const View> view_;  // what the box shows, never null
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user

@@ -1,6 +1,8 @@
 #include "ui/box_reading.h"
 
 #include <QHashFunctions>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "ui/report_text.h"
 
@@ -80,6 +82,32 @@ std::vector<bool> LinesLeftOut(qsizetype line_count, const std::vector<BoxPair>&
     if (before >= 0 && empty_line(before)) gone[before] = true;
   }
   return gone;
+}
+
+void RemoveLines(QTextCursor& cursor, const std::vector<bool>& gone) {
+  QTextDocument& memo = *cursor.document();
+  const auto lines = static_cast<qsizetype>(gone.size());
+  // From the bottom, so that the lines above keep their places.
+  for (qsizetype end = lines; end > 0;) {
+    if (!gone[end - 1]) {
+      --end;
+      continue;
+    }
+    qsizetype start = end - 1;
+    while (start > 0 && gone[start - 1]) --start;
+    const QTextBlock first = memo.findBlockByNumber(static_cast<int>(start));
+    if (end < lines) {
+      cursor.setPosition(first.position());
+      cursor.setPosition(memo.findBlockByNumber(static_cast<int>(end)).position(),
+                         QTextCursor::KeepAnchor);
+    } else {
+      // Down to the last line: the line break before them goes instead of the one after.
+      cursor.setPosition(std::max(first.position() - 1, 0));
+      cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
+    end = start;
+  }
 }
 
 BoxReading ReadBox(const QTextDocument& memo, const ShownPairs& known,

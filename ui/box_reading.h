@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdint>
 #include <functional>
@@ -74,5 +75,10 @@ BoxReading ReadBox(const QTextDocument& memo, const ShownPairs& known,
 std::vector<bool> LinesLeftOut(qsizetype line_count, const std::vector<BoxPair>& pairs,
                                const std::function<bool(const BoxPair&)>& leave,
                                const std::function<bool(qsizetype line)>& empty_line);
+
+/// Removes from the document of `cursor` the lines `gone` names (by their places, as `ReadBox`
+/// reads them), with their line breaks, as edits of that cursor: the caller makes them one edit of
+/// the box, or more.
+void RemoveLines(QTextCursor& cursor, const std::vector<bool>& gone);
 
 #endif  // DURORUDI_UI_BOX_READING_H_

@@ -1,6 +1,7 @@
 #include "ui/memo.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (paste_handler_ && source != nullptr && !dropping_from_itself_) {
@@ -8,6 +9,23 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
     return;
   }
   QPlainTextEdit::insertFromMimeData(source);
+}
+
+void TMemo::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter) {
+    if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));
+    event->accept();
+    return;
+  }
+  // Here only where the focus found nowhere else to go, or with Ctrl: the box would take the TAB
+  // itself.
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::dropEvent(QDropEvent* event) {

@@ -1,6 +1,8 @@
-// The report box. A plain-text box like any other, except for what is pasted into it: the obvious
-// gesture of a user who has just copied the list in Vadrino is to click the big white box and press
-// Ctrl+V, and the list must then be searched, not land in the box as if it were the report.
+// The report box. A plain-text box like any other, except for what is pasted into it and for Enter
+// and Tab. The obvious gesture of a user who has just copied the list in Vadrino is to click the
+// big white box and press Ctrl+V: the list must then be searched, not land in the box as if it were
+// the report. Its lines are pairs of guardians: Enter breaks none of them, and a TAB typed into one
+// would shift its columns in the spreadsheet.
 #ifndef DURORUDI_UI_MEMO_H_
 #define DURORUDI_UI_MEMO_H_
 
@@ -24,6 +26,9 @@ class TMemo : public QPlainTextEdit {
  protected:
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
+  /// Enter inserts no line break (Ctrl+Enter does, as in any such box on Windows); Tab and
+  /// Shift+Tab move the focus, as in a Windows memo that takes no tabs, and type nothing.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   PasteHandler paste_handler_;

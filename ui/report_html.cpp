@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/report_marks.h"
+#include "ui/report_text.h"
 
 namespace {
 
@@ -75,11 +76,8 @@ void AppendCellText(QString& html, QStringView text) {
 // One report line as a row; `differing` holds the pair's differing columns, empty outside a pair.
 void AppendRow(QString& html, QStringView line, const std::vector<bool>& differing, bool wide) {
   html += QLatin1StringView("<tr>");
-  qsizetype start = 0;
-  for (std::size_t column = 0;; ++column) {
-    qsizetype end = line.indexOf(u'\t', start);
-    const bool last = end < 0;
-    if (last) end = line.size();
+  std::size_t column = 0;
+  ForEachColumn(line, [&](qsizetype start, qsizetype end) {
     const QStringView cell = line.sliced(start, end - start);
     html += QLatin1StringView("<td class=t sdnum=\"1036;0;@\"");
     if (wide) html += kWideOnlyCell;
@@ -89,9 +87,8 @@ void AppendRow(QString& html, QStringView line, const std::vector<bool>& differi
     AppendCellText(html, cell);
     if (differs) html += QLatin1StringView("</font>");
     html += QLatin1StringView("</td>");
-    if (last) break;
-    start = end + 1;
-  }
+    ++column;
+  });
   html += QLatin1StringView("</tr>\n");
 }
 

@@ -1,19 +1,39 @@
 #include "ui/report_marks.h"
 
+#include <algorithm>
+
+#include "ui/report_text.h"
+
+namespace {
+
+std::vector<QStringView> Columns(QStringView line) {
+  std::vector<QStringView> columns;
+  ForEachColumn(line, [&](qsizetype start, qsizetype end) {
+    columns.push_back(line.sliced(start, end - start));
+  });
+  return columns;
+}
+
+}  // namespace
+
 std::vector<bool> DifferingColumns(QStringView first, QStringView second) {
-  std::vector<bool> differs;
-  qsizetype a = 0, b = 0;  // where the current column starts in each line
-  while (a <= first.size() || b <= second.size()) {
-    const qsizetype a_end = a <= first.size() ? first.indexOf(u'\t', a) : -1;
-    const qsizetype b_end = b <= second.size() ? second.indexOf(u'\t', b) : -1;
-    const QStringView field_a =
-        a <= first.size() ? first.sliced(a, (a_end < 0 ? first.size() : a_end) - a) : QStringView();
-    const QStringView field_b = b <= second.size()
-                                    ? second.sliced(b, (b_end < 0 ? second.size() : b_end) - b)
-                                    : QStringView();
-    differs.push_back(field_a != field_b);
-    a = a_end < 0 ? first.size() + 1 : a_end + 1;
-    b = b_end < 0 ? second.size() + 1 : b_end + 1;
+  const std::vector<QStringView> a = Columns(first), b = Columns(second);
+  std::vector<bool> differs(std::max(a.size(), b.size()));
+  for (std::size_t column = 0; column < differs.size(); ++column) {
+    differs[column] = (column < a.size() ? a[column] : QStringView()) !=
+                      (column < b.size() ? b[column] : QStringView());
   }
   return differs;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> DifferingSpans(QStringView line,
+                                                            const std::vector<bool>& differing) {
+  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  std::size_t column = 0;
+  ForEachColumn(line, [&](qsizetype start, qsizetype end) {
+    if (column < differing.size() && differing[column] && end > start)
+      spans.emplace_back(start, end);
+    ++column;
+  });
+  return spans;
 }

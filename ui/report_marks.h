@@ -6,6 +6,7 @@
 
 #include <QRgb>
 #include <QStringView>
+#include <utility>
 #include <vector>
 
 /// The colour of the text of the columns in which a pair's lines differ.
@@ -18,5 +19,10 @@ inline constexpr QRgb kSetAsideColour = 0x9A9A9A;
 /// For each TAB-separated column of the longer of two lines, whether the lines differ in it. A
 /// column that one line lacks counts as empty there.
 std::vector<bool> DifferingColumns(QStringView first, QStringView second);
+
+/// Where, in `line`, stand the columns that `differing` marks and that hold text: the runs of
+/// characters the window shows in dark red.
+std::vector<std::pair<qsizetype, qsizetype>> DifferingSpans(QStringView line,
+                                                            const std::vector<bool>& differing);
 
 #endif  // DURORUDI_UI_REPORT_MARKS_H_

@@ -133,6 +133,34 @@ QString ClipboardText(const QStringList& lines) {
   return text;
 }
 
+namespace {
+
+// Whether `text` is `other`, but for CRs in either: without copying them, since a paste holds a
+// list of up to a hundred megabytes.
+bool SameButForCarriageReturns(QStringView text, QStringView other) {
+  qsizetype a = 0, b = 0;
+  for (;;) {
+    while (a < text.size() && text[a] == u'\r') ++a;
+    while (b < other.size() && other[b] == u'\r') ++b;
+    if (a == text.size() || b == other.size()) return a == text.size() && b == other.size();
+    if (text[a++] != other[b++]) return false;
+  }
+}
+
+}  // namespace
+
+PastedReport OwnReport(QStringView pasted, bool marked, QStringView last_copied,
+                       const std::function<QString()>& box_copy) {
+  if (pasted.isEmpty()) return PastedReport::kNotOurs;
+  if (!marked && (last_copied.isEmpty() || !SameButForCarriageReturns(pasted, last_copied))) {
+    return PastedReport::kNotOurs;
+  }
+  const QString shown = box_copy();
+  return !shown.isEmpty() && SameButForCarriageReturns(pasted, shown)
+             ? PastedReport::kShown
+             : PastedReport::kNoLongerShown;
+}
+
 QList<qreal> ColumnTabStops(QStringView memo_text, const std::function<qreal(char16_t)>& advance,
                             qreal gap) {
   QList<qreal> widest;  // per column

@@ -44,6 +44,34 @@ QString CopiedLine(const QTextBlock& block);
 /// given back), followed by CR LF.
 QString ClipboardText(const QStringList& lines);
 
+/// What a pasted text is to the window when it is the report the window copied itself.
+enum class PastedReport {
+  kNotOurs,        // something else: a list to search
+  kShown,          // the report the box still shows
+  kNoLongerShown,  // a report the box no longer shows (emptied or changed since)
+};
+
+/// Whether `pasted` is the report this window copied: the clipboard marks it so (`marked`), or it
+/// is `last_copied`, the text the copy button last put there, but for CRs (a clipboard hands line
+/// breaks back as its system writes them). If so, whether the box still shows it: `box_copy` gives
+/// what a copy of the box would give now, asked only then.
+PastedReport OwnReport(QStringView pasted, bool marked, QStringView last_copied,
+                       const std::function<QString()>& box_copy);
+
+/// Calls `visit(start, end)` for each TAB-separated column of the report line `line`, from the
+/// left: where its first character stands and where its last ends. A line without a TAB is one
+/// column, an empty line one empty column. Every view of the report's columns reads them so: the
+/// marks, the spreadsheet table, the tab stops.
+template <typename Visit>
+void ForEachColumn(QStringView line, Visit&& visit) {
+  for (qsizetype start = 0;;) {
+    const qsizetype tab = line.indexOf(u'\t', start);
+    visit(start, tab < 0 ? line.size() : tab);
+    if (tab < 0) return;
+    start = tab + 1;
+  }
+}
+
 /// The advance of each UTF-16 unit in a font, each measured once: a report has millions of
 /// characters and a few hundred different ones.
 class CharacterWidths {

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <iterator>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,18 @@ QString FrenchSize(std::uint64_t bytes) {
 
 QString Counted(std::uint64_t count, const QString& singular, const QString& plural) {
   return FrenchNumber(count) + u' ' + (count < 2 ? singular : plural);
+}
+
+QString FailureSentence(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(std::move(failure));
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("M\u00e9moire insuffisante.");
+  } catch (const std::exception& known) {
+    return QString::fromUtf8(known.what());
+  } catch (...) {
+    return QStringLiteral("Erreur inconnue.");
+  }
 }
 
 QString FirstStatus() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 
 #include "ui/file_failure.h"
 #include "ui/set_aside.h"
@@ -80,6 +81,10 @@ QString FailureCauseText(const FileFailure& failure);
 /// The tool tip of a status line that says `status` about `failure`: the sentence whole, then the
 /// system's own message, for whoever helps the user.
 QString StatusToolTip(const QString& status, const FileFailure& failure = {});
+
+/// What the window says of a command that failed with `failure`: its own words where it has them,
+/// in French (the window's own failures speak French).
+QString FailureSentence(std::exception_ptr failure);
 
 /// The sentence shown before any search.
 QString FirstStatus();

@@ -202,6 +202,28 @@ WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wid
   return ReportWithin(SearchOf(list, wide), limits);
 }
 
+SearchOutcome OutcomeOf(const WindowSearch& found, bool no_text) {
+  SearchOutcome outcome;
+  outcome.kind = no_text                     ? SearchOutcome::Kind::kNoText
+                 : !found.separator.isNull() ? SearchOutcome::Kind::kSeparatedColumns
+                 : !found.list_like          ? SearchOutcome::Kind::kNotAList
+                                             : SearchOutcome::Kind::kSearched;
+  outcome.separator = found.separator;
+  outcome.guardians = found.guardians;
+  outcome.pairs = found.pairs;
+  outcome.header_guardian = QString::fromStdString(found.header_guardian);
+  return outcome;
+}
+
+SearchOutcome OutcomeOf(const ReportTooLarge& refused) {
+  SearchOutcome outcome;
+  outcome.kind = SearchOutcome::Kind::kTooLarge;
+  outcome.guardians = refused.guardians();
+  outcome.pairs = refused.pairs();
+  outcome.more = refused.more();
+  return outcome;
+}
+
 WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
                                     const LeaveOut& leave_out) {

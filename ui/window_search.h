@@ -73,6 +73,14 @@ struct WindowSearch {
 /// limit.
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide = false);
 
+/// What the status says of `found`, the search of a pasted text (of none, when `no_text`): what
+/// was pasted, the counts, the first line taken for the header. What only the window knows (the
+/// check box, its edits, the pairs set aside) is the caller's to add.
+SearchOutcome OutcomeOf(const WindowSearch& found, bool no_text);
+
+/// What the status says of a search whose report was `refused`.
+SearchOutcome OutcomeOf(const ReportTooLarge& refused);
+
 /// The most pairs a spreadsheet opens, three rows a pair.
 inline constexpr std::uint64_t kSpreadsheetPairs = kSpreadsheetRows / 3;
 
