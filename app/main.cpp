@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   // The program's name, where the desktop names the program rather than its window. Not the display
   // name: Qt would append that to the window's caption.
   QApplication::setApplicationName(QStringLiteral("Durorudi -Vadrino"));
-  // Where the one setting, the wider search's check box, is kept.
+  // Where the settings are kept (the wider search's check box, in the user's profile), and the
+  // pairs set aside, in the user's application data folder.
   QApplication::setOrganizationName(QStringLiteral("Durorudi"));
   QApplication::setApplicationVersion(QStringLiteral(DURORUDI_VERSION));
   QApplication application(argc, argv);

@@ -9,20 +9,19 @@
 #include <string>
 
 #include "bench/resident_memory.h"
-#include "ui/report_text.h"
-#include "ui/window_search.h"
+#include "ui/report_pairs.h"
 
 namespace {
 
-// A report of `pairs` pairs of guardian lines of about 70 characters, as the finder writes it.
-std::string Report(long pairs) {
-  std::string report;
+// A report of `pairs` pairs of guardian lines of about 70 characters, as the box shows it.
+QString Report(long pairs) {
+  ReportPairs report;
   for (long k = 0; k < pairs; ++k) {
-    const std::string line = "DUPONT" + std::to_string(k) +
-                             "\tJean-Pierre\t12 RUE DES LILAS\t35000\tRENNES\t0612345678\r\n";
-    report += line + line + "\r\n";
+    const std::string line =
+        "DUPONT" + std::to_string(k) + "\tJean-Pierre\t12 RUE DES LILAS\t35000\tRENNES\t0612345678";
+    report.Add(line, line, false);
   }
-  return report;
+  return report.Text();
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   std::printf("%10s %12s %14s %14s %10s\n", "pairs", "lines", "box_MB", "bytes/line", "seconds");
   for (const long pairs : {10'000L, 100'000L, 300'000L, 1'000'000L}) {
-    const QString text = MemoText(Report(pairs));
+    const QString text = Report(pairs);
     QPlainTextEdit memo2;
     memo2.setLineWrapMode(QPlainTextEdit::NoWrap);
     memo2.resize(969, 568);

@@ -7,6 +7,7 @@
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
 #include "finder/wide_search.h"
+#include "tests/whole_report.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void BM_DuplicateReport(benchmark::State& state) {
   std::size_t report_size = 0;
   for (auto _ : state) {
     const durorudi::PastedLines lines(list);
-    const std::string report = durorudi::DuplicateReport(lines);
+    const std::string report = durorudi::test::WholeReport(lines);
     report_size = report.size();
     benchmark::DoNotOptimize(report.data());
   }
@@ -49,7 +50,7 @@ void BM_HostileText(benchmark::State& state) {
   const std::string text = HostileText(static_cast<int>(state.range(0)), state.range(1));
   for (auto _ : state) {
     const durorudi::PastedLines lines(text);
-    benchmark::DoNotOptimize(durorudi::DuplicateReport(lines).size());
+    benchmark::DoNotOptimize(durorudi::test::WholeReport(lines).size());
   }
   state.SetLabel(kShapes[state.range(0)]);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

@@ -13,9 +13,6 @@
 #include <functional>
 
 #include "bench/guardian_list.h"
-#include "finder/duplicate_search.h"
-#include "finder/pasted_lines.h"
-#include "finder/report.h"
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
@@ -124,17 +121,17 @@ BENCHMARK(BM_Copy)
 // other lists: what the pairs set aside add to a paste-and-search.
 void BM_SetAsideLookup(benchmark::State& state) {
   const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
-  const QString text = MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list)));
-  const QStringList lines = text.split(u'\n');
+  const ReportPairs report = WindowReport(QString::fromStdString(list), kWindowLimits).report;
   SetAsideElsewhere(10'000);
   const SetAsidePairs pairs;
   std::size_t found = 0;
   for (auto _ : state) {
-    for (qsizetype k = 0; k + 1 < lines.size(); k += 3)
-      found += pairs.Contains(lines[k], lines[k + 1]);
+    for (std::size_t pair = 0; pair < report.size(); ++pair) {
+      found += pairs.Contains(report.First(pair), report.Second(pair));
+    }
   }
   benchmark::DoNotOptimize(found);
-  state.SetItemsProcessed(state.iterations() * (lines.size() / 3));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(report.size()));
 }
 BENCHMARK(BM_SetAsideLookup)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
@@ -158,7 +155,7 @@ BENCHMARK(BM_SetAsideJudgment)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseR
 // measures characters.
 void BM_ColumnTabStops(benchmark::State& state) {
   const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
-  const QString text = MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list)));
+  const QString text = WindowReport(QString::fromStdString(list), kWindowLimits).report.Text();
   for (auto _ : state) {
     CharacterWidths widths(QApplication::font());
     benchmark::DoNotOptimize(ColumnTabStops(text, std::ref(widths), 6));

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
-
-#include "finder/duplicate_search.h"
 
 namespace durorudi {
 namespace {
@@ -31,22 +28,6 @@ void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::
   // Grown as a string grows by appending, not to the exact size, which would copy it every time.
   if (size > report.capacity()) report.reserve(std::max(size, 2 * report.capacity()));
   for (const RowPair& pair : pairs) ReportPair(lines, pair.first, pair.second, report);
-}
-
-std::string DuplicateReport(const PastedLines& lines) {
-  std::string report;
-  std::vector<RowPair> batch;
-  constexpr std::size_t kBatch = 64;
-  FindDuplicates(lines, [&](std::size_t first, std::size_t second) {
-    batch.push_back({first, second});
-    if (batch.size() == kBatch) {
-      ReportPairs(lines, batch, report);
-      batch.clear();
-    }
-    return true;
-  });
-  ReportPairs(lines, batch, report);
-  return report;
 }
 
 }  // namespace durorudi

@@ -34,9 +34,6 @@ struct RowPair {
 /// by side rather than one after the other.
 void ReportPairs(const PastedLines& lines, std::span<const RowPair> pairs, std::string& report);
 
-/// The whole report of `lines`: every pair, as `ReportPair` writes it.
-std::string DuplicateReport(const PastedLines& lines);
-
 }  // namespace durorudi
 
 #endif  // DURORUDI_FINDER_REPORT_H_

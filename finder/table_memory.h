@@ -11,7 +11,23 @@
 #include <cstddef>
 #include <new>
 
+#if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
+
 namespace durorudi {
+
+/// Asks the processor for the memory at `address` ahead of its use, where the compiler can ask
+/// (GCC and Clang, and MSVC on x86); a hint, which changes nothing else.
+inline void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(address);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+  _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+  static_cast<void>(address);
+#endif
+}
 
 /// `bytes` of zeroed memory, on huge pages where the system grants them. Throws std::bad_alloc.
 void* AllocateTable(std::size_t bytes);

@@ -24,11 +24,10 @@ struct Folded {
   int count;
 };
 
+// The wide folding of `c`, a character outside ASCII: `AppendWideNameKey` folds ASCII inline.
 Folded FoldWide(char32_t c) {
   char plain = 0;
-  if (c >= U'a' && c <= U'z') {
-    plain = static_cast<char>(c - U'a' + 'A');
-  } else if (c >= 0xC0 && c <= 0xFF && kLatin1[c - 0xC0] != '-') {
+  if (c >= 0xC0 && c <= 0xFF && kLatin1[c - 0xC0] != '-') {
     plain = kLatin1[c - 0xC0];
   } else if (c >= 0x100 && c <= 0x17F) {
     plain = kExtendedA[c - 0x100];
@@ -56,9 +55,6 @@ Folded FoldWide(char32_t c) {
     case U'\u2013':  // –
     case U'\u2014':  // —
       return {{U'-'}, 1};
-    case U'_':
-    case U'"':
-      return {{U' '}, 1};
     default:
       return {{c}, 1};
   }
@@ -104,12 +100,6 @@ void WideKeyedRowInto(std::string_view line, WideRow& row) {
   AppendWideNameKey(fields.Surname, NameField::kSurname, row.Surname);
   row.FirstNames.clear();
   AppendWideNameKey(fields.FirstNames, NameField::kFirstNames, row.FirstNames);
-}
-
-std::string WideNameKey(std::string_view text, NameField field) {
-  std::string key;
-  AppendWideNameKey(text, field, key);
-  return key;
 }
 
 void AppendWideNameKey(std::string_view text, NameField field, std::string& key) {

@@ -29,12 +29,9 @@ WideRow WideKeyedRow(std::string_view line);
 /// The wider keys of `line` into `row`, whose memory is reused.
 void WideKeyedRowInto(std::string_view line, WideRow& row);
 
-/// The wider key of one name field, in UTF-8: folded as above and upper-cased, then cut after its
-/// first word, stripped of spaces, every run of one character squashed to one, and the last
-/// character left out (a single character is its own key).
-std::string WideNameKey(std::string_view text, NameField field);
-
-/// Appends the wider key of `text` to `key`, whose memory is reused.
+/// Appends the wider key of one name field, `text`, to `key`: in UTF-8, folded as above and
+/// upper-cased, then cut after its first word, stripped of spaces, every run of one character
+/// squashed to one, and the last character left out (a single character is its own key).
 void AppendWideNameKey(std::string_view text, NameField field, std::string& key);
 
 /// Keys shorter than this meet no other through a slip: four letters one slip apart are too often

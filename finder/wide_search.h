@@ -71,13 +71,13 @@ class WideSearch {
     Row Find(std::string_view key, Row tag);
     Row Find(std::string_view key) { return Find(key, TagOf(key)); }
     /// Asks the processor for the slot where a key of tag `tag` is looked for first.
-    void PrefetchSlot(Row tag) const { __builtin_prefetch(&slots_[tag & mask_]); }
+    void PrefetchSlot(Row tag) const { Prefetch(&slots_[tag & mask_]); }
     std::string_view operator[](Row id) const {
       return std::string_view(text_).substr(ends_[id], ends_[id + 1] - ends_[id]);
     }
     /// Asks the processor for where key `id` is kept, then for the key itself.
-    void PrefetchPlace(Row id) const { __builtin_prefetch(&ends_[id]); }
-    void PrefetchLetters(Row id) const { __builtin_prefetch(text_.data() + ends_[id]); }
+    void PrefetchPlace(Row id) const { Prefetch(&ends_[id]); }
+    void PrefetchLetters(Row id) const { Prefetch(text_.data() + ends_[id]); }
     /// The letters of key `id`, up to one more than a key that may slip.
     std::size_t letters(Row id) const { return letters_[id]; }
     std::size_t size() const { return ends_.size() - 1; }

@@ -29,8 +29,11 @@
 #include <stdexcept>
 
 #include "durorudi_version.h"
+#include "finder/encoding.h"
+#include "finder/list_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
+#include "tests/whole_report.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
@@ -402,7 +405,7 @@ class WindowTest : public QObject {
     PasteSearchAndSaveTo(QString::fromStdString(list), path);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    const std::string report = durorudi::DuplicateReport(durorudi::PastedLines(list));
+    const std::string report = durorudi::test::WholeReport(durorudi::PastedLines(list));
     QCOMPARE(saved.readAll().toStdString(), "\xEF\xBB\xBF" + report);
     saved.close();
     QVERIFY2(Status().endsWith(QStringLiteral("Rapport complet enregistr\u00e9 dans %1.")
@@ -586,11 +589,20 @@ class WindowTest : public QObject {
     for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1', u'\u00B6', u'\uFFFD'}) {
       QCOMPARE(html.contains(QChar(c)), surname.contains(QChar(c)));
     }
-    // And the finder agrees, with the list read as durorudi-find reads it.
-    const std::string list = ListBytes(QStringLiteral("NOM\tPRENOM\r\n") + line +
-                                       QStringLiteral("\r\n") + line + QStringLiteral("\r\n"));
-    QCOMPARE(MemoText(durorudi::DuplicateReport(durorudi::PastedLines(list))),
-             QString(copied).remove(u'\r').chopped(1));
+    // And the finder agrees: the list saved as Unicode text, as durorudi-find reads and reports it.
+    const QString list = QStringLiteral("\uFEFFNOM\tPRENOM\r\n") + line + QStringLiteral("\r\n") +
+                         line + QStringLiteral("\r\n");
+    const durorudi::ListSearch search(
+        std::string_view(reinterpret_cast<const char*>(list.utf16()), list.size() * 2),
+        durorudi::SearchKind::kStandard);
+    std::string report;
+    search.ForEachPair([&](std::size_t first, std::size_t second, bool) {
+      durorudi::ReportPair(search.given_lines(), first, second, report);
+      return true;
+    });
+    std::string units;
+    durorudi::AppendUtf16(report, search.encoding(), units);
+    QCOMPARE(QString(reinterpret_cast<const QChar*>(units.data()), units.size() / 2), copied);
   }
 
   // Characters typed next to stand-ins keep their own, a ¶ included; the stand-ins, side by side

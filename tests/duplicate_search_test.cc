@@ -9,6 +9,7 @@
 
 #include "finder/report.h"
 #include "tests/plain_search.h"
+#include "tests/whole_report.h"
 
 namespace durorudi {
 namespace {
@@ -78,9 +79,9 @@ TEST(FindDuplicatesTest, Pairs) {
 TEST(FindDuplicatesTest, ReportRepeatsThePastedLines) {
   const std::string text =
       "NOM\tPRENOM\r\n\"DUPONT\"\t\"Jean\"\t\"1 RUE\"\nDUPOND\tJean-Marc\t2 RUE\r\nX\tY";
-  EXPECT_EQ(DuplicateReport(PastedLines(text)),
+  EXPECT_EQ(test::WholeReport(PastedLines(text)),
             "\"DUPONT\"\t\"Jean\"\t\"1 RUE\"\r\nDUPOND\tJean-Marc\t2 RUE\r\n\r\n");
-  EXPECT_EQ(DuplicateReport(PastedLines("H\r\nA\tB\r\nC\tD\r\n")), "");
+  EXPECT_EQ(test::WholeReport(PastedLines("H\r\nA\tB\r\nC\tD\r\n")), "");
 }
 
 TEST(FindDuplicatesTest, SinkStopsTheSearch) {
@@ -119,14 +120,14 @@ TEST(FindDuplicatesTest, HostileListsGiveAnEmptyReport) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DuplicateReport(PastedLines(c.text)), "");
+    EXPECT_EQ(test::WholeReport(PastedLines(c.text)), "");
   }
 }
 
 TEST(FindDuplicatesTest, BytesThatAreNotTextStillPair) {
   const std::string nul_line("A\0B\tC\0", 7);
   const std::string text = "H\r\n" + nul_line + "\r\n\x01\x7F\tX\r\n" + nul_line + "\r\n";
-  EXPECT_EQ(DuplicateReport(PastedLines(text)), nul_line + "\r\n" + nul_line + "\r\n\r\n");
+  EXPECT_EQ(test::WholeReport(PastedLines(text)), nul_line + "\r\n" + nul_line + "\r\n\r\n");
 }
 
 TEST(FindDuplicatesTest, CountsPairsOfAHugeGroupWithoutListingThem) {

@@ -7,16 +7,17 @@ class ScreenFitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // On a 1366 x 768 laptop at 125 % and 150 %, whose task bar takes 40 device pixels, the whole
-  // window stays on the screen; where the design fits, it is kept as it is.
+  // On a 1366 x 768 laptop at 125 % and 150 %, whose task bar takes 40 device-independent pixels
+  // (50 and 60 of the screen's), the whole window stays on the screen; where the design fits, it is
+  // kept as it is.
   void WindowFitsTheScreen_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("expected");
     const QMargins frame(8, 31, 8, 8);
     QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1040) << QRect(248, 83, 969, 609);
     QTest::newRow("1366 x 768 at 100 %") << QRect(0, 0, 1366, 728) << QRect(248, 83, 969, 609);
-    QTest::newRow("1366 x 768 at 125 %") << QRect(0, 0, 1093, 582) << QRect(116, 31, 969, 543);
-    QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 485) << QRect(8, 31, 895, 446);
+    QTest::newRow("1366 x 768 at 125 %") << QRect(0, 0, 1093, 574) << QRect(116, 31, 969, 535);
+    QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 472) << QRect(8, 31, 895, 433);
     QTest::newRow("second screen on the left")
         << QRect(-1280, 0, 1280, 984) << QRect(-977, 83, 969, 609);
   }

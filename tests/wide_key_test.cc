@@ -97,7 +97,9 @@ TEST(WideKeyTest, Keys) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(WideNameKey(c.text, c.field), c.key);
+    std::string key;
+    AppendWideNameKey(c.text, c.field, key);
+    EXPECT_EQ(key, c.key);
   }
 }
 

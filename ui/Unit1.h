@@ -1,8 +1,10 @@
-// The main window. A tool bar of three buttons above the report box: paste a guardians list from
-// the clipboard and search it, copy the pairs found for a spreadsheet, and show or hide the
-// four-step help that lies over the report. A status line under the report says, after every
-// command, what happened. Positions, sizes and captions live in Unit1.ui; this class holds the
-// commands and the state they change.
+// The main window. A tool bar of three buttons and a check box above the report box: paste a
+// guardians list from the clipboard and search it, copy the pairs found for a spreadsheet, show or
+// hide the four-step help that lies over the report, search wider. A status line under the report
+// says, after every command, what happened. Unit1.ui holds the controls' positions, sizes,
+// captions, tool tips and accessible names and the help's texts and pictures; this class gives the
+// commands their keys, dispatches them to the plain units that decide (the search, the report's
+// pairs, the box read back, the pairs set aside, the sentences), and holds the state they change.
 //
 // Everything runs on the event loop's thread, one command at a time. A command that fails ends
 // there: its message is shown in the standard error box and the window goes on.

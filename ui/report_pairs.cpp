@@ -34,11 +34,6 @@ void AppendPastedLine(std::string_view line, QString& text) {
   AppendLine(line, text, scratch);
 }
 
-void ReportPairs::Reserve(std::size_t pairs, std::size_t characters) {
-  places_.reserve(pairs);
-  lines_.reserve(static_cast<qsizetype>(characters));
-}
-
 void ReportPairs::Add(std::string_view first, std::string_view second, bool wide_only) {
   std::string scratch;
   Place place{};

@@ -25,9 +25,6 @@ class ReportPairs {
   /// as the finder reads a paste, comes back as the unit it was).
   void Add(std::string_view first, std::string_view second, bool wide_only);
 
-  /// Makes room for `pairs` pairs of `characters` UTF-16 units in all.
-  void Reserve(std::size_t pairs, std::size_t characters);
-
   /// The characters a pair of lines of `first` and `second` characters takes in a copy: each line
   /// and its CR LF, then the empty line's.
   static constexpr std::size_t CopiedLength(std::size_t first, std::size_t second) {

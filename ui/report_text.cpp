@@ -4,54 +4,10 @@
 #include <QTextCursor>
 #include <QTextFragment>
 #include <algorithm>
-#include <bit>
-#include <type_traits>
-
-#include "finder/encoding.h"
 
 namespace {
-
-// QString's units as they lie in memory.
-constexpr durorudi::ListEncoding kNativeUtf16 = std::endian::native == std::endian::little
-                                                    ? durorudi::ListEncoding::kUtf16Le
-                                                    : durorudi::ListEncoding::kUtf16Be;
 
 const QString kLineBreak = QStringLiteral("\r\n");
-
-}  // namespace
-
-std::string ListBytes(QStringView text) {
-  return durorudi::Utf16ToUtf8(
-      std::string_view(reinterpret_cast<const char*>(text.utf16()),
-                       static_cast<std::size_t>(text.size()) * sizeof(char16_t)),
-      kNativeUtf16);
-}
-
-QString MemoText(std::string_view report) {
-  // The last line break only ends the last line; in the box it would open an empty one.
-  if (report.ends_with("\r\n")) report.remove_suffix(2);
-  // The box's lines end with LF alone. Dropped from the bytes in one pass: replacing them in the
-  // QString moved its tail once per line, a quarter of a paste-and-search of 100,000 guardians.
-  std::string lines;
-  lines.reserve(report.size());
-  for (std::size_t start = 0; start < report.size();) {
-    const std::size_t cr = report.find("\r\n", start);
-    const std::size_t end = cr == std::string_view::npos ? report.size() : cr;
-    lines.append(report.substr(start, end - start));
-    if (cr == std::string_view::npos) break;
-    lines += '\n';
-    start = cr + 2;
-  }
-  // By the finder's own conversion, the one ListBytes undoes: Qt's would turn a lone surrogate into
-  // U+FFFD (and drop a byte-order mark that here belongs to the first guardian).
-  std::string units;
-  units.reserve(lines.size() * 2);
-  durorudi::AppendUtf16(lines, kNativeUtf16, units);
-  return QString(reinterpret_cast<const QChar*>(units.data()),
-                 static_cast<qsizetype>(units.size() / sizeof(char16_t)));
-}
-
-namespace {
 
 constexpr char16_t kParagraphStandIn = u'\u00B6';
 constexpr char16_t kFrameStandIn = u'\uFFFD';

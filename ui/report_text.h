@@ -14,17 +14,7 @@
 #include <QTextDocument>
 #include <cstddef>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
-
-/// The text of a paste as the finder reads it: UTF-8, with a lone surrogate in its three-byte form,
-/// as durorudi-find reads a UTF-16 list, so that the window and the command line agree on it.
-std::string ListBytes(QStringView text);
-
-/// The text the report box shows for `report` (UTF-8, each line ended by CR LF); a lone surrogate
-/// comes back from its three-byte form.
-QString MemoText(std::string_view report);
 
 /// The characters that the report box would take for the end of a line (U+2029, and U+FDD0 and
 /// U+FDD1, which Qt's documents keep for frames), shown instead by a visible stand-in of one unit,

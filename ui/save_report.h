@@ -4,9 +4,9 @@
 #define DURORUDI_UI_SAVE_REPORT_H_
 
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <functional>
-#include <string>
 
 #include "ui/window_search.h"
 

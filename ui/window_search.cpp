@@ -136,10 +136,6 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   return result;
 }
 
-// Progress goes by the pairs written when their number is known (`pairs`, else 0), and otherwise
-// by the first line of the pairs written: the wider search's pairs are not known in number before
-// they are all found. (By lines alone, a guardian pasted 200,000 times kept the bar at 0 % while
-// billions of pairs were written.)
 // A lone surrogate in its three-byte form (ED A0..BF xx), which the finder reads from a UTF-16
 // paste, replaced in place by U+FFFD, three bytes too. Returns how many were.
 std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
@@ -153,6 +149,10 @@ std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
   return replaced;
 }
 
+// Progress goes by the pairs gone through where their number is known, and otherwise by the first
+// line of the pairs written: the wider search's pairs are not known in number before they are all
+// found. (By lines alone, a guardian pasted 200,000 times kept the bar at 0 % while billions of
+// pairs were written.)
 WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& file,
                               const std::function<bool(double done)>& progress,
                               const LeaveOut& leave_out) {
