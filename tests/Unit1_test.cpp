@@ -471,6 +471,29 @@ class WindowTest : public QObject {
     QVERIFY(Status().endsWith(error));
   }
 
+  // A save cancelled in the file dialog writes nothing and leaves the refusal said. (The writing's
+  // own failures and its cancelling are the save's tests.)
+  void SaveCancelledInTheFileDialog() {
+    MakeForm([](QStringView list, bool wide) {
+      return WindowReport(list, {1, 1'000, 1'000}, wide);
+    });
+    const QString list = QStringLiteral("H\nA\tB\t1\nA\tB\t2\nA\tB\t3\n");
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->reject();
+      });
+      box->button(QMessageBox::Save)->click();
+    });
+    PasteAndSearch(list);
+    QVERIFY2(Status().endsWith(QStringLiteral("trop pour la fen\u00eatre, le rapport n'est pas "
+                                              "affich\u00e9.")),
+             qPrintable(Status()));
+  }
+
   // What the status line says after a paste-and-search, for each kind of clipboard, what the report
   // box holds then (what was left in it replaced), and that the copy button is ready.
   void StatusSaysWhatHappened_data() {
@@ -505,6 +528,14 @@ class WindowTest : public QObject {
                "s\u00e9par\u00e9e par des tabulations). Copiez la liste avec le bouton "
                "de copie de Vadrino.")
         << QString();
+    // A list copied without its header: its first line is named (the rule's own table is the
+    // window search's).
+    QTest::newRow("rows only") << QStringLiteral(
+                                      "DUPONT\tJean\t1\nDUPOND\tJean\t2\nMARTIN\tPaul\t3\n")
+                               << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
+                                                .guardians = 2,
+                                                .header_guardian = QStringLiteral("DUPONT Jean")})
+                               << QString();
     // A CSV file opened in a text editor: repeated lines, but no report to copy.
     QTest::newRow("';' columns")
         << QStringLiteral("NOM;PRENOM;VILLE\nDUPONT;Jean;BREST\nDUPONT;Jean;BREST\n")
@@ -567,10 +598,10 @@ class WindowTest : public QObject {
     QTest::newRow("soft hyphen and ligature") << QStringLiteral("C\u0152UR\u00adGOFF");
     QTest::newRow("control characters") << QStringLiteral("LE\u0001GO\u007fFF");
     QTest::newRow("trailing spaces") << QStringLiteral("LEGOFF   ");
-    // What Qt's documents take for the end of a line, shown by a stand-in and copied back.
-    QTest::newRow("paragraph separator") << QStringLiteral("LE\u2029GOFF");
-    QTest::newRow("frame characters") << QStringLiteral("LE\uFDD0GO\uFDD1FF\u2029");
-    QTest::newRow("the stand-ins themselves") << QStringLiteral("LE\u00B6GO\uFFFDFF\u2029");
+    // What Qt's documents take for the end of a line, shown by a stand-in and copied back (the
+    // stand-ins' own table is the report text's).
+    QTest::newRow("paragraph separator and frame characters")
+        << QStringLiteral("LE\uFDD0GO\uFDD1FF\u2029");
     QTest::newRow("lone surrogates") << QStringLiteral("LE") + QChar(0xD800) +
                                             QStringLiteral("GO") + QChar(0xDFFF) +
                                             QStringLiteral("FF");
@@ -1277,42 +1308,6 @@ class WindowTest : public QObject {
     QVERIFY(form_->minimumSizeHint().width() <= 911);
     QVERIFY(QFontMetrics(Child<QLabel>("StatusBar1")->font()).horizontalAdvance(Status()) > 911);
     QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), Status());
-  }
-
-  // A list copied without its header line: the first guardian is taken for the header, and the
-  // status says so when it meets another guardian.
-  void FirstLineTakenForTheHeader_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<bool>("wide");
-    QTest::addColumn<QString>("named");  // empty: the status names no first line
-    QTest::newRow("rows only") << QStringLiteral(
-                                      "DUPONT\tJean\t1\nDUPOND\tJean\t2\nMARTIN\tPaul\t3\n")
-                               << false << QStringLiteral("DUPONT Jean");
-    QTest::newRow("a real header")
-        << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n") << false << QString();
-    QTest::newRow("meets only by the wider key")
-        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << true
-        << QStringLiteral("\u00c9TIENNE Luc");
-    QTest::newRow("the wider key, unticked")
-        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << false << QString();
-    QTest::newRow("the last line meets it")
-        << QStringLiteral("Dupont\tJean\nMARTIN\tPaul\nDupond\tJean\n") << false
-        << QStringLiteral("Dupont Jean");
-  }
-  void FirstLineTakenForTheHeader() {
-    QFETCH(QString, list);
-    QFETCH(bool, wide);
-    QFETCH(QString, named);
-    Child<QCheckBox>("CheckBox1")->setChecked(wide);
-    PasteAndSearch(list);
-    const QString hint = QStringLiteral(
-                             "La premi\u00e8re ligne, \u00ab\u00a0%1\u00a0\u00bb, a "
-                             "\u00e9t\u00e9 prise pour l'en-t\u00eate")
-                             .arg(named);
-    QVERIFY2(named.isEmpty() ? !Status().contains(QStringLiteral("premi\u00e8re ligne"))
-                             : Status().contains(hint),
-             qPrintable(Status()));
-    QVERIFY(Memo2()->toPlainText().isEmpty());  // the search itself is as designed
   }
 
   // In a window narrower than the design, no caption of the tool bar is cut; where the design's

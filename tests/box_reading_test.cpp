@@ -2,6 +2,7 @@
 // use, and the pairs set aside left out of it.
 #include "ui/box_reading.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -112,6 +113,43 @@ class BoxReadingTest : public QObject {
       QCOMPARE(pair.wide_only, kept == u"EF");
     }
     QCOMPARE(read.pairs.size(), ReadBox(document, known).pairs.size() - left_out.size());
+    // The same lines taken out of the box itself, as a judgment takes a pair out: the box then
+    // holds what the copy took.
+    const BoxReading whole = ReadBox(document, known);
+    const std::vector<bool> gone = LinesLeftOut(
+        whole.lines.size(), whole.pairs,
+        [&](const BoxPair& pair) {
+          return left_out.contains(whole.lines[pair.line] + whole.lines[pair.line + 1]);
+        },
+        [&](qsizetype line) { return whole.lines[line].isEmpty(); });
+    QTextCursor cursor(&document);
+    RemoveLines(cursor, gone);
+    QCOMPARE(ReadBox(document, known).lines, lines);
+  }
+
+  // A pair is known in its order and by its two whole lines: (a, b) is not (b, a), nor the lines
+  // cut elsewhere, nor a line one character longer.
+  void ShownPairsKnowTheOrder_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("known");  // -1: not a pair; else whether only the wider search finds it
+    QTest::newRow("as found") << QStringLiteral("A\t1") << QStringLiteral("A\t2") << 0;
+    QTest::newRow("the other order") << QStringLiteral("A\t2") << QStringLiteral("A\t1") << -1;
+    QTest::newRow("found by the wider search") << QStringLiteral("B") << QStringLiteral("C") << 1;
+    QTest::newRow("the wider one, the other order")
+        << QStringLiteral("C") << QStringLiteral("B") << -1;
+    QTest::newRow("cut elsewhere") << QStringLiteral("A\t1A") << QStringLiteral("\t2") << -1;
+    QTest::newRow("a space more") << QStringLiteral("A\t1") << QStringLiteral("A\t2 ") << -1;
+  }
+  void ShownPairsKnowTheOrder() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, known);
+    ShownPairs pairs;
+    pairs.Add(u"A\t1", u"A\t2", false);
+    pairs.Add(u"B", u"C", true);
+    const std::optional<bool> found = pairs.WideOnly(first, second);
+    QCOMPARE(found ? int(*found) : -1, known);
   }
 };
 

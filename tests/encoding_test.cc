@@ -54,13 +54,24 @@ TEST(EncodingTest, RecognisesWellFormedUtf8) {
   }
 }
 
+// Every byte of Windows-1252, as the code page defines it (Unicode's mapping of cp1252 and
+// Microsoft's own): ASCII and Latin-1 as they are, and the 32 bytes from 0x80 to 0x9F each to its
+// own character; the five bytes the code page leaves undefined to the control of the same number,
+// as Windows reads them, so that every byte still gives one character.
 TEST(EncodingTest, ReadsWindows1252) {
-  EXPECT_EQ(Windows1252ToUtf8("H\xE9l\xE8ne"), "H\xC3\xA9l\xC3\xA8ne");
-  EXPECT_EQ(Windows1252ToUtf8("\x80\x9C\xFF"), "\xE2\x82\xAC\xC5\x93\xC3\xBF");  // € œ ÿ
-  EXPECT_EQ(Windows1252ToUtf8("\x9E\x9F\xA0"), "\xC5\xBE\xC5\xB8\xC2\xA0");  // ž Ÿ, no-break space
-  // Bytes that Windows-1252 leaves undefined still give one character each.
-  EXPECT_EQ(Windows1252ToUtf8("\x81\x9D"), "\xC2\x81\xC2\x9D");
-  EXPECT_EQ(Windows1252ToUtf8("A\r\n"), "A\r\n");
+  const char32_t high[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80: € _ ‚ ƒ „ … † ‡
+      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88: ˆ ‰ Š ‹ Œ _ Ž _
+      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90: _ ‘ ’ “ ” • – —
+      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98: ˜ ™ š › œ _ ž Ÿ
+  };
+  for (int byte = 0; byte < 256; ++byte) {
+    const char32_t expected = byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char32_t(byte);
+    char utf8[4];
+    const std::string want(utf8, WriteUtf8(expected, utf8));
+    EXPECT_EQ(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))), want) << byte;
+  }
+  EXPECT_EQ(Windows1252ToUtf8("H\xE9l\xE8ne\r\n"), "H\xC3\xA9l\xC3\xA8ne\r\n");
 }
 
 TEST(EncodingTest, DecodingAlwaysAdvancesWithinTheText) {
@@ -85,6 +96,11 @@ TEST(EncodingTest, DecidesLineByLine) {
       {"one Windows-1252 line among UTF-8", "\xC3\xA9\r\n\xE9\r\n\xC3\xA9",
        "\xC3\xA9\r\n\xC3\xA9\r\n\xC3\xA9"},
       {"lone CR and LF breaks kept", "\xE9\r\xE9\n\r\n", "\xC3\xA9\r\xC3\xA9\n\r\n"},
+      // Lines ended by lone CRs (as an old Mac program saves them), UTF-8 and Windows-1252 in turn:
+      // a CR ends each line, which is decided alone.
+      {"both kinds of lines, lone CRs", "\xC3\xA9\r\xE9\r\xC3\xA9\r\xE8t\xE9",
+       "\xC3\xA9\r\xC3\xA9\r\xC3\xA9\r\xC3\xA8t\xC3\xA9"},
+      {"a UTF-8 line after a Windows-1252 one, lone CR", "\xE9\r\xC3\xA9", "\xC3\xA9\r\xC3\xA9"},
       {"a sequence cut by a break", "\xC3\r\n\xA9", "\xC3\x83\r\n\xC2\xA9"},
       {"empty", "", ""},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -12,13 +13,21 @@
 namespace durorudi {
 namespace {
 
+// As many parts as requested; else at least `items_per_part` items in each part, at most one per
+// core, and more than one on a machine of several cores when there is enough work.
 TEST(ParallelTest, PartsFor) {
-  EXPECT_EQ(PartsFor(1'000'000, 1, 3), 3u);         // as requested
+  EXPECT_EQ(PartsFor(1'000'000, 1, 3), 3u);
   EXPECT_EQ(PartsFor(0, 1 << 15, kAutoParts), 1u);  // nothing to split
-  EXPECT_EQ(PartsFor(65'535, 1 << 15, kAutoParts), 1u);
-  const std::size_t many = PartsFor(100'000'000, 1, kAutoParts);
-  EXPECT_GE(many, 1u);
-  EXPECT_LE(many, 8u);
+  for (const std::size_t items : {std::size_t{1} << 15, (std::size_t{2} << 15) - 1,
+                                  std::size_t{3} << 15, std::size_t{100} << 20}) {
+    const std::size_t parts = PartsFor(items, 1 << 15, kAutoParts);
+    EXPECT_GE(parts, 1u) << items;
+    EXPECT_LE(parts * (1 << 15), std::max<std::size_t>(items, 1 << 15)) << items;
+    EXPECT_LE(parts, std::max(1u, std::thread::hardware_concurrency())) << items;
+  }
+  if (std::thread::hardware_concurrency() > 1) {
+    EXPECT_GT(PartsFor(std::size_t{100} << 20, 1 << 15, kAutoParts), 1u);
+  }
 }
 
 // Every part runs once, whether its thread starts or not: a thread that cannot be started leaves

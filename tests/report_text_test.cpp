@@ -1,6 +1,7 @@
 // The report box's text: the report through the box and the clipboard, and its columns lined up.
 #include "ui/report_text.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 #include <string>
@@ -41,6 +42,65 @@ class ReportTextTest : public QObject {
     for (std::size_t pair = 0; pair < report.size(); ++pair) {
       QCOMPARE(ReadBox(memo, ShownPairs(report)).pairs.at(pair).line, 3 * pair);
     }
+  }
+
+  // What Qt's documents take for the end of a line (U+2029, U+FDD0, U+FDD1) is shown by a visible
+  // stand-in of one unit at its place, which a copy of the line gives back; a ¶ or U+FFFD of the
+  // list itself is no stand-in, and comes back as itself.
+  void StandInsAreGivenBack_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << QStringLiteral("LE GOFF") << QStringLiteral("LE GOFF");
+    QTest::newRow("paragraph separator")
+        << QStringLiteral("LE\u2029GOFF") << QStringLiteral("LE\u00B6GOFF");
+    QTest::newRow("frame characters")
+        << QStringLiteral("LE\uFDD0GO\uFDD1FF") << QStringLiteral("LE\uFFFDGO\uFFFDFF");
+    QTest::newRow("the stand-ins themselves")
+        << QStringLiteral("LE\u00B6GO\uFFFDFF\u2029") << QStringLiteral("LE\u00B6GO\uFFFDFF\u00B6");
+    QTest::newRow("side by side") << QStringLiteral("\u2029\u2029\uFDD0\uFDD1")
+                                  << QStringLiteral("\u00B6\u00B6\uFFFD\uFFFD");
+  }
+  void StandInsAreGivenBack() {
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    const QString report = line + u'\n' + line + u'\n';
+    QTextDocument memo;
+    memo.setPlainText(WithStandIns(report));
+    MarkStandIns(memo, report);
+    QCOMPARE(memo.blockCount(), 3);  // the stand-ins break no line
+    for (QTextBlock block = memo.begin(); block.next().isValid(); block = block.next()) {
+      QCOMPARE(block.text(), shown);
+      QCOMPARE(CopiedLine(block), line);
+    }
+  }
+
+  // Whether a paste is the report this window copied, and whether the box still shows it.
+  void OwnReportIsKnown_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("box");  // what a copy of the box gives now
+    QTest::addColumn<int>("expected");
+    const QString copied = QStringLiteral("A\tB\r\nA\tC\r\n\r\n");
+    QTest::newRow("a list") << QStringLiteral("N\tP\nA\tB\n") << false << copied
+                            << int(PastedReport::kNotOurs);
+    QTest::newRow("marked, shown") << copied << true << copied << int(PastedReport::kShown);
+    QTest::newRow("unmarked, its line breaks as LF")
+        << QStringLiteral("A\tB\nA\tC\n\n") << false << copied << int(PastedReport::kShown);
+    QTest::newRow("the box emptied since")
+        << copied << false << QString() << int(PastedReport::kNoLongerShown);
+    QTest::newRow("the box edited since")
+        << copied << true << QStringLiteral("A\tB\r\n") << int(PastedReport::kNoLongerShown);
+    QTest::newRow("the copy and one line more")
+        << copied + QStringLiteral("X\r\n") << false << copied << int(PastedReport::kNotOurs);
+    QTest::newRow("nothing") << QString() << true << copied << int(PastedReport::kNotOurs);
+  }
+  void OwnReportIsKnown() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, marked);
+    QFETCH(QString, box);
+    QFETCH(int, expected);
+    const QString last_copied = QStringLiteral("A\tB\r\nA\tC\r\n\r\n");
+    QCOMPARE(int(OwnReport(pasted, marked, last_copied, [&] { return box; })), expected);
   }
 
   void ColumnTabStopsFitTheWidestField() {

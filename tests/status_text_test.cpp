@@ -88,6 +88,15 @@ class StatusTextTest : public QObject {
                "Aucun doublon parmi 2 responsables. La premi\u00e8re ligne, \u00ab\u00a0DUPONT "
                "Jean\u00a0\u00bb, a \u00e9t\u00e9 prise pour l'en-t\u00eate de la liste\u00a0: "
                "copiez la liste avec sa ligne d'en-t\u00eate.");
+    QTest::newRow("a long first-line name, cut")
+        << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
+                         .guardians = 2,
+                         .header_guardian = QStringLiteral(
+                             "DUPONT-MONTMORENCY DE LA FONTAINE Jean-Christophe Marie")})
+        << QStringLiteral(
+               "Aucun doublon parmi 2 responsables. La premi\u00e8re ligne, \u00ab\u00a0DUPONT-"
+               "MONTMORENCY DE LA FONTAINE Jean-\u2026\u00a0\u00bb, a \u00e9t\u00e9 prise pour "
+               "l'en-t\u00eate de la liste\u00a0: copiez la liste avec sa ligne d'en-t\u00eate.");
     QTest::newRow("edited report replaced")
         << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
                          .guardians = 4,

@@ -104,12 +104,37 @@ TEST(WideKeyTest, Keys) {
 }
 
 // Keys of five to sixty-four letters may slip, on both sides.
-TEST(WideKeyTest, LengthsThatMaySlip) {
+// The wider search's rule for one pair, by the keys of two lines: both equal, or one equal and the
+// other one slip apart, both of a length that may slip (five letters to 64, on both sides).
+TEST(WideKeyTest, KeysMeet) {
+  const std::string k64 = std::string(63, 'B') + "Z";
   const struct {
-    std::size_t letters;
-    bool may;
-  } cases[] = {{0, false}, {4, false}, {5, true}, {64, true}, {65, false}};
-  for (const auto& c : cases) EXPECT_EQ(MaySlip(c.letters), c.may) << c.letters;
+    const char* name;
+    WideRow a, b;
+    bool meet;
+  } cases[] = {
+      {"both equal", {"DUPON", "JEA"}, {"DUPON", "JEA"}, true},
+      {"a slip in the surname", {"BERNARD", "LUC"}, {"BERNRAD", "LUC"}, true},
+      {"a slip in the first names", {"DUPON", "CHRISTOPH"}, {"DUPON", "CRISTOPH"}, true},
+      {"a slip in each", {"BERNARD", "CHRISTOPH"}, {"BERNRAD", "CRISTOPH"}, false},
+      {"two slips in one", {"BERNARD", "LUC"}, {"BERNRAT", "LUC"}, false},
+      {"a slip at the first letter", {"BERNARD", "LUC"}, {"XERNARD", "LUC"}, true},
+      {"keys of five letters", {"MARTI", "PAU"}, {"MARTY", "PAU"}, true},
+      {"keys of four letters", {"MART", "PAU"}, {"MARY", "PAU"}, false},
+      {"five letters against four", {"MARTI", "PAU"}, {"MART", "PAU"}, false},
+      {"keys of 64 letters", {k64, "PAU"}, {k64.substr(0, 63) + "Y", "PAU"}, true},
+      {"keys of 65 letters", {k64 + "C", "PAU"}, {k64 + "D", "PAU"}, false},
+      {"an empty surname meets none", {"", "JEA"}, {"", "JEA"}, false},
+      {"first names one slip apart, surnames not equal",
+       {"DUPON", "MARTI"},
+       {"DUPAN", "MARTY"},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WideKeysMeet(c.a, c.b), c.meet);
+    EXPECT_EQ(WideKeysMeet(c.b, c.a), c.meet);
+  }
 }
 
 // One slip, checked letter by letter: the definition the deletion neighbourhoods only approach.

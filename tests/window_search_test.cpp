@@ -194,6 +194,48 @@ class WindowSearchTest : public QObject {
     QCOMPARE(found.report.empty(), !list_like);
     QCOMPARE(found.pairs, list_like ? 1u : 0u);
   }
+
+  // A list copied without its header line: the first line, always the header, is named when it
+  // reads as a guardian who meets another by the rules of the search that runs, slips included.
+  void FirstLineTakenForTheHeader_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("named");  // empty: none
+    QTest::newRow("rows only") << QStringLiteral(
+                                      "DUPONT\tJean\t1\nDUPOND\tJean\t2\nMARTIN\tPaul\t3\n")
+                               << false << QStringLiteral("DUPONT Jean");
+    QTest::newRow("a real header")
+        << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n") << false << QString();
+    QTest::newRow("meets only by the wider key")
+        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << true
+        << QStringLiteral("\u00c9TIENNE Luc");
+    QTest::newRow("the wider key, unticked")
+        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << false << QString();
+    QTest::newRow("the last line meets it")
+        << QStringLiteral("Dupont\tJean\nMARTIN\tPaul\nDupond\tJean\n") << false
+        << QStringLiteral("Dupont Jean");
+    QTest::newRow("meets only by a slip")
+        << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nBERNRAD\tLuc\t3\n") << true
+        << QStringLiteral("BERNARD Luc");
+    QTest::newRow("a slip in the first letter")
+        << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nXERNARD\tLuc\t3\n") << true
+        << QStringLiteral("BERNARD Luc");
+    QTest::newRow("a slip in the first names' first letter")
+        << QStringLiteral("DUPONT\tChristophe\nMARTIN\tPaul\nDUPONT\tKhristophe\n") << true
+        << QStringLiteral("DUPONT Christophe");
+    QTest::newRow("a slip, unticked")
+        << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nBERNRAD\tLuc\t3\n") << false
+        << QString();
+  }
+  void FirstLineTakenForTheHeader() {
+    QFETCH(QString, list);
+    QFETCH(bool, wide);
+    QFETCH(QString, named);
+    const WindowSearch found = WindowReport(list, kWindowLimits, wide);
+    QCOMPARE(QString::fromStdString(found.header_guardian), named);
+    QVERIFY(
+        found.report.empty());  // the search itself is as designed: the first line is no guardian
+  }
 };
 
 QTEST_MAIN(WindowSearchTest)

@@ -34,7 +34,6 @@ void SaveWholeReport(
   question.setInformativeText(SaveQuestion(size.pairs, size.bytes, size.at_least));
   // Enter twice must not start writing what no spreadsheet opens.
   question.setDefaultButton(beyond_a_spreadsheet ? QMessageBox::Cancel : QMessageBox::Save);
-  const QString status = refused_status;
   if (question.exec() != QMessageBox::Save) return;
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
@@ -43,19 +42,23 @@ void SaveWholeReport(
                                    QDir(folder).filePath(QStringLiteral("doublons-vadrino.txt")),
                                    QStringLiteral("Texte pour tableur (*.txt)"));
   if (path.isEmpty()) return;
+  WriteReportFile(parent, list, wide, leave_out, path, size, set_status, refused_status);
+}
+
+void WriteReportFile(
+    QWidget* parent, QStringView list, bool wide, const LeaveOut& leave_out, const QString& path,
+    const WholeReportSize& size,
+    const std::function<void(const QString& status, const QString& tip)>& set_status,
+    const QString& refused_status) {
+  const QString title = QApplication::applicationName();
   const QString where = QDir::toNativeSeparators(path);
   // Refused up front where the disk cannot hold it, rather than after filling it.
   const QStorageInfo disk(QFileInfo(path).absolutePath());
   if (disk.isValid() && disk.bytesAvailable() >= 0 &&
       static_cast<std::uint64_t>(disk.bytesAvailable()) < size.bytes) {
-    const QString message =
-        QStringLiteral(
-            "Le rapport n'a pas \u00e9t\u00e9 enregistr\u00e9 dans %1\u00a0: il lui "
-            "faut %2%3 et le disque n'a que %4 de libre.")
-            .arg(where, size.at_least ? QStringLiteral("plus de ") : QString(),
-                 FrenchSize(size.bytes),
-                 FrenchSize(static_cast<std::uint64_t>(disk.bytesAvailable())));
-    const QString said = QStringLiteral("%1 %2").arg(status, message);
+    const QString message = DiskTooSmallStatus(where, size.bytes, size.at_least,
+                                               static_cast<std::uint64_t>(disk.bytesAvailable()));
+    const QString said = QStringLiteral("%1 %2").arg(refused_status, message);
     set_status(said, said);
     QMessageBox::critical(parent, title, message);
     return;
@@ -81,15 +84,13 @@ void SaveWholeReport(
         leave_out);
     if (written.finished && file.commit()) {
       const QString said = QStringLiteral("%1 %2").arg(
-          status, SavedStatus(where, written.left_out, written.replaced));
+          refused_status, SavedStatus(where, written.left_out, written.replaced));
       set_status(said, said);
       return;
     }
     if (progress.wasCanceled()) {
       file.cancelWriting();
-      const QString said =
-          QStringLiteral("%1 Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.")
-              .arg(status);
+      const QString said = QStringLiteral("%1 %2").arg(refused_status, SaveCancelledStatus());
       set_status(said, said);
       return;
     }

@@ -21,4 +21,13 @@ void SaveWholeReport(
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status);
 
+/// The writing, once `path` is chosen: refused up front where the disk lacks the `size` the
+/// report needs, else written beside and put in place whole, with a progress dialog that can
+/// cancel; says what came of it as `SaveWholeReport` does.
+void WriteReportFile(
+    QWidget* parent, QStringView list, bool wide, const LeaveOut& leave_out, const QString& path,
+    const WholeReportSize& size,
+    const std::function<void(const QString& status, const QString& tip)>& set_status,
+    const QString& refused_status);
+
 #endif  // DURORUDI_UI_SAVE_REPORT_H_

@@ -315,6 +315,19 @@ QString SavedStatus(const QString& where, std::uint64_t left_out, std::uint64_t 
   return status;
 }
 
+QString DiskTooSmallStatus(const QString& where, std::uint64_t bytes, bool at_least,
+                           std::uint64_t available) {
+  return QStringLiteral(
+             "Le rapport n'a pas \u00e9t\u00e9 enregistr\u00e9 dans %1\u00a0: il lui faut %2%3 "
+             "et le disque n'a que %4 de libre.")
+      .arg(where, at_least ? QStringLiteral("plus de ") : QString(), FrenchSize(bytes),
+           FrenchSize(available));
+}
+
+QString SaveCancelledStatus() {
+  return QStringLiteral("Enregistrement annul\u00e9\u00a0: aucun fichier \u00e9crit.");
+}
+
 QString SaveFailedStatus(const QString& where, const FileFailure& failure) {
   return QStringLiteral("Le rapport n'a pas pu \u00eatre enregistr\u00e9 dans %1\u00a0: %2.")
       .arg(where, FailureCauseText(failure));

@@ -103,6 +103,14 @@ QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least);
 /// set aside left out, `replaced` characters a file in UTF-8 cannot hold written as U+FFFD.
 QString SavedStatus(const QString& where, std::uint64_t left_out, std::uint64_t replaced);
 
+/// Why the whole report was not written to `where`: it needs `bytes` (more, when `at_least`) and
+/// the disk has `available`.
+QString DiskTooSmallStatus(const QString& where, std::uint64_t bytes, bool at_least,
+                           std::uint64_t available);
+
+/// Added to the refusal when the user cancelled the writing of the whole report.
+QString SaveCancelledStatus();
+
 /// Why the whole report could not be written to `where`.
 QString SaveFailedStatus(const QString& where, const FileFailure& failure);
 

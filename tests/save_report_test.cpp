@@ -1,0 +1,78 @@
+// Writing a whole report to the file chosen: a failure said in French with the system's words in
+// the tool tip, a writing cancelled from its progress dialog, and neither leaves a file behind.
+#include "ui/save_report.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/status_text.h"
+
+class SaveReportTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QString status_, tip_;
+  void Said(const QString& status, const QString& tip) {
+    status_ = status;
+    tip_ = tip;
+  }
+
+ private slots:
+  // A folder that is not there: the file is not written, and the status says why in French.
+  void FailureIsSaid() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gone/doublons.txt"));
+    QString boxed;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      boxed = box->text();
+      box->accept();
+    });
+    WriteReportFile(
+        nullptr, u"H\nA\tB\nA\tB\n", false, nullptr, path, {1, 100, false},
+        [this](const QString& status, const QString& tip) { Said(status, tip); },
+        QStringLiteral("Refus\u00e9."));
+    const FileFailure failure{FileFailureCause::kFolderMissing,
+                              QDir::toNativeSeparators(folder.filePath(QStringLiteral("gone"))),
+                              QString()};
+    QCOMPARE(status_, SaveFailedStatus(QDir::toNativeSeparators(path), failure));
+    QCOMPARE(boxed, status_);
+    QVERIFY(tip_.startsWith(status_));
+    QVERIFY(QDir(folder.path()).isEmpty());
+  }
+
+  // Cancelled from its progress dialog: no file, no half of one, and the refusal still said.
+  void CancelLeavesNoFile() {
+    QString list = QStringLiteral("H\n");
+    for (int k = 0; k < 6'000; ++k)
+      list += QStringLiteral("DUPONT\tJean\t1 RUE\n");  // 18 million pairs
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("doublons.txt"));
+    QTimer watch;
+    bool cancelled = false;
+    connect(&watch, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (progress == nullptr || !progress->isVisible()) return;
+      watch.stop();
+      progress->cancel();
+      cancelled = true;
+    });
+    watch.start(20);
+    WriteReportFile(
+        nullptr, list, false, nullptr, path, {17'997'000, 1'000, false},
+        [this](const QString& status, const QString& tip) { Said(status, tip); },
+        QStringLiteral("Refus\u00e9."));
+    QVERIFY(cancelled);
+    QCOMPARE(status_, QStringLiteral("Refus\u00e9. ") + SaveCancelledStatus());
+    QVERIFY(QDir(folder.path()).isEmpty());
+  }
+};
+
+QTEST_MAIN(SaveReportTest)
+#include "save_report_test.moc"
