@@ -4,6 +4,7 @@
 
 #include "bench/guardian_list.h"
 #include "finder/duplicate_search.h"
+#include "finder/encoding.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
 #include "finder/wide_search.h"
@@ -30,6 +31,18 @@ BENCHMARK(BM_DuplicateReport)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// The clipboard's UTF-16 as the window hands it to the finder, read into UTF-8.
+void BM_Utf16ToUtf8(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  std::string units;
+  durorudi::AppendUtf16(list, durorudi::ListEncoding::kUtf16Le, units);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(durorudi::Utf16ToUtf8(units, durorudi::ListEncoding::kUtf16Le));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(units.size()));
+}
+BENCHMARK(BM_Utf16ToUtf8)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // What a clipboard may hold instead of a list; the search must stay linear in its size.
 std::string HostileText(int shape, std::size_t bytes) {

@@ -35,7 +35,9 @@ void SetAsideElsewhere(int count) {
   }
 }
 
-// range(1): pairs set aside from other lists.
+// From the clicked paste-and-search to the report shown: its first lines painted, the rest put in
+// while the window goes on (BM_PasteAndSearchWhole waits for it). range(1): pairs set aside from
+// other lists.
 void BM_PasteAndSearch(benchmark::State& state) {
   const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
   QApplication::clipboard()->setText(QString::fromStdString(list));
@@ -43,20 +45,48 @@ void BM_PasteAndSearch(benchmark::State& state) {
   TForm1 form;
   form.show();
   auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
-  auto* memo2 = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
   for (auto _ : state) {
     paste->click();
     QApplication::processEvents();  // the report painted
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(list.size()));
-  state.counters["report_lines"] = memo2->blockCount();
+  state.counters["report_lines"] = static_cast<double>(
+      3 * WindowReport(QString::fromStdString(list), kWindowLimits).report.size());
 }
 BENCHMARK(BM_PasteAndSearch)
     ->Args({10'000, 0})
     ->Args({100'000, 0})
     ->Args({100'000, 10'000})
     ->Args({1'000'000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The same, until the whole report is in the box.
+void BM_PasteAndSearchWhole(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  QApplication::clipboard()->setText(QString::fromStdString(list));
+  SetAsideElsewhere(0);
+  const int lines =
+      static_cast<int>(3 * WindowReport(QString::fromStdString(list), kWindowLimits).report.size());
+  TForm1 form;
+  form.show();
+  auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  auto* memo2 = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+  for (auto _ : state) {
+    paste->click();
+    do {
+      QApplication::processEvents();
+    } while (memo2->blockCount() < lines);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["report_lines"] = lines;
+}
+BENCHMARK(BM_PasteAndSearchWhole)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -158,7 +188,7 @@ void BM_ColumnTabStops(benchmark::State& state) {
   const QString text = WindowReport(QString::fromStdString(list), kWindowLimits).report.Text();
   for (auto _ : state) {
     CharacterWidths widths(QApplication::font());
-    benchmark::DoNotOptimize(ColumnTabStops(text, std::ref(widths), 6));
+    benchmark::DoNotOptimize(ColumnTabStops(text, widths, 6));
   }
   state.SetBytesProcessed(state.iterations() * text.size() * 2);
   state.counters["report_lines"] = static_cast<double>(text.count(u'\n') + 1);

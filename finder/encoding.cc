@@ -178,11 +178,42 @@ std::string Utf16ToUtf8(std::string_view units, ListEncoding encoding) {
     const auto second = static_cast<unsigned char>(units[k + 1]);
     return little ? first | (second << 8) : (first << 8) | second;
   };
-  std::string out;
-  out.reserve(units.size() + units.size() / 2);
-  char scratch[4];
   const std::size_t count = units.size() / 2;
-  for (std::size_t k = 0; k < count; ++k) {
+  std::string out;
+  out.reserve(count + count / 4 + 4);
+  // Written into a buffer of its own, then appended a buffer at a time: zeroing three bytes a unit
+  // ahead, the most a unit can take, cost more than the writing.
+  char buffer[4096];
+  char* o = buffer;
+  const auto make_room = [&] {
+    if (o - buffer > static_cast<std::ptrdiff_t>(sizeof buffer) - 8) {
+      out.append(buffer, static_cast<std::size_t>(o - buffer));
+      o = buffer;
+    }
+  };
+  // A list is mostly ASCII: four units at a time where all four are, read as one word (on the
+  // processors whose order makes the test one mask).
+  std::uint64_t ascii_mask = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    ascii_mask = little ? 0xFF80FF80FF80FF80u : 0x80FF80FF80FF80FFu;
+  }
+  const int shift = little ? 0 : 8;
+  std::size_t k = 0;
+  while (k < count) {
+    make_room();
+    if (ascii_mask != 0 && k + 4 <= count) {
+      std::uint64_t word;
+      std::memcpy(&word, units.data() + 2 * k, sizeof word);
+      if ((word & ascii_mask) == 0) {
+        o[0] = static_cast<char>(word >> shift);
+        o[1] = static_cast<char>(word >> (16 + shift));
+        o[2] = static_cast<char>(word >> (32 + shift));
+        o[3] = static_cast<char>(word >> (48 + shift));
+        o += 4;
+        k += 4;
+        continue;
+      }
+    }
     char32_t c = unit_at(2 * k);
     if (c >= 0xD800 && c < 0xDC00 && k + 1 < count) {
       const char32_t low = unit_at(2 * k + 2);
@@ -191,9 +222,12 @@ std::string Utf16ToUtf8(std::string_view units, ListEncoding encoding) {
         ++k;
       }
     }
-    out.append(scratch, WriteUtf8(c, scratch) - scratch);
+    o = WriteUtf8(c, o);
+    ++k;
   }
-  if (units.size() % 2 != 0) out.append(scratch, WriteUtf8(kReplacement, scratch) - scratch);
+  make_room();
+  if (units.size() % 2 != 0) o = WriteUtf8(kReplacement, o);
+  out.append(buffer, static_cast<std::size_t>(o - buffer));
   return out;
 }
 

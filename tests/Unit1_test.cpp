@@ -1250,6 +1250,47 @@ class WindowTest : public QObject {
     QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kRedone));
   }
 
+  // A large report shows its first lines at once and takes the rest in after: whatever the user
+  // does first (copy, type, undo, judge), it works on the whole report, stand-ins given back.
+  void LargeReportIsThereWhole() {
+    QString list = QStringLiteral("NOM\tPRENOM\tN\n");
+    QString report;
+    for (int k = 0; k < 3'000; ++k) {
+      // Names each of their own key (its digits as letters, Z between them, so that no two run
+      // together); one in a hundred with a character the box takes for a line break.
+      QString name = QStringLiteral("N");
+      for (const QChar digit : QString::number(k)) {
+        name += QChar(u'A' + digit.digitValue());
+        name += u'Z';
+      }
+      const QString mark = k % 100 == 99 ? QStringLiteral("\u2029") : QString();
+      const QString first = QStringLiteral("%1%2\tJean\t1").arg(name, mark);
+      const QString second = QStringLiteral("%1%2\tJean\t2").arg(name, mark);
+      list += first + u'\n' + second + u'\n';
+      report += first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n\r\n");
+    }
+    const int lines = 3 * 3'000;
+    // Copied at once.
+    PasteAndSearch(list);
+    QCOMPARE(CopiedText(), report);
+    // Left to the event loop.
+    PasteAndSearch(list + QStringLiteral("ZZZ\tA\nZZZ\tA\n"));
+    QTRY_COMPARE(Memo2()->blockCount(), lines + 3);
+    // Typed into at once, then replaced by a search and brought back with Ctrl+Z.
+    PasteAndSearch(list);
+    QTest::keyClick(Memo2(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    QCOMPARE(Memo2()->blockCount(), lines);
+    const QString edited = Memo2()->toPlainText();
+    QVERIFY(edited.endsWith(QStringLiteral("vu")));
+    PasteAndSearch(list);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), edited);
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Memo2()->blockCount(), lines);
+    QCOMPARE(CopiedText(), report);
+  }
+
   // Two windows on one file, as when the program is started twice: each sets a pair aside, and
   // the next run has both aside. A window searching again sees the other's judgments.
   void TwoWindowsJudgeOneFile() {

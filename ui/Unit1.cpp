@@ -28,6 +28,20 @@
 
 namespace {
 
+// A large report shows its first lines at once, and the rest is put in a chunk at a time after:
+// the box takes about a microsecond and a half for each line put in, which for a report of
+// hundreds of thousands of lines was most of the wait for a paste-and-search.
+constexpr qsizetype kFirstLines = 2'000;
+constexpr qsizetype kLinesAtATime = 5'000;
+
+// The place of the line break that ends the first `lines` lines of `text` from `from`, or its end.
+qsizetype AfterLines(QStringView text, qsizetype from, qsizetype lines) {
+  for (qsizetype k = from; k < text.size(); ++k) {
+    if (text[k] == u'\n' && --lines == 0) return k;
+  }
+  return text.size();
+}
+
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
 
@@ -125,6 +139,9 @@ TForm1::TForm1(Search search, QWidget* parent)
         this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
   });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
+  ui_->Memo2->SetBeforeUserInput([this] { FinishFill(); });
+  fill_timer_.setInterval(0);
+  connect(&fill_timer_, &QTimer::timeout, this, [this] { FillSome(kLinesAtATime); });
   ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMemoMenu(pos); });
@@ -135,6 +152,7 @@ TForm1::TForm1(Search search, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+  fill_timer_.stop();
   // The box's undo steps call back into the form: gone before the form is.
   ui_->Memo2->document()->clearUndoRedoStacks();
   // The controls are deleted after this part of the form is gone: nothing they signal while they
@@ -151,9 +169,11 @@ void TForm1::SpeedButton1Click() { PasteAndSearch(QApplication::clipboard()->mim
 void TForm1::PasteAndSearch(const QMimeData* pasted) {
   RunCommand([this, pasted] {
     const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
-    const PastedReport own =
-        OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat), last_copied_,
-                  [this] { return ClipboardText(CopiedBox().lines); });
+    const PastedReport own = OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat),
+                                       last_copied_, [this] {
+                                         FinishFill();
+                                         return ClipboardText(CopiedBox().lines);
+                                       });
     if (own != PastedReport::kNotOurs) {
       // The report this window copied is still there: searching it would list nonsense pairs and
       // lose the report, so both stay as they are.
@@ -231,7 +251,7 @@ std::pair<std::shared_ptr<TForm1::View>, QString> TForm1::MakeView(
   // Tab stops that fit the widest field of each column: a long surname would otherwise push the
   // rest of its line one column to the right of the lines around it.
   CharacterWidths widths(ui_->Memo2->font());
-  view->tab_stops = ColumnTabStops(WithStandIns(text), std::ref(widths), 2 * widths(u' '));
+  view->tab_stops = ColumnTabStops(WithStandIns(text), widths, 2 * widths(u' '));
   return {std::move(view), std::move(text)};
 }
 
@@ -251,8 +271,62 @@ class FormStep : public QAbstractUndoItem {
 
 }  // namespace
 
+void TForm1::SetBoxText(const QString& shown, QStringView copied) {
+  QTextDocument* document = ui_->Memo2->document();
+  // The document itself, set once, whole: the box's own setPlainText sets a format over all of it
+  // once more, and appending pair by pair would lay it out again for every pair.
+  document->setUndoRedoEnabled(false);
+  document->setPlainText(shown);
+  MarkStandIns(*document, copied);
+  document->setUndoRedoEnabled(true);
+  document_text_ = shown.size();
+  ui_->Memo2->moveCursor(QTextCursor::Start);
+}
+
+void TForm1::FillSome(qsizetype lines) {
+  if (!fill_) return;
+  QTextDocument* document = ui_->Memo2->document();
+  const qsizetype next = fill_->next;
+  const qsizetype end = AfterLines(fill_->shown, next + 1, lines);
+  // The marks hold cursors that every line put in would move; they are placed anew after.
+  ui_->Memo2->setExtraSelections({});
+  highlighted_ = {-1, -1};
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::End);
+  if (fill_->in_history) {
+    cursor.joinPreviousEditBlock();
+  } else {
+    document->setUndoRedoEnabled(false);
+  }
+  cursor.insertText(fill_->shown.sliced(next, end - next));
+  MarkStandIns(*document, QStringView(fill_->copied).sliced(next, end - next), next);
+  if (fill_->in_history) {
+    cursor.endEditBlock();
+  } else {
+    document->setUndoRedoEnabled(true);
+  }
+  document->setModified(false);
+  document_text_ += end - next;
+  fill_->next = end;
+  if (end == fill_->shown.size()) {
+    fill_.reset();
+    fill_timer_.stop();
+  }
+}
+
+void TForm1::FinishFill() {
+  if (fill_) FillSome(fill_->shown.size());
+}
+
 void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   QTextDocument* document = ui_->Memo2->document();
+  // What is left of a report not put in whole yet goes with it.
+  fill_.reset();
+  fill_timer_.stop();
+  // The marks hold cursors into the document, which every line put in would move: a report of
+  // thousands of lines spent a third of its showing moving them.
+  ui_->Memo2->setExtraSelections({});
+  highlighted_ = {-1, -1};
   const bool edited = document->isModified();
   // The last edited report is one Ctrl+Z behind the unedited report shown: brought back first, so
   // that it stays one Ctrl+Z behind the new one, and nothing older is kept.
@@ -278,11 +352,7 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
       shown += block.text();
       copied += CopiedLine(block);
     }
-    ui_->Memo2->setPlainText(shown);
-    document->setUndoRedoEnabled(false);
-    MarkStandIns(*document, copied);
-    document->setUndoRedoEnabled(true);
-    document_text_ = shown.size();
+    SetBoxText(shown, copied);
   } else {
     // Off and on again: the history goes.
     document->setUndoRedoEnabled(false);
@@ -294,13 +364,15 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   option.setTabArray(view->tab_stops);
   document->setDefaultTextOption(option);
   highlighted_ = {-1, -1};
+  const QString shown = WithStandIns(text);
+  const qsizetype first = AfterLines(shown, 0, kFirstLines);
   if (undoable) {
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(WithStandIns(text));
-    document_text_ += text.size();
-    MarkStandIns(*document, text);
+    cursor.insertText(shown.first(first));
+    document_text_ += first;
+    MarkStandIns(*document, QStringView(text).first(first));
     auto token = std::make_shared<int>();
     behind_token_ = token;
     behind_ = before;
@@ -310,13 +382,12 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
     cursor.endEditBlock();
     ui_->Memo2->moveCursor(QTextCursor::Start);
   } else {
-    // Set once, whole: appending pair by pair would lay the box out again for every pair.
-    ui_->Memo2->setPlainText(WithStandIns(text));
-    document_text_ = text.size();
     // Part of showing the report, not an edit to undo.
-    document->setUndoRedoEnabled(false);
-    MarkStandIns(*document, text);
-    document->setUndoRedoEnabled(true);
+    SetBoxText(shown.first(first), QStringView(text).first(first));
+  }
+  if (first < shown.size()) {
+    fill_ = Fill{shown, text, first, undoable};
+    fill_timer_.start();
   }
   document->setModified(false);
   ApplyView(std::move(view));
@@ -345,6 +416,7 @@ void TForm1::ApplyView(std::shared_ptr<const View> view) {
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
+    FinishFill();
     const BoxReading box = CopiedBox();
     if (box.lines.isEmpty()) {
       // Nothing to copy: the clipboard keeps what was there, the list copied in Vadrino perhaps.
@@ -435,6 +507,7 @@ void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
 }
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
+  FinishFill();
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   menu->addSeparator();

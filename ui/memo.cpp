@@ -11,7 +11,23 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   QPlainTextEdit::insertFromMimeData(source);
 }
 
+void TMemo::inputMethodEvent(QInputMethodEvent* event) {
+  BeforeUserInput();
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  BeforeUserInput();
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void TMemo::dragEnterEvent(QDragEnterEvent* event) {
+  BeforeUserInput();
+  QPlainTextEdit::dragEnterEvent(event);
+}
+
 void TMemo::keyPressEvent(QKeyEvent* event) {
+  BeforeUserInput();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter) {
     if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));

@@ -23,15 +23,27 @@ class TMemo : public QPlainTextEdit {
   /// `handler`. Text dragged within the box still moves as in any box.
   void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
+  /// Calls `before` ahead of whatever the user does in the box with the keyboard or the mouse, and
+  /// ahead of a drag entering it: the window puts the rest of a large report in first.
+  void SetBeforeUserInput(std::function<void()> before) { before_user_input_ = std::move(before); }
+
  protected:
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
   /// Enter inserts no line break (Ctrl+Enter does, as in any such box on Windows); Tab and
   /// Shift+Tab move the focus, as in a Windows memo that takes no tabs, and type nothing.
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
 
  private:
+  void BeforeUserInput() {
+    if (before_user_input_) before_user_input_();
+  }
+
   PasteHandler paste_handler_;
+  std::function<void()> before_user_input_;
   bool dropping_from_itself_ = false;
 };
 

@@ -28,30 +28,36 @@ char16_t StandInFor(char16_t unit) {
   }
 }
 
+// The place of the first character from `from` on that the box would take for a line break, or
+// -1: each looked for by Qt's own search, which reads many units at a time, since a report has
+// millions of characters and almost never such a one.
+qsizetype NextToStandIn(QStringView text, qsizetype from) {
+  qsizetype first = -1;
+  for (const char16_t unit : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+    const qsizetype found = text.indexOf(QChar(unit), from);
+    if (found >= 0 && (first < 0 || found < first)) first = found;
+  }
+  return first;
+}
+
 }  // namespace
 
 QString WithStandIns(QString text) {
   // Read first: a report of millions of characters is copied only when it holds one.
-  const QString& unchanged = text;
-  if (std::none_of(unchanged.begin(), unchanged.end(),
-                   [](QChar c) { return StandInFor(c.unicode()) != 0; })) {
-    return text;
-  }
-  for (QChar& c : text) {
-    if (const char16_t stand_in = StandInFor(c.unicode())) c = QChar(stand_in);
-  }
+  qsizetype k = NextToStandIn(text, 0);
+  if (k < 0) return text;
+  for (; k >= 0; k = NextToStandIn(text, k + 1)) text[k] = QChar(StandInFor(text[k].unicode()));
   return text;
 }
 
-void MarkStandIns(QTextDocument& memo, QStringView text) {
-  for (qsizetype k = 0; k < text.size(); ++k) {
-    if (StandInFor(text[k].unicode()) == 0) continue;
+void MarkStandIns(QTextDocument& memo, QStringView text, qsizetype position) {
+  for (qsizetype k = NextToStandIn(text, 0); k >= 0; k = NextToStandIn(text, k + 1)) {
     QTextCursor cursor(&memo);
-    cursor.setPosition(static_cast<int>(k));
-    cursor.setPosition(static_cast<int>(k + 1), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(position + k));
+    cursor.setPosition(static_cast<int>(position + k + 1), QTextCursor::KeepAnchor);
     QTextCharFormat stands_for;
     stands_for.setProperty(kStandsFor, static_cast<int>(text[k].unicode()));
-    stands_for.setProperty(kStandInPlace, static_cast<qlonglong>(k));
+    stands_for.setProperty(kStandInPlace, static_cast<qlonglong>(position + k));
     cursor.mergeCharFormat(stands_for);
   }
 }
@@ -117,29 +123,7 @@ PastedReport OwnReport(QStringView pasted, bool marked, QStringView last_copied,
              : PastedReport::kNoLongerShown;
 }
 
-QList<qreal> ColumnTabStops(QStringView memo_text, const std::function<qreal(char16_t)>& advance,
-                            qreal gap) {
-  QList<qreal> widest;  // per column
-  qsizetype column = 0;
-  qreal width = 0;
-  const auto end_field = [&] {
-    if (widest.size() <= column) widest.resize(column + 1, 0);
-    widest[column] = std::max(widest[column], width);
-    width = 0;
-  };
-  for (const QChar character : memo_text) {
-    const char16_t unit = character.unicode();
-    if (unit == u'\t') {
-      end_field();
-      ++column;
-    } else if (unit == u'\n') {
-      end_field();
-      column = 0;
-    } else {
-      width += advance(unit);
-    }
-  }
-  end_field();
+QList<qreal> TabStopsAfter(const QList<qreal>& widest, qreal gap) {
   // The last column is followed by no TAB, so it needs no stop.
   QList<qreal> stops;
   qreal stop = 0;

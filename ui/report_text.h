@@ -9,9 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringTokenizer>
 #include <QStringView>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -21,10 +23,10 @@
 /// at the same place: ¶ for U+2029, U+FFFD for the other two.
 QString WithStandIns(QString text);
 
-/// Marks in `memo` the stand-ins of `text`, the report it shows (as `WithStandIns` shows it), with
-/// the character each stands for, so that the copy gives them back. A ¶ or U+FFFD of the list
-/// itself is no stand-in.
-void MarkStandIns(QTextDocument& memo, QStringView text);
+/// Marks in `memo` the stand-ins of `text`, the report it shows from `position` on (as
+/// `WithStandIns` shows it), with the character each stands for, so that the copy gives them back.
+/// A ¶ or U+FFFD of the list itself is no stand-in.
+void MarkStandIns(QTextDocument& memo, QStringView text, qsizetype position = 0);
 
 /// The line `block` of the report box as a copy gives it: its text, the stand-ins given back.
 QString CopiedLine(const QTextBlock& block);
@@ -78,10 +80,27 @@ class CharacterWidths {
   std::vector<qreal> widths_;
 };
 
+/// The tab stops of columns whose widest fields are `widest`, each column `gap` after the one
+/// before it.
+QList<qreal> TabStopsAfter(const QList<qreal>& widest, qreal gap);
+
 /// Tab stops that line up the columns of `memo_text`: each column starts `gap` after the widest
-/// field of the column before it, with fields measured by `advance` per UTF-16 unit (kerning
+/// field of the column before it, with fields measured by `advance(unit)` per UTF-16 unit (kerning
 /// aside, which the gap absorbs). One pass over the text.
-QList<qreal> ColumnTabStops(QStringView memo_text, const std::function<qreal(char16_t)>& advance,
-                            qreal gap);
+template <typename Advance>
+QList<qreal> ColumnTabStops(QStringView memo_text, Advance&& advance, qreal gap) {
+  QList<qreal> widest;  // per column
+  for (const QStringView line : memo_text.tokenize(u'\n')) {
+    qsizetype column = 0;
+    ForEachColumn(line, [&](qsizetype start, qsizetype end) {
+      qreal width = 0;
+      for (qsizetype k = start; k < end; ++k) width += advance(line[k].unicode());
+      if (widest.size() <= column) widest.resize(column + 1, 0);
+      widest[column] = std::max(widest[column], width);
+      ++column;
+    });
+  }
+  return TabStopsAfter(widest, gap);
+}
 
 #endif  // DURORUDI_UI_REPORT_TEXT_H_

@@ -114,17 +114,17 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
   search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-    for (const std::size_t row : {first, second}) {
-      const std::size_t length = CharacterCount(lines[row]);
-      if (length > limits.line_characters) {
+    std::size_t lengths[2];
+    for (int k = 0; k < 2; ++k) {
+      lengths[k] = CharacterCount(lines[k == 0 ? first : second]);
+      if (lengths[k] > limits.line_characters) {
         Refuse(found, QStringLiteral("une de leurs lignes compte %1 caract\u00e8res et la "
                                      "fen\u00eatre n'affiche que des lignes d'au plus %2 "
                                      "caract\u00e8res")
-                          .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
+                          .arg(FrenchNumber(lengths[k]), FrenchNumber(limits.line_characters)));
       }
     }
-    characters +=
-        ReportPairs::CopiedLength(CharacterCount(lines[first]), CharacterCount(lines[second]));
+    characters += ReportPairs::CopiedLength(lengths[0], lengths[1]);
     if (characters > limits.characters) {
       Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
                                    "fen\u00eatre affiche au plus")
