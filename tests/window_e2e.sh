@@ -109,6 +109,14 @@ as_sheet() { sed 's/\r$//; s/\t*$//' "$1" | awk 'NF { while (e) { print ""; e-- 
 cmp <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv") \
   || fail "Calc did not paste the cells as the report holds them: $(diff <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv"))"
 
+# A large report, shown at once and taken in whole behind: copied right after, it is whole.
+awk 'BEGIN { printf "NOM\tPRENOM\tN\r\n"; for (k = 0; k < 20000; ++k) {
+  name = "N"; n = k ""; for (d = 1; d <= length(n); ++d) name = name substr("ABCDEFGHIJ", substr(n, d, 1) + 1, 1) "Z"
+  printf "%s\tJean\t1\r\n%s\tJean\t2\r\n", name, name } }' >"$work/large.txt"
+"$find" "$work/large.txt" >"$work/large-expected"
+[ "$(grep -c Jean "$work/large-expected")" -eq 40000 ] || fail "the large list's pairs"
+paste_search_copy "$work/large.txt" "$work/large-expected" "a report of 60,000 lines"
+
 # No pair: the copy button copies nothing, and the list stays on the clipboard.
 printf 'NOM\tPRENOM\r\nDUPONT\tJean\r\nMARTIN\tPaul\r\n' >"$work/no-pair.txt"
 paste_search_copy "$work/no-pair.txt" "$work/no-pair.txt" "the empty copy"

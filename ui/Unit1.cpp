@@ -31,8 +31,9 @@ namespace {
 // A large report shows its first lines at once, and the rest is put in a chunk at a time after:
 // the box takes about a microsecond and a half for each line put in, which for a report of
 // hundreds of thousands of lines was most of the wait for a paste-and-search.
-constexpr qsizetype kFirstLines = 2'000;
+constexpr qsizetype kFirstLines = 600;
 constexpr qsizetype kLinesAtATime = 5'000;
+constexpr int kPaintFirstMs = 20;
 
 // The place of the line break that ends the first `lines` lines of `text` from `from`, or its end.
 qsizetype AfterLines(QStringView text, qsizetype from, qsizetype lines) {
@@ -140,7 +141,6 @@ TForm1::TForm1(Search search, QWidget* parent)
   });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
   ui_->Memo2->SetBeforeUserInput([this] { FinishFill(); });
-  fill_timer_.setInterval(0);
   connect(&fill_timer_, &QTimer::timeout, this, [this] { FillSome(kLinesAtATime); });
   ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
@@ -311,6 +311,8 @@ void TForm1::FillSome(qsizetype lines) {
   if (end == fill_->shown.size()) {
     fill_.reset();
     fill_timer_.stop();
+  } else {
+    fill_timer_.setInterval(0);
   }
 }
 
@@ -387,7 +389,8 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   }
   if (first < shown.size()) {
     fill_ = Fill{shown, text, first, undoable};
-    fill_timer_.start();
+    // The first lines painted first, before the window takes the next chunk.
+    fill_timer_.start(kPaintFirstMs);
   }
   document->setModified(false);
   ApplyView(std::move(view));

@@ -1,62 +1,73 @@
 #include "ui/report_pairs.h"
 
-#include <QLatin1StringView>
-#include <algorithm>
-#include <bit>
 #include <string>
 
 #include "finder/encoding.h"
 
 namespace {
 
-constexpr durorudi::ListEncoding kNativeUtf16 = std::endian::native == std::endian::little
-                                                    ? durorudi::ListEncoding::kUtf16Le
-                                                    : durorudi::ListEncoding::kUtf16Be;
-
-// Appends a line in UTF-8 to `text`: most lines are ASCII, taken as they are; the others go
-// through the finder's own conversion, the one a paste went through, so that a lone surrogate
-// comes back.
-void AppendLine(std::string_view line, QString& text, std::string& scratch) {
-  if (std::all_of(line.begin(), line.end(), [](char byte) { return (byte & 0x80) == 0; })) {
-    text.append(QLatin1StringView(line.data(), static_cast<qsizetype>(line.size())));
-    return;
+// Appends a line in UTF-8 to `text` in UTF-16, and returns its characters: by the finder's own
+// reading of a paste's three-byte forms, so that a lone surrogate comes back as the unit it was.
+// Written in place, never more units than bytes.
+std::size_t AppendLine(std::string_view line, QString& text) {
+  const qsizetype start = text.size();
+  text.resize(start + static_cast<qsizetype>(line.size()));
+  char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
+  char16_t* out = begin;
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < line.size(); ++characters) {
+    const auto lead = static_cast<unsigned char>(line[pos]);
+    if (lead < 0x80) {
+      *out++ = lead;
+      ++pos;
+    } else if (lead == 0xED && line.size() - pos >= 3 &&
+               static_cast<unsigned char>(line[pos + 1]) >= 0xA0) {
+      *out++ =
+          static_cast<char16_t>(0xD000 | ((line[pos + 1] & 0x3F) << 6) | (line[pos + 2] & 0x3F));
+      pos += 3;
+    } else {
+      const char32_t c = durorudi::NextChar(line, pos);
+      if (c >= 0x10000) {
+        *out++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+        *out++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      } else {
+        *out++ = static_cast<char16_t>(c);
+      }
+    }
   }
-  scratch.clear();
-  durorudi::AppendUtf16(line, kNativeUtf16, scratch);
-  text.append(reinterpret_cast<const QChar*>(scratch.data()),
-              static_cast<qsizetype>(scratch.size() / sizeof(char16_t)));
+  text.truncate(start + (out - begin));
+  return characters;
 }
 
 }  // namespace
 
-void AppendPastedLine(std::string_view line, QString& text) {
-  std::string scratch;
-  AppendLine(line, text, scratch);
-}
+void AppendPastedLine(std::string_view line, QString& text) { AppendLine(line, text); }
 
-void ReportPairs::Add(std::string_view first, std::string_view second, bool wide_only) {
-  std::string scratch;
+std::pair<std::size_t, std::size_t> ReportPairs::Add(std::string_view first,
+                                                     std::string_view second, bool wide_only) {
   Place place{};
   place.wide_only = wide_only;
+  // Each pair after an empty line but the first: the text is the box's as it stands.
+  if (!places_.empty()) lines_.append(u'\n');
   place.first = lines_.size();
-  AppendLine(first, lines_, scratch);
+  const std::size_t first_characters = AppendLine(first, lines_);
   lines_.append(u'\n');
   place.second = lines_.size();
-  AppendLine(second, lines_, scratch);
+  const std::size_t second_characters = AppendLine(second, lines_);
   place.end = lines_.size();
-  lines_.append(QLatin1StringView("\n\n"));
+  lines_.append(u'\n');
   places_.push_back(place);
+  return {first_characters, second_characters};
 }
 
 QString ReportPairs::Text(const std::function<bool(std::size_t pair)>& shown) const {
-  // The last pair's empty line is the box's last, which no LF ends.
-  if (!shown) return lines_.isEmpty() ? QString() : lines_.chopped(1);
+  if (!shown) return lines_;
   QString text;
   for (std::size_t pair = 0; pair < places_.size(); ++pair) {
     if (!shown(pair)) continue;
+    if (!text.isEmpty()) text.append(u'\n');
     const qsizetype start = places_[pair].first;
-    text.append(QStringView(lines_).sliced(start, places_[pair].end + 2 - start));
+    text.append(QStringView(lines_).sliced(start, places_[pair].end + 1 - start));
   }
-  if (!text.isEmpty()) text.chop(1);
   return text;
 }

@@ -12,7 +12,9 @@
 #include <QStringView>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Appends `line`, in UTF-8 as the finder reads a paste, to `text` in UTF-16: a lone surrogate in
@@ -22,8 +24,10 @@ void AppendPastedLine(std::string_view line, QString& text);
 class ReportPairs {
  public:
   /// Appends a pair: its two lines as pasted, in UTF-8 (a lone surrogate in its three-byte form,
-  /// as the finder reads a paste, comes back as the unit it was).
-  void Add(std::string_view first, std::string_view second, bool wide_only);
+  /// as the finder reads a paste, comes back as the unit it was). Returns how many characters each
+  /// line has.
+  std::pair<std::size_t, std::size_t> Add(std::string_view first, std::string_view second,
+                                          bool wide_only);
 
   /// The characters a pair of lines of `first` and `second` characters takes in a copy: each line
   /// and its CR LF, then the empty line's.
@@ -57,7 +61,7 @@ class ReportPairs {
     bool wide_only;
   };
 
-  QString lines_;  // "first LF second LF LF" for each pair
+  QString lines_;  // the box's text: "first LF second LF" for each pair, an LF between pairs
   std::vector<Place> places_;
 };
 

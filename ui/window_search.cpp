@@ -11,12 +11,6 @@
 
 namespace {
 
-// Characters, not bytes, of UTF-8 text: what the user sees counted.
-std::size_t CharacterCount(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 // What a search found, for the messages that refuse its report.
 struct Found {
   std::uint64_t guardians;
@@ -114,23 +108,22 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
   search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-    std::size_t lengths[2];
-    for (int k = 0; k < 2; ++k) {
-      lengths[k] = CharacterCount(lines[k == 0 ? first : second]);
-      if (lengths[k] > limits.line_characters) {
+    const auto [first_length, second_length] =
+        result.report.Add(lines[first], lines[second], wide_only);
+    for (const std::size_t length : {first_length, second_length}) {
+      if (length > limits.line_characters) {
         Refuse(found, QStringLiteral("une de leurs lignes compte %1 caract\u00e8res et la "
                                      "fen\u00eatre n'affiche que des lignes d'au plus %2 "
                                      "caract\u00e8res")
-                          .arg(FrenchNumber(lengths[k]), FrenchNumber(limits.line_characters)));
+                          .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
       }
     }
-    characters += ReportPairs::CopiedLength(lengths[0], lengths[1]);
+    characters += ReportPairs::CopiedLength(first_length, second_length);
     if (characters > limits.characters) {
       Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
                                    "fen\u00eatre affiche au plus")
                         .arg(FrenchNumber(limits.characters)));
     }
-    result.report.Add(lines[first], lines[second], wide_only);
     return true;
   });
   return result;
