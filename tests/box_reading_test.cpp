@@ -92,6 +92,9 @@ class BoxReadingTest : public QObject {
     QTest::newRow("a pair before a note")
         << QStringLiteral("A\nB\nvu\nC\nD\n") << QStringList({"AB"})
         << QStringList({"vu", "C", "D", ""});
+    QTest::newRow("the last pair, after a note")
+        << QStringLiteral("A\nB\nvu\nE\nF\n") << QStringList({"EF"})
+        << QStringList({"A", "B", "vu", ""});
     QTest::newRow("the last line a pair's")
         << QStringLiteral("A\nB\n\nC\nD") << QStringList({"CD"}) << QStringList({"A", "B"});
   }

@@ -114,7 +114,7 @@ class ReportHtmlTest : public QObject {
     QTest::newRow("spaces") << QStringLiteral("a  b\t x \t   \t \ta b\t  a   b  \n");
     QTest::newRow("empty cells and lines") << QStringLiteral("\t\t\n\nx\t\ty\t\n\t\n");
     QTest::newRow("control characters")
-        << QStringLiteral("a\rb\tc\fd\t\u0001\t\u007f\te") + QChar(0) + QStringLiteral("f\n");
+        << QStringLiteral("a\rb\tc\fd\t\u0001\t\u001f\t\u007f\te") + QChar(0) + QStringLiteral("f\n");
   }
   void CellsAreTheTextsCells() {
     QFETCH(QString, memo);
@@ -125,9 +125,16 @@ class ReportHtmlTest : public QObject {
     const Table table = Read(*html);
     const QList<QStringList> text = TextCells(document);
     QCOMPARE(table.size(), text.size());
+    static const QRegularExpression our_tags(
+        QStringLiteral("</?(font|span)( [^<>]*)?>"));
     for (qsizetype r = 0; r < text.size(); ++r) {
       QStringList cells;
-      for (const Cell& cell : table[r]) cells.append(cell.text);
+      for (const Cell& cell : table[r]) {
+        cells.append(cell.text);
+        // No other markup: a character of the cell that an HTML reader would take for a tag's
+        // start is written as an entity.
+        QVERIFY2(!QString(cell.markup).remove(our_tags).contains(u'<'), qPrintable(cell.markup));
+      }
       QCOMPARE(cells, text[r]);
     }
   }

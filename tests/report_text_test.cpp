@@ -72,6 +72,15 @@ class ReportTextTest : public QObject {
       QCOMPARE(block.text(), shown);
       QCOMPARE(CopiedLine(block), line);
     }
+    // A stand-in typed over keeps nothing of what it stood for: the character typed is copied.
+    const qsizetype at = shown.indexOf(QChar(u'\u00B6'));
+    if (at >= 0 && line[at] != shown[at]) {
+      QTextCursor cursor(&memo);
+      cursor.setPosition(static_cast<int>(at));
+      cursor.setPosition(static_cast<int>(at + 1), QTextCursor::KeepAnchor);
+      cursor.insertText(QStringLiteral("x"));
+      QCOMPARE(CopiedLine(memo.begin()), QString(line).replace(at, 1, u'x'));
+    }
   }
 
   // Whether a paste is the report this window copied, and whether the box still shows it.
@@ -93,6 +102,10 @@ class ReportTextTest : public QObject {
     QTest::newRow("the copy and one line more")
         << copied + QStringLiteral("X\r\n") << false << copied << int(PastedReport::kNotOurs);
     QTest::newRow("nothing") << QString() << true << copied << int(PastedReport::kNotOurs);
+    // Copied by another window of the program: not the last this one copied, but marked.
+    QTest::newRow("marked, another window's copy")
+        << QStringLiteral("B\tD\r\n") << true << QStringLiteral("B\tD\r\n")
+        << int(PastedReport::kShown);
   }
   void OwnReportIsKnown() {
     QFETCH(QString, pasted);

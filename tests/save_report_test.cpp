@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -23,9 +24,20 @@ class SaveReportTest : public QObject {
   }
 
  private slots:
-  // A folder that is not there: the file is not written, and the status says why in French.
+  // A folder that is not there, or a file where the folder should be: the file is not written,
+  // and the status says why in French.
+  void FailureIsSaid_data() {
+    QTest::addColumn<bool>("a_file_in_the_way");
+    QTest::newRow("no folder") << false;
+    QTest::newRow("a file for the folder") << true;
+  }
   void FailureIsSaid() {
+    QFETCH(bool, a_file_in_the_way);
     QTemporaryDir folder;
+    if (a_file_in_the_way) {
+      QFile file(folder.filePath(QStringLiteral("gone")));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     const QString path = folder.filePath(QStringLiteral("gone/doublons.txt"));
     QString boxed;
     QTimer::singleShot(0, [&] {
@@ -44,7 +56,7 @@ class SaveReportTest : public QObject {
     QCOMPARE(status_, SaveFailedStatus(QDir::toNativeSeparators(path), failure));
     QCOMPARE(boxed, status_);
     QVERIFY(tip_.startsWith(status_));
-    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), a_file_in_the_way ? 1 : 0);
   }
 
   // Cancelled from its progress dialog: no file, no half of one, and the refusal still said.

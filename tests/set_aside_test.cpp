@@ -80,6 +80,10 @@ class SetAsideTest : public QObject {
     }
     QVERIFY(!b.TakeBack(u"C\t1", u"C\t2").failure);  // a pair b never saw set aside
     QCOMPARE(SetAsidePairs(Path()).size(), 2u);
+    // What b took back stays taken back when a, which still held it, judges another pair.
+    QVERIFY(!a.SetAside(u"D\t1", u"D\t2").failure);
+    QVERIFY(!SetAsidePairs(Path()).Contains(u"C\t1", u"C\t2"));
+    QVERIFY(!b.TakeBack(u"D\t1", u"D\t2").failure);
     // Read again, a window sees the other's judgments.
     a.Reload();
     QVERIFY(!a.Contains(u"C\t1", u"C\t2"));

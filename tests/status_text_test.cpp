@@ -21,6 +21,7 @@ class StatusTextTest : public QObject {
     QTest::newRow("1 octet") << FrenchSize(1) << QStringLiteral("1 octet");
     QTest::newRow("4,2 ko") << FrenchSize(4'249) << QStringLiteral("4,2\u00a0ko");
     QTest::newRow("12 Mo") << FrenchSize(12'400'000) << QStringLiteral("12\u00a0Mo");
+    QTest::newRow("9,96 Mo is 10 Mo") << FrenchSize(9'960'000) << QStringLiteral("10\u00a0Mo");
     QTest::newRow("1 000 ko is 1,0 Mo") << FrenchSize(999'999) << QStringLiteral("1,0\u00a0Mo");
     QTest::newRow("1,3 To") << FrenchSize(1'300'000'000'000) << QStringLiteral("1,3\u00a0To");
     QTest::newRow("a report a spreadsheet opens")
@@ -70,6 +71,9 @@ class StatusTextTest : public QObject {
     QTest::newRow("copied one pair")
         << CopyStatus(1, 3)
         << QStringLiteral("1 paire copi\u00e9e (3 lignes)\u00a0: collez-la dans un tableur.");
+    QTest::newRow("copied two pairs")
+        << CopyStatus(2, 6)
+        << QStringLiteral("2 paires copi\u00e9es (6 lignes)\u00a0: collez-les dans un tableur.");
     QTest::newRow("copied three pairs")
         << CopyStatus(3, 9)
         << QStringLiteral("3 paires copi\u00e9es (9 lignes)\u00a0: collez-les dans un tableur.");
@@ -157,6 +161,12 @@ class StatusTextTest : public QObject {
                "gard\u00e9 sous le nom X.txt, et un nouveau fichier est commenc\u00e9. 2 lignes "
                "illisibles du fichier des paires \u00e9cart\u00e9es ont \u00e9t\u00e9 "
                "laiss\u00e9es de c\u00f4t\u00e9, les autres sont gard\u00e9es.");
+    QTest::newRow("one line left out")
+        << SetAsideStatus(SetAsideChange::kTakenBack, {.dropped_lines = 1})
+        << QStringLiteral(
+               "Paire reprise\u00a0: elle est de nouveau un doublon \u00e0 traiter. 1 ligne "
+               "illisible du fichier des paires \u00e9cart\u00e9es a \u00e9t\u00e9 "
+               "laiss\u00e9e de c\u00f4t\u00e9, les autres sont gard\u00e9es.");
     QTest::newRow("one line unreadable, at a search")
         << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
                          .guardians = 4,

@@ -183,6 +183,10 @@ class WindowSearchTest : public QObject {
         << QString();
     QTest::newRow("one ';' line") << QStringLiteral("NOM;PRENOM\nDUPONT Jean\nDUPONT Jean\n")
                                   << false << QString();
+    QTest::newRow("';' only past the first line")
+        << QStringLiteral("Liste des responsables\nDUPONT;Jean\nDUPONT;Jean\n") << false << QString();
+    QTest::newRow("a TAB but no second name")
+        << QStringLiteral("NOM\t\nDUPONT\t\nDUPONT\t \n") << false << QString();
   }
   void TextThatIsNoListGetsNoReport() {
     QFETCH(QString, text);
