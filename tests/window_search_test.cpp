@@ -199,8 +199,8 @@ class WindowSearchTest : public QObject {
     QCOMPARE(found.pairs, list_like ? 1u : 0u);
   }
 
-  // A list copied without its header line: the first line, always the header, is named when it
-  // reads as a guardian who meets another by the rules of the search that runs, slips included.
+  // A list copied without its header line: the guardian the first line reads as is named, by the
+  // search the box ticks. The rule that decides it has its own table, with the list's search.
   void FirstLineTakenForTheHeader_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("wide");
@@ -213,20 +213,9 @@ class WindowSearchTest : public QObject {
     QTest::newRow("meets only by the wider key")
         << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << true
         << QStringLiteral("\u00c9TIENNE Luc");
-    QTest::newRow("the wider key, unticked")
-        << QStringLiteral("\u00c9TIENNE\tLuc\nETIENNE\tLuc\nMARTIN\tPaul\n") << false << QString();
-    QTest::newRow("the last line meets it")
-        << QStringLiteral("Dupont\tJean\nMARTIN\tPaul\nDupond\tJean\n") << false
-        << QStringLiteral("Dupont Jean");
     QTest::newRow("meets only by a slip")
         << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nBERNRAD\tLuc\t3\n") << true
         << QStringLiteral("BERNARD Luc");
-    QTest::newRow("a slip in the first letter")
-        << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nXERNARD\tLuc\t3\n") << true
-        << QStringLiteral("BERNARD Luc");
-    QTest::newRow("a slip in the first names' first letter")
-        << QStringLiteral("DUPONT\tChristophe\nMARTIN\tPaul\nDUPONT\tKhristophe\n") << true
-        << QStringLiteral("DUPONT Christophe");
     QTest::newRow("a slip, unticked")
         << QStringLiteral("BERNARD\tLuc\t1\nMARTIN\tPaul\t2\nBERNRAD\tLuc\t3\n") << false
         << QString();
