@@ -1,7 +1,9 @@
 // The report box's own rules: what is pasted or dropped into it from outside goes to the window,
-// which searches it; Enter breaks no line and Tab types nothing.
+// which searches it; Enter breaks no line and Tab types nothing; a long report shows at once and is
+// there whole for whatever reads it or edits it.
 #include "ui/memo.h"
 
+#include <QAbstractUndoItem>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -10,6 +12,42 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+
+#include "ui/report_text.h"
+
+namespace {
+
+// A step of the window's beside an edit of the box: it says which way it was passed.
+class Step : public QAbstractUndoItem {
+ public:
+  explicit Step(QStringList& passed) : passed_(passed) {}
+  void undo() override { passed_.append(QStringLiteral("undo")); }
+  void redo() override { passed_.append(QStringLiteral("redo")); }
+
+ private:
+  QStringList& passed_;
+};
+
+// A report of `pairs` pairs, one line in ten with a character the box takes for a line break.
+QString LongReport(int pairs) {
+  QString report;
+  for (int k = 0; k < pairs; ++k) {
+    const QString mark = k % 10 == 9 ? QStringLiteral("\u2028") : QString();
+    report += QStringLiteral("N%1%2\tA\t1\nN%1\tA\t2\n\n").arg(k).arg(mark);
+  }
+  return report;
+}
+
+// The box's lines read back as the copy reads them, stand-ins given back.
+QString ReadBack(const QPlainTextEdit& memo) {
+  QStringList lines;
+  for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+    lines.append(CopiedLine(block));
+  }
+  return lines.join(u'\n');
+}
+
+}  // namespace
 
 class MemoTest : public QObject {
   Q_OBJECT
@@ -80,6 +118,57 @@ class MemoTest : public QObject {
     QTest::keyClick(memo_, Qt::Key_Tab);
     QTest::keyClick(memo_, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(memo_->toPlainText(), QStringLiteral("AB\n"));
+  }
+
+  // A long report shows its first lines at once; the rest goes in while the window goes on, or at
+  // once at the user's first key, or for whatever reads the box whole.
+  void LongReportIsThereWhole() {
+    const QString report = LongReport(2'000);
+    const int lines = 3 * 2'000 + 1;
+    memo_->ShowText(report);
+    QVERIFY(memo_->blockCount() < lines);
+    QVERIFY(!memo_->document()->isModified());
+    QTRY_COMPARE(memo_->blockCount(), lines);
+    QCOMPARE(ReadBack(*memo_), report);
+    QVERIFY(!memo_->document()->isUndoAvailable());  // shown, not an edit
+
+    memo_->ShowText(report);
+    QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(memo_->blockCount(), lines);
+    memo_->ShowText(report);
+    memo_->FinishText();
+    QCOMPARE(ReadBack(*memo_), report);
+    QVERIFY(!memo_->document()->isModified());
+  }
+
+  // Shown as an edit, a report replaces what the box shows, edits included, as one step that
+  // Ctrl+Z takes back with the window's own; nothing older stays in the history.
+  void ReportShownAsAnEdit() {
+    QStringList passed;
+    memo_->ShowText(QStringLiteral("old\n"));
+    memo_->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo_, QStringLiteral("vu"));
+    const QString edited = memo_->toPlainText();
+    const QString report = LongReport(2'000);
+    memo_->ShowText(report, new Step(passed));
+    QVERIFY(!memo_->document()->isModified());
+    QTest::keyClick(memo_, Qt::Key_Z, Qt::ControlModifier);  // the rest put in, then all undone
+    QCOMPARE(memo_->toPlainText(), edited);
+    QCOMPARE(passed, QStringList{QStringLiteral("undo")});
+    QVERIFY(!memo_->document()->isUndoAvailable());
+    QTest::keyClick(memo_, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(ReadBack(*memo_), report);
+    QCOMPARE(passed, QStringList({QStringLiteral("undo"), QStringLiteral("redo")}));
+
+    // Undone before the rest is in: nothing of it comes after.
+    memo_->ShowText(QStringLiteral("short\n"));
+    memo_->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo_, QStringLiteral("x"));
+    memo_->ShowText(report, new Step(passed));
+    memo_->UndoAll();
+    QCOMPARE(memo_->toPlainText(), QStringLiteral("short\nx"));
+    QTest::qWait(100);
+    QCOMPARE(memo_->toPlainText(), QStringLiteral("short\nx"));
   }
 };
 

@@ -28,21 +28,6 @@
 
 namespace {
 
-// A large report shows its first lines at once, and the rest is put in a chunk at a time after:
-// the box takes about a microsecond and a half for each line put in, which for a report of
-// hundreds of thousands of lines was most of the wait for a paste-and-search.
-constexpr qsizetype kFirstLines = 600;
-constexpr qsizetype kLinesAtATime = 5'000;
-constexpr int kPaintFirstMs = 20;
-
-// The place of the line break that ends the first `lines` lines of `text` from `from`, or its end.
-qsizetype AfterLines(QStringView text, qsizetype from, qsizetype lines) {
-  for (qsizetype k = from; k < text.size(); ++k) {
-    if (text[k] == u'\n' && --lines == 0) return k;
-  }
-  return text.size();
-}
-
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
 
@@ -140,8 +125,6 @@ TForm1::TForm1(Search search, QWidget* parent)
         this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
   });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
-  ui_->Memo2->SetBeforeUserInput([this] { FinishFill(); });
-  connect(&fill_timer_, &QTimer::timeout, this, [this] { FillSome(kLinesAtATime); });
   ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMemoMenu(pos); });
@@ -152,7 +135,6 @@ TForm1::TForm1(Search search, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-  fill_timer_.stop();
   // The box's undo steps call back into the form: gone before the form is.
   ui_->Memo2->document()->clearUndoRedoStacks();
   // The controls are deleted after this part of the form is gone: nothing they signal while they
@@ -171,7 +153,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
     const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
     const PastedReport own = OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat),
                                        last_copied_, [this] {
-                                         FinishFill();
+                                         ui_->Memo2->FinishText();
                                          return ClipboardText(CopiedBox().lines);
                                        });
     if (own != PastedReport::kNotOurs) {
@@ -271,65 +253,9 @@ class FormStep : public QAbstractUndoItem {
 
 }  // namespace
 
-void TForm1::SetBoxText(const QString& shown, QStringView copied) {
-  QTextDocument* document = ui_->Memo2->document();
-  // The document itself, set once, whole: the box's own setPlainText sets a format over all of it
-  // once more, and appending pair by pair would lay it out again for every pair.
-  document->setUndoRedoEnabled(false);
-  document->setPlainText(shown);
-  MarkStandIns(*document, copied);
-  document->setUndoRedoEnabled(true);
-  document_text_ = shown.size();
-  ui_->Memo2->moveCursor(QTextCursor::Start);
-}
-
-void TForm1::FillSome(qsizetype lines) {
-  if (!fill_) return;
-  QTextDocument* document = ui_->Memo2->document();
-  const qsizetype next = fill_->next;
-  const qsizetype end = AfterLines(fill_->shown, next + 1, lines);
-  // The marks hold cursors that every line put in would move; they are placed anew after.
-  ui_->Memo2->setExtraSelections({});
-  highlighted_ = {-1, -1};
-  QTextCursor cursor(document);
-  cursor.movePosition(QTextCursor::End);
-  if (fill_->in_history) {
-    cursor.joinPreviousEditBlock();
-  } else {
-    document->setUndoRedoEnabled(false);
-  }
-  cursor.insertText(fill_->shown.sliced(next, end - next));
-  MarkStandIns(*document, QStringView(fill_->copied).sliced(next, end - next), next);
-  if (fill_->in_history) {
-    cursor.endEditBlock();
-  } else {
-    document->setUndoRedoEnabled(true);
-  }
-  document->setModified(false);
-  document_text_ += end - next;
-  fill_->next = end;
-  if (end == fill_->shown.size()) {
-    fill_.reset();
-    fill_timer_.stop();
-  } else {
-    fill_timer_.setInterval(0);
-  }
-}
-
-void TForm1::FinishFill() {
-  if (fill_) FillSome(fill_->shown.size());
-}
-
 void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
-  QTextDocument* document = ui_->Memo2->document();
-  // What is left of a report not put in whole yet goes with it.
-  fill_.reset();
-  fill_timer_.stop();
-  // The marks hold cursors into the document, which every line put in would move: a report of
-  // thousands of lines spent a third of its showing moving them.
-  ui_->Memo2->setExtraSelections({});
-  highlighted_ = {-1, -1};
-  const bool edited = document->isModified();
+  TMemo* memo = ui_->Memo2;
+  const bool edited = memo->document()->isModified();
   // The last edited report is one Ctrl+Z behind the unedited report shown: brought back first, so
   // that it stays one Ctrl+Z behind the new one, and nothing older is kept.
   const bool edited_behind = !edited && !behind_token_.expired();
@@ -337,62 +263,26 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   if (edited_behind) {
     before = behind_;
     replaying_ = true;
-    while (document->isUndoAvailable()) document->undo();
+    memo->UndoAll();
     replaying_ = false;
-  }
-  const bool undoable = edited || edited_behind;
-  // The document keeps every text put into it until it is set anew, a report per search, and its
-  // history holds on to the report replaced: set anew with the text it shows once it keeps more
-  // than twice that, so that a day of searches keeps at most three reports' text.
-  if (undoable && document_text_ > 2 * document->characterCount()) {
-    QString shown, copied;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-      if (block != document->begin()) {
-        shown += u'\n';
-        copied += u'\n';
-      }
-      shown += block.text();
-      copied += CopiedLine(block);
-    }
-    SetBoxText(shown, copied);
-  } else {
-    // Off and on again: the history goes.
-    document->setUndoRedoEnabled(false);
-    document->setUndoRedoEnabled(true);
   }
   behind_.reset();
 
-  QTextOption option = document->defaultTextOption();
+  QTextOption option = memo->document()->defaultTextOption();
   option.setTabArray(view->tab_stops);
-  document->setDefaultTextOption(option);
+  memo->document()->setDefaultTextOption(option);
   highlighted_ = {-1, -1};
-  const QString shown = WithStandIns(text);
-  const qsizetype first = AfterLines(shown, 0, kFirstLines);
-  if (undoable) {
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(shown.first(first));
-    document_text_ += first;
-    MarkStandIns(*document, QStringView(text).first(first));
+  if (edited || edited_behind) {
     auto token = std::make_shared<int>();
     behind_token_ = token;
     behind_ = before;
-    document->appendUndoItem(new FormStep([this, before, view, token](bool undo) {
-      if (!replaying_) ApplyView(undo ? before : view);
-    }));
-    cursor.endEditBlock();
-    ui_->Memo2->moveCursor(QTextCursor::Start);
+    memo->ShowText(text, new FormStep([this, before, view, token](bool undo) {
+                     if (!replaying_) ApplyView(undo ? before : view);
+                   }));
   } else {
     // Part of showing the report, not an edit to undo.
-    SetBoxText(shown.first(first), QStringView(text).first(first));
+    memo->ShowText(text);
   }
-  if (first < shown.size()) {
-    fill_ = Fill{shown, text, first, undoable};
-    // The first lines painted first, before the window takes the next chunk.
-    fill_timer_.start(kPaintFirstMs);
-  }
-  document->setModified(false);
   ApplyView(std::move(view));
   HighlightShownPairs();
 }
@@ -419,7 +309,7 @@ void TForm1::ApplyView(std::shared_ptr<const View> view) {
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
-    FinishFill();
+    ui_->Memo2->FinishText();
     const BoxReading box = CopiedBox();
     if (box.lines.isEmpty()) {
       // Nothing to copy: the clipboard keeps what was there, the list copied in Vadrino perhaps.
@@ -510,7 +400,7 @@ void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
 }
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
-  FinishFill();
+  ui_->Memo2->FinishText();
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   menu->addSeparator();

@@ -14,13 +14,11 @@
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,18 +95,11 @@ class TForm1 : public QWidget {
                                                      std::shared_ptr<const WindowSearch> found,
                                                      bool show_set_aside,
                                                      std::uint64_t& set_aside) const;
-  /// Puts `view` with its `text` in the box, stand-ins and all. A report the user edited is
-  /// replaced as an edit of the box, so that Ctrl+Z brings it back with its view; so is the last
-  /// edited report while the report that replaced it is left unedited. The box keeps no older
-  /// report: a day of searches would pile them up in memory.
+  /// Puts `view` with its `text` in the box. A report the user edited is replaced as an edit of the
+  /// box, so that Ctrl+Z brings it back with its view; so is the last edited report while the
+  /// report that replaced it is left unedited. The box keeps no older report: a day of searches
+  /// would pile them up in memory.
   void ShowView(std::shared_ptr<const View> view, const QString& text);
-  /// Sets the box's text to `shown`, whose characters the box would take for line breaks are shown
-  /// by stand-ins of those of `copied`: not as an edit, and with no history.
-  void SetBoxText(const QString& shown, QStringView copied);
-  /// Puts the next `lines` lines of a large report's rest in the box, as part of showing it.
-  void FillSome(qsizetype lines);
-  /// Puts all the rest in: before anything reads the box whole or the user changes it.
-  void FinishFill();
   /// Makes `view` the one the box shows: its columns, its status, the list and the check box it
   /// was searched with.
   void ApplyView(std::shared_ptr<const View> view);
@@ -153,16 +144,6 @@ class TForm1 : public QWidget {
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user
-  qsizetype document_text_ = 0;  // the characters the box's document keeps, about: what was put in
-  /// The rest of a large report, put in the box a chunk at a time once its first lines show.
-  struct Fill {
-    QString shown;            // the whole text being put in, stand-ins and all
-    QString copied;           // the same with the characters the stand-ins stand for
-    qsizetype next = 0;       // where the rest starts: at a line break
-    bool in_history = false;  // part of the edit that replaced an edited report
-  };
-  std::optional<Fill> fill_;
-  QTimer fill_timer_;
   std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
 };
 

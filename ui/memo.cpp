@@ -1,7 +1,139 @@
 #include "ui/memo.h"
 
+#include <QAbstractUndoItem>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/report_text.h"
+
+namespace {
+
+// The first lines of a report, painted before the rest goes in; then the rest a chunk at a time.
+constexpr qsizetype kFirstLines = 600;
+constexpr qsizetype kLinesAtATime = 5'000;
+constexpr int kPaintFirstMs = 20;
+
+// The place of the line break that ends the first `lines` lines of `text` from `from`, or its end.
+qsizetype AfterLines(QStringView text, qsizetype from, qsizetype lines) {
+  for (qsizetype k = from; k < text.size(); ++k) {
+    if (text[k] == u'\n' && --lines == 0) return k;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(&fill_timer_, &QTimer::timeout, this, [this] { FillSome(kLinesAtATime); });
+}
+
+void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
+  StopFill();
+  QTextDocument* document = this->document();
+  const QString shown = WithStandIns(text);
+  const qsizetype first = AfterLines(shown, 0, kFirstLines);
+  if (step != nullptr) {
+    // The document keeps every text put into it until it is set anew, a report per search, and
+    // its history holds on to the text replaced: set anew with the text it shows once it keeps
+    // more than twice that, so that a day of searches keeps at most three reports' text.
+    if (document_text_ > 2 * document->characterCount()) {
+      QString kept_shown, kept_copied;
+      for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin()) {
+          kept_shown += u'\n';
+          kept_copied += u'\n';
+        }
+        kept_shown += block.text();
+        kept_copied += CopiedLine(block);
+      }
+      SetText(kept_shown, kept_copied);
+    } else {
+      // Off and on again: the history goes.
+      document->setUndoRedoEnabled(false);
+      document->setUndoRedoEnabled(true);
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(shown.first(first));
+    document_text_ += first;
+    MarkStandIns(*document, QStringView(text).first(first));
+    document->appendUndoItem(step);
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
+  } else {
+    SetText(shown.first(first), QStringView(text).first(first));
+  }
+  if (first < shown.size()) {
+    fill_ = Fill{shown, text, first, step != nullptr};
+    // The first lines painted first, before the window takes the next chunk.
+    fill_timer_.start(kPaintFirstMs);
+  }
+  document->setModified(false);
+}
+
+void TMemo::FinishText() {
+  if (fill_) FillSome(fill_->shown.size());
+}
+
+void TMemo::UndoAll() {
+  StopFill();
+  while (document()->isUndoAvailable()) document()->undo();
+}
+
+void TMemo::SetText(const QString& shown, QStringView copied) {
+  QTextDocument* document = this->document();
+  // The document itself, set once, whole: the box's own setPlainText sets a format over all of it
+  // once more, and appending pair by pair would lay it out again for every pair.
+  document->setUndoRedoEnabled(false);
+  document->setPlainText(shown);
+  MarkStandIns(*document, copied);
+  document->setUndoRedoEnabled(true);
+  document_text_ = shown.size();
+  moveCursor(QTextCursor::Start);
+}
+
+void TMemo::FillSome(qsizetype lines) {
+  if (!fill_) return;
+  QTextDocument* document = this->document();
+  const qsizetype next = fill_->next;
+  const qsizetype end = AfterLines(fill_->shown, next + 1, lines);
+  // The marks hold cursors that every line put in would move; the window places them anew after.
+  setExtraSelections({});
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::End);
+  if (fill_->in_history) {
+    cursor.joinPreviousEditBlock();
+  } else {
+    document->setUndoRedoEnabled(false);
+  }
+  cursor.insertText(fill_->shown.sliced(next, end - next));
+  MarkStandIns(*document, QStringView(fill_->copied).sliced(next, end - next), next);
+  if (fill_->in_history) {
+    cursor.endEditBlock();
+  } else {
+    document->setUndoRedoEnabled(true);
+  }
+  document->setModified(false);
+  document_text_ += end - next;
+  fill_->next = end;
+  if (end == fill_->shown.size()) {
+    fill_.reset();
+    fill_timer_.stop();
+  } else {
+    fill_timer_.setInterval(0);
+  }
+}
+
+void TMemo::StopFill() {
+  fill_.reset();
+  fill_timer_.stop();
+  // A report of thousands of lines spent a third of its showing moving the marks' cursors.
+  setExtraSelections({});
+}
 
 void TMemo::insertFromMimeData(const QMimeData* source) {
   if (paste_handler_ && source != nullptr && !dropping_from_itself_) {
@@ -12,22 +144,22 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  BeforeUserInput();
+  FinishText();
   QPlainTextEdit::inputMethodEvent(event);
 }
 
 void TMemo::mousePressEvent(QMouseEvent* event) {
-  BeforeUserInput();
+  FinishText();
   QPlainTextEdit::mousePressEvent(event);
 }
 
 void TMemo::dragEnterEvent(QDragEnterEvent* event) {
-  BeforeUserInput();
+  FinishText();
   QPlainTextEdit::dragEnterEvent(event);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  BeforeUserInput();
+  FinishText();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter) {
     if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));

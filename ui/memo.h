@@ -1,14 +1,21 @@
-// The report box. A plain-text box like any other, except for what is pasted into it and for Enter
-// and Tab. The obvious gesture of a user who has just copied the list in Vadrino is to click the
-// big white box and press Ctrl+V: the list must then be searched, not land in the box as if it were
-// the report. Its lines are pairs of guardians: Enter breaks none of them, and a TAB typed into one
-// would shift its columns in the spreadsheet.
+// The report box. A plain-text box like any other, except for what is pasted into it, for Enter
+// and Tab, and for how a report is put in. The obvious gesture of a user who has just copied the
+// list in Vadrino is to click the big white box and press Ctrl+V: the list must then be searched,
+// not land in the box as if it were the report. Its lines are pairs of guardians: Enter breaks none
+// of them, and a TAB typed into one would shift its columns in the spreadsheet. A report may have
+// hundreds of thousands of lines, which the box takes about a microsecond and a half each to put
+// in: it shows the first ones at once and takes the rest in while the window goes on.
 #ifndef DURORUDI_UI_MEMO_H_
 #define DURORUDI_UI_MEMO_H_
 
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QString>
+#include <QTimer>
 #include <functional>
+#include <optional>
+
+class QAbstractUndoItem;
 
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
@@ -17,15 +24,26 @@ class TMemo : public QPlainTextEdit {
   /// Receives what was pasted or dropped into the box from outside it, instead of the box.
   using PasteHandler = std::function<void(const QMimeData& pasted)>;
 
-  explicit TMemo(QWidget* parent = nullptr) : QPlainTextEdit(parent) {}
+  explicit TMemo(QWidget* parent = nullptr);
 
   /// Hands every paste (Ctrl+V, Shift+Insert, the menu's "Coller", a drop from another program) to
   /// `handler`. Text dragged within the box still moves as in any box.
   void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
-  /// Calls `before` ahead of whatever the user does in the box with the keyboard or the mouse, and
-  /// ahead of a drag entering it: the window puts the rest of a large report in first.
-  void SetBeforeUserInput(std::function<void()> before) { before_user_input_ = std::move(before); }
+  /// Puts the report `text` in the box in place of what it shows, each character the box would
+  /// take for a line break shown by a stand-in that the box's lines read back as that character
+  /// (see `report_text.h`). Without `step`, not as an edit, and the box's history goes. With it, as
+  /// one edit over what the box shows, which Ctrl+Z takes back with `step` (the box takes it), and
+  /// the history before it goes. Its first lines show at once; the rest goes in a chunk at a time
+  /// while the window goes on, or whole at anything the user does in the box.
+  void ShowText(const QString& text, QAbstractUndoItem* step = nullptr);
+
+  /// Puts in whatever is still to come of the text shown last: before anything reads the box whole.
+  void FinishText();
+
+  /// Takes back every step of the box's history, dropping first what is still to come of the text
+  /// shown last.
+  void UndoAll();
 
  protected:
   void insertFromMimeData(const QMimeData* source) override;
@@ -38,13 +56,27 @@ class TMemo : public QPlainTextEdit {
   void dragEnterEvent(QDragEnterEvent* event) override;
 
  private:
-  void BeforeUserInput() {
-    if (before_user_input_) before_user_input_();
-  }
+  /// The rest of a report, put in a chunk at a time once its first lines show.
+  struct Fill {
+    QString shown;            // the whole text being put in, stand-ins and all
+    QString copied;           // the same with the characters the stand-ins stand for
+    qsizetype next = 0;       // where the rest starts: at a line break
+    bool in_history = false;  // part of the edit that put the text in
+  };
+
+  /// Sets the document to `shown`, whose stand-ins stand for the characters of `copied`: not as an
+  /// edit, and with no history.
+  void SetText(const QString& shown, QStringView copied);
+  /// Puts the next `lines` lines of the rest in.
+  void FillSome(qsizetype lines);
+  /// Drops the rest still to come, and the marks' cursors, which every line put in would move.
+  void StopFill();
 
   PasteHandler paste_handler_;
-  std::function<void()> before_user_input_;
   bool dropping_from_itself_ = false;
+  std::optional<Fill> fill_;
+  QTimer fill_timer_;
+  qsizetype document_text_ = 0;  // the characters the document keeps, about: what was put in
 };
 
 #endif  // DURORUDI_UI_MEMO_H_
