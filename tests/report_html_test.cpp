@@ -113,8 +113,8 @@ class ReportHtmlTest : public QObject {
         "A\u00a0B\tC\u2028D\t\U0001F600\t\uFEFFX\t\u200B\t\u202F\t\u00e9\u0301\n");
     QTest::newRow("spaces") << QStringLiteral("a  b\t x \t   \t \ta b\t  a   b  \n");
     QTest::newRow("empty cells and lines") << QStringLiteral("\t\t\n\nx\t\ty\t\n\t\n");
-    QTest::newRow("control characters")
-        << QStringLiteral("a\rb\tc\fd\t\u0001\t\u001f\t\u007f\te") + QChar(0) + QStringLiteral("f\n");
+    QTest::newRow("control characters") << QStringLiteral("a\rb\tc\fd\t\u0001\t\u001f\t\u007f\te") +
+                                               QChar(0) + QStringLiteral("f\n");
   }
   void CellsAreTheTextsCells() {
     QFETCH(QString, memo);
@@ -125,8 +125,7 @@ class ReportHtmlTest : public QObject {
     const Table table = Read(*html);
     const QList<QStringList> text = TextCells(document);
     QCOMPARE(table.size(), text.size());
-    static const QRegularExpression our_tags(
-        QStringLiteral("</?(font|span)( [^<>]*)?>"));
+    static const QRegularExpression our_tags(QStringLiteral("</?(font|span)( [^<>]*)?>"));
     for (qsizetype r = 0; r < text.size(); ++r) {
       QStringList cells;
       for (const Cell& cell : table[r]) {
@@ -134,6 +133,8 @@ class ReportHtmlTest : public QObject {
         // No other markup: a character of the cell that an HTML reader would take for a tag's
         // start is written as an entity.
         QVERIFY2(!QString(cell.markup).remove(our_tags).contains(u'<'), qPrintable(cell.markup));
+        // Nor a control character as it is, which a reader may fold into a space or drop.
+        for (const QChar c : cell.markup) QVERIFY(c.unicode() >= 0x20 && c.unicode() != 0x7F);
       }
       QCOMPARE(cells, text[r]);
     }

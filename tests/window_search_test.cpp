@@ -183,8 +183,10 @@ class WindowSearchTest : public QObject {
         << QString();
     QTest::newRow("one ';' line") << QStringLiteral("NOM;PRENOM\nDUPONT Jean\nDUPONT Jean\n")
                                   << false << QString();
+    // A title over ten lines that hold ';': nearly all the lines, but not the first.
     QTest::newRow("';' only past the first line")
-        << QStringLiteral("Liste des responsables\nDUPONT;Jean\nDUPONT;Jean\n") << false << QString();
+        << QStringLiteral("Liste des responsables\n") + QStringLiteral("DUPONT;Jean\n").repeated(10)
+        << false << QString();
     QTest::newRow("a TAB but no second name")
         << QStringLiteral("NOM\t\nDUPONT\t\nDUPONT\t \n") << false << QString();
   }
