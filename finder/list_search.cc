@@ -102,11 +102,7 @@ bool ListSearch::HeaderMeetsAGuardian() const {
   WideRow wide_row;
   for (std::size_t row = 1; row < lines_.size(); ++row) {
     const std::string_view line = lines_[row];
-    const bool standard_may_meet = MayStartKey(line, keys.Surname, false);
-    if (standard_may_meet) {
-      const NameRow row_keys = KeyedRow(line);
-      if (!keys.Surname.empty() && row_keys == keys) return true;
-    }
+    if (MayStartKey(line, keys.Surname, false) && KeyedRow(line) == keys) return true;
     if (!wide) continue;
     // The wider search pairs lines one of whose fields has the same key: one of the two must
     // start alike.

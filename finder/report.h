@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "finder/pasted_lines.h"
 
@@ -18,9 +17,10 @@ namespace durorudi {
 void ReportPair(const PastedLines& lines, std::size_t first, std::size_t second,
                 std::string& report);
 
-/// The bytes `ReportPair` appends for lines `first` and `second`.
-inline std::size_t ReportPairSize(std::string_view first, std::string_view second) {
-  return first.size() + 2 + second.size() + 2 + 2;
+/// What `ReportPair` appends for lines of `first` and `second` bytes: each line and its CR LF, then
+/// the empty line's. (The window's copy has the same shape, in characters.)
+constexpr std::size_t ReportPairSize(std::size_t first, std::size_t second) {
+  return first + 2 + second + 2 + 2;
 }
 
 /// Two line indexes of a pair, the first smaller.

@@ -26,11 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     assert(back == even);
   }
 
-  // Searched as the command line reads a list.
-  {
-    const durorudi::ListSearch probe(bytes, durorudi::SearchKind::kStandard);
-    if (probe.lines().size() > 120) return 0;  // the plain loop is quadratic
-  }
+  // The plain loop is quadratic: long lists are passed over, their lines counted by the bytes'
+  // line breaks, without reading them (as many as the lines read, or more in UTF-16).
+  if (durorudi::PastedLines(bytes).size() > 120) return 0;
   using Pairs = std::vector<std::tuple<std::size_t, std::size_t, bool>>;
   // In one part, or for one input in eight (threads are slow to start under the sanitizers) split
   // in two to four parts: the same pairs.

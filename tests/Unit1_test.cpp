@@ -93,8 +93,8 @@ class WindowTest : public QObject {
     return shown;
   }
   // Pastes and searches `list`, whose report the window refuses, and saves it to `path`:
-  // Enregistrer in the offer, `path` in the file dialog. Returns the text of the error box that
-  // follows, if one does, which it closes.
+  // Enregistrer in the offer, `path` in the file dialog, or Annuler there where `path` is null.
+  // Returns the text of the error box that follows, if one does, which it closes.
   QString PasteSearchAndSaveTo(const QString& list, const QString& path) {
     QString error;
     QTimer::singleShot(0, [&] {
@@ -103,6 +103,10 @@ class WindowTest : public QObject {
       QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
+        if (path.isNull()) {
+          dialog->reject();
+          return;
+        }
         QTimer::singleShot(0, [&] {
           if (auto* failure = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             error = failure->text();
@@ -477,18 +481,7 @@ class WindowTest : public QObject {
     MakeForm([](QStringView list, bool wide) {
       return WindowReport(list, {1, 1'000, 1'000}, wide);
     });
-    const QString list = QStringLiteral("H\nA\tB\t1\nA\tB\t2\nA\tB\t3\n");
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog != nullptr);
-        dialog->reject();
-      });
-      box->button(QMessageBox::Save)->click();
-    });
-    PasteAndSearch(list);
+    PasteSearchAndSaveTo(QStringLiteral("H\nA\tB\t1\nA\tB\t2\nA\tB\t3\n"), QString());
     QVERIFY2(Status().endsWith(QStringLiteral("trop pour la fen\u00eatre, le rapport n'est pas "
                                               "affich\u00e9.")),
              qPrintable(Status()));

@@ -354,12 +354,14 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
+LeavePairOut TForm1::SetAsideLeftOut() const {
+  if (set_aside_.empty()) return nullptr;
+  return
+      [this](QStringView first, QStringView second) { return set_aside_.Contains(first, second); };
+}
+
 BoxReading TForm1::CopiedBox() const {
-  const ShownPairs& known = *view_->known;
-  if (set_aside_.empty()) return ReadBox(*ui_->Memo2->document(), known);
-  return ReadBox(*ui_->Memo2->document(), known, [this](QStringView first, QStringView second) {
-    return set_aside_.Contains(first, second);
-  });
+  return ReadBox(*ui_->Memo2->document(), *view_->known, SetAsideLeftOut());
 }
 
 void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
@@ -525,14 +527,8 @@ void TForm1::HighlightShownPairs() {
 }
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
-  LeaveOut set_aside;
-  if (!set_aside_.empty()) {
-    set_aside = [this](QStringView first, QStringView second) {
-      return set_aside_.Contains(first, second);
-    };
-  }
   SaveWholeReport(
-      this, refused, *memo1_, ui_->CheckBox1->isChecked(), set_aside,
+      this, refused, *memo1_, ui_->CheckBox1->isChecked(), SetAsideLeftOut(),
       [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
       ui_->StatusBar1->text());
 }

@@ -109,6 +109,8 @@ class TForm1 : public QWidget {
   /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
   /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
   void SetAsideFromBox(const QString& first, const QString& second);
+  /// What a copy or a saved report leaves out: the pairs set aside (nothing when there are none).
+  LeavePairOut SetAsideLeftOut() const;
   /// The box read back as the copy takes it: without the pairs set aside.
   BoxReading CopiedBox() const;
   /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the

@@ -60,9 +60,6 @@ struct BoxReading {
   std::vector<BoxPair> pairs;
 };
 
-/// Whether the pair of lines `first` and `second` is to be left out.
-using LeavePairOut = std::function<bool(QStringView first, QStringView second)>;
-
 /// Reads `memo` back. The pairs `leave_out` names (the pairs set aside, which the box shows greyed
 /// but a copy never takes) are left out, each with one empty line beside it, so that what remains
 /// is laid out as a report of the other pairs. An empty box, or one left empty, has no lines.

@@ -21,6 +21,10 @@
 /// its three-byte form comes back as the unit it was.
 void AppendPastedLine(std::string_view line, QString& text);
 
+/// Whether the pair of lines `first` and `second` is left out of what is copied or written: the
+/// pairs set aside.
+using LeavePairOut = std::function<bool(QStringView first, QStringView second)>;
+
 class ReportPairs {
  public:
   /// Appends a pair: its two lines as pasted, in UTF-8 (a lone surrogate in its three-byte form,
@@ -28,12 +32,6 @@ class ReportPairs {
   /// line has.
   std::pair<std::size_t, std::size_t> Add(std::string_view first, std::string_view second,
                                           bool wide_only);
-
-  /// The characters a pair of lines of `first` and `second` characters takes in a copy: each line
-  /// and its CR LF, then the empty line's.
-  static constexpr std::size_t CopiedLength(std::size_t first, std::size_t second) {
-    return first + 2 + second + 2 + 2;
-  }
 
   std::size_t size() const { return places_.size(); }
   bool empty() const { return places_.empty(); }

@@ -18,7 +18,7 @@
 
 void SaveWholeReport(
     QWidget* parent, const ReportTooLarge& refused, QStringView list, bool wide,
-    const LeaveOut& leave_out,
+    const LeavePairOut& leave_out,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status) {
   const QString title = QApplication::applicationName();
@@ -46,20 +46,24 @@ void SaveWholeReport(
 }
 
 void WriteReportFile(
-    QWidget* parent, QStringView list, bool wide, const LeaveOut& leave_out, const QString& path,
-    const WholeReportSize& size,
+    QWidget* parent, QStringView list, bool wide, const LeavePairOut& leave_out,
+    const QString& path, const WholeReportSize& size,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status) {
   const QString title = QApplication::applicationName();
   const QString where = QDir::toNativeSeparators(path);
+  // Said after the refusal's own sentence, which stays: the report is still not in the box.
+  const auto say_after_refusal = [&](const QString& message) {
+    const QString said = QStringLiteral("%1 %2").arg(refused_status, message);
+    set_status(said, said);
+  };
   // Refused up front where the disk cannot hold it, rather than after filling it.
   const QStorageInfo disk(QFileInfo(path).absolutePath());
   if (disk.isValid() && disk.bytesAvailable() >= 0 &&
       static_cast<std::uint64_t>(disk.bytesAvailable()) < size.bytes) {
     const QString message = DiskTooSmallStatus(where, size.bytes, size.at_least,
                                                static_cast<std::uint64_t>(disk.bytesAvailable()));
-    const QString said = QStringLiteral("%1 %2").arg(refused_status, message);
-    set_status(said, said);
+    say_after_refusal(message);
     QMessageBox::critical(parent, title, message);
     return;
   }
@@ -83,15 +87,12 @@ void WriteReportFile(
         },
         leave_out);
     if (written.finished && file.commit()) {
-      const QString said = QStringLiteral("%1 %2").arg(
-          refused_status, SavedStatus(where, written.left_out, written.replaced));
-      set_status(said, said);
+      say_after_refusal(SavedStatus(where, written.left_out, written.replaced));
       return;
     }
     if (progress.wasCanceled()) {
       file.cancelWriting();
-      const QString said = QStringLiteral("%1 %2").arg(refused_status, SaveCancelledStatus());
-      set_status(said, said);
+      say_after_refusal(SaveCancelledStatus());
       return;
     }
   }

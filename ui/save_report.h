@@ -17,7 +17,7 @@
 /// report was written; where it was not, why alone.
 void SaveWholeReport(
     QWidget* parent, const ReportTooLarge& refused, QStringView list, bool wide,
-    const LeaveOut& leave_out,
+    const LeavePairOut& leave_out,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status);
 
@@ -25,8 +25,8 @@ void SaveWholeReport(
 /// report needs, else written beside and put in place whole, with a progress dialog that can
 /// cancel; says what came of it as `SaveWholeReport` does.
 void WriteReportFile(
-    QWidget* parent, QStringView list, bool wide, const LeaveOut& leave_out, const QString& path,
-    const WholeReportSize& size,
+    QWidget* parent, QStringView list, bool wide, const LeavePairOut& leave_out,
+    const QString& path, const WholeReportSize& size,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
     const QString& refused_status);
 

@@ -171,23 +171,29 @@ SetAsidePairs::Written SetAsidePairs::TakeBack(QStringView first, QStringView se
 
 SetAsidePairs::Written SetAsidePairs::Forget() { return Apply(Change::kForget, {}, {}); }
 
+bool SetAsidePairs::ChangeHeld(Change change, QStringView first, QStringView second) {
+  switch (change) {
+    case Change::kSetAside:
+      return pairs_.insert(PairHash(first, second)).second;
+    case Change::kTakeBack:
+      return pairs_.erase(PairHash(first, second)) > 0;
+    case Change::kForget:
+      break;
+  }
+  const bool had_pairs = !pairs_.empty();
+  pairs_.clear();
+  return had_pairs;
+}
+
 SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QStringView second) {
   Written written;
   // This run holds the change whatever becomes of the file.
   const auto change_in_memory = [&] {
-    if (change == Change::kForget) {
-      pairs_.clear();
-      return;
-    }
-    if (!has_key_) {
+    if (change != Change::kForget && !has_key_) {
       key_ = NewKey();
       has_key_ = true;
     }
-    if (change == Change::kSetAside) {
-      pairs_.insert(PairHash(first, second));
-    } else {
-      pairs_.erase(PairHash(first, second));
-    }
+    ChangeHeld(change, first, second);
   };
   const QString folder = QFileInfo(path_).absolutePath();
   if (!QDir().mkpath(folder)) {
@@ -235,15 +241,7 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
   key_ = had_file ? file.key : NewKey();
   has_key_ = true;
   pairs_ = std::move(file.pairs);
-  bool changed = file.skipped_lines > 0;
-  if (change == Change::kForget) {
-    changed |= !pairs_.empty();
-    pairs_.clear();
-  } else if (change == Change::kSetAside) {
-    changed |= pairs_.insert(PairHash(first, second)).second;
-  } else {
-    changed |= pairs_.erase(PairHash(first, second)) > 0;
-  }
+  const bool changed = ChangeHeld(change, first, second) || file.skipped_lines > 0;
   // Nothing to take back or forget where nothing was set aside: no file is started for it.
   if (!changed || (!had_file && change != Change::kSetAside)) return written;
 

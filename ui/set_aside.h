@@ -68,6 +68,8 @@ class SetAsidePairs {
  private:
   enum class Change { kSetAside, kTakeBack, kForget };
   Written Apply(Change change, QStringView first, QStringView second);
+  /// Makes `change` in the pairs held, under the key held; returns whether they changed.
+  bool ChangeHeld(Change change, QStringView first, QStringView second);
   std::uint64_t PairHash(QStringView first, QStringView second) const;
 
   QString path_;

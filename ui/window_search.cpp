@@ -118,7 +118,7 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
                           .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
       }
     }
-    characters += ReportPairs::CopiedLength(first_length, second_length);
+    characters += durorudi::ReportPairSize(first_length, second_length);
     if (characters > limits.characters) {
       Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
                                    "fen\u00eatre affiche au plus")
@@ -148,7 +148,7 @@ std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
 // pairs were written.)
 WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& file,
                               const std::function<bool(double done)>& progress,
-                              const LeaveOut& leave_out) {
+                              const LeavePairOut& leave_out) {
   const durorudi::PastedLines& lines = search.given_lines();
   // The standard search knows its count of pairs at once; the wider one, only by finding them.
   const std::uint64_t pairs =
@@ -219,7 +219,7 @@ SearchOutcome OutcomeOf(const ReportTooLarge& refused) {
 
 WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
-                                    const LeaveOut& leave_out) {
+                                    const LeavePairOut& leave_out) {
   return WriteWhole(SearchOf(list, wide), file, progress, leave_out);
 }
 
@@ -238,7 +238,7 @@ WholeReportSize MeasureWholeReport(QStringView list, bool wide) {
       return false;
     }
     ++size.pairs;
-    size.bytes += durorudi::ReportPairSize(lines[first], lines[second]);
+    size.bytes += durorudi::ReportPairSize(lines[first].size(), lines[second].size());
     return true;
   });
   return size;

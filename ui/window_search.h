@@ -99,9 +99,6 @@ struct WholeReportSize {
 /// out as it writes, are a few lines among what is told.)
 WholeReportSize MeasureWholeReport(QStringView list, bool wide);
 
-/// Whether the pair of lines `first` and `second` is left out of a report written whole.
-using LeaveOut = std::function<bool(QStringView first, QStringView second)>;
-
 /// What writing a whole report came to.
 struct WholeReportWritten {
   bool finished = false;       // every pair written and `file` without failure
@@ -119,6 +116,6 @@ struct WholeReportWritten {
 /// answering false.
 WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
-                                    const LeaveOut& leave_out = nullptr);
+                                    const LeavePairOut& leave_out = nullptr);
 
 #endif  // DURORUDI_UI_WINDOW_SEARCH_H_
