@@ -183,17 +183,32 @@ class SetAsideTest : public QObject {
     QVERIFY(later.Contains(u"A", u"B"));
   }
 
-  // A folder where the file cannot be written: the pair is set aside for this run, and the cause
-  // said in words the user can act on, with the system's own.
+  // A folder where the file cannot be written: the pair is set aside for this run, searches
+  // (which read the file again) included, and the cause said in words the user can act on, with
+  // the system's own. Once the file can be written, the next judgment takes it there too, and from
+  // then on the file has the last word.
   void UnwritableFolder() {
     QFile blocker(folder_.filePath(QStringLiteral("a-file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SetAsidePairs pairs(folder_.filePath(QStringLiteral("a-file/paires-ecartees.txt")));
+    const QString path = folder_.filePath(QStringLiteral("a-file/paires-ecartees.txt"));
+    SetAsidePairs pairs(path);
     const SetAsidePairs::Written written = pairs.SetAside(u"A", u"B");
     QCOMPARE(written.failure.cause, FileFailureCause::kFolderMissing);
     QCOMPARE(written.failure.folder, QDir::toNativeSeparators(blocker.fileName()));
     QVERIFY(pairs.Contains(u"A", u"B"));
+    pairs.Reload();
+    QVERIFY(pairs.Contains(u"A", u"B"));
+
+    QVERIFY(blocker.remove());
+    QVERIFY(!pairs.SetAside(u"C", u"D").failure);
+    const SetAsidePairs later(path);
+    QVERIFY(later.Contains(u"A", u"B"));
+    QVERIFY(later.Contains(u"C", u"D"));
+    SetAsidePairs other(path);
+    QVERIFY(!other.TakeBack(u"A", u"B").failure);
+    pairs.Reload();
+    QVERIFY(!pairs.Contains(u"A", u"B"));
   }
 };
 

@@ -143,6 +143,12 @@ void SetAsidePairs::Reload() {
   has_key_ = content.state == FileContent::State::kRead;
   key_ = content.key;
   pairs_ = std::move(content.pairs);
+  // What this window decided but could not write still holds, over what the file says.
+  if (!unwritten_.empty() && !has_key_) {
+    key_ = NewKey();
+    has_key_ = true;
+  }
+  for (const Unwritten& kept : unwritten_) ChangeHeld(kept.change, kept.first, kept.second);
 }
 
 std::uint64_t SetAsidePairs::PairHash(QStringView first, QStringView second) const {
@@ -187,13 +193,18 @@ bool SetAsidePairs::ChangeHeld(Change change, QStringView first, QStringView sec
 
 SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QStringView second) {
   Written written;
-  // This run holds the change whatever becomes of the file.
+  // This run holds the change whatever becomes of the file, and the next change that reaches the
+  // file takes it there too.
+  const auto keep_unwritten = [&] {
+    unwritten_.push_back({change, first.toString(), second.toString()});
+  };
   const auto change_in_memory = [&] {
     if (change != Change::kForget && !has_key_) {
       key_ = NewKey();
       has_key_ = true;
     }
     ChangeHeld(change, first, second);
+    keep_unwritten();
   };
   const QString folder = QFileInfo(path_).absolutePath();
   if (!QDir().mkpath(folder)) {
@@ -241,9 +252,15 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
   key_ = had_file ? file.key : NewKey();
   has_key_ = true;
   pairs_ = std::move(file.pairs);
-  const bool changed = ChangeHeld(change, first, second) || file.skipped_lines > 0;
+  bool changed = file.skipped_lines > 0;
+  for (const Unwritten& kept : unwritten_)
+    changed |= ChangeHeld(kept.change, kept.first, kept.second);
+  changed |= ChangeHeld(change, first, second);
   // Nothing to take back or forget where nothing was set aside: no file is started for it.
-  if (!changed || (!had_file && change != Change::kSetAside)) return written;
+  if (!changed || (!had_file && pairs_.empty())) {
+    unwritten_.clear();
+    return written;
+  }
 
   const std::string text = FileText(key_, pairs_);
   QSaveFile out(path_);
@@ -252,8 +269,10 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
           static_cast<qint64>(text.size()) ||
       !out.commit()) {
     written.failure = WriteFailureOf(path_, out);
+    keep_unwritten();
     return written;
   }
+  unwritten_.clear();
   written.dropped_lines = skipped_lines_;
   skipped_lines_ = 0;
   return written;

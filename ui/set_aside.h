@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "ui/file_failure.h"
 #include "ui/keyed_hash.h"
@@ -72,12 +73,22 @@ class SetAsidePairs {
   bool ChangeHeld(Change change, QStringView first, QStringView second);
   std::uint64_t PairHash(QStringView first, QStringView second) const;
 
+  /// A change this window made but could not write to the file: made again over the file's pairs
+  /// when it is read, and written with the next change that reaches it. By the lines, which the
+  /// next key may hash otherwise; in memory only.
+  struct Unwritten {
+    Change change;
+    QString first;
+    QString second;
+  };
+
   QString path_;
   HashKey key_{};
   bool has_key_ = false;
   bool unreadable_ = false;
   std::size_t skipped_lines_ = 0;
   std::unordered_set<std::uint64_t> pairs_;
+  std::vector<Unwritten> unwritten_;
   mutable std::string scratch_;  // the bytes of a pair's two lines, reused
 };
 
