@@ -44,7 +44,7 @@ constexpr int kWriteFailed = 1;
 constexpr int kUsageOrInputFailed = 2;
 
 constexpr std::string_view kHelp =
-    "Usage: durorudi-find [--wide] [--keys] [FILE]\n"
+    "Usage: durorudi-find [--wide] [--json | --keys] [FILE]\n"
     "Finds the legal guardians entered twice in a list copied from Vadrino.\n"
     "\n"
     "Reads the list from FILE, or from standard input when FILE is absent or -, and\n"
@@ -64,6 +64,26 @@ constexpr std::string_view kHelp =
     "  --keys     write instead, for each guardian line, its number, its surname key\n"
     "             and its first-names key, separated by TABs (keys in UTF-8; with\n"
     "             --wide, the wider keys)\n"
+    "  --json     write instead, for each pair, one JSON object on a line of its own\n"
+    "             (JSON Lines) saying what the list's other columns (phones,\n"
+    "             e-mails, address, civility, relationship) tell of it:\n"
+    "               first, second  the pair's line numbers in the list, from 1\n"
+    "                              (the header is line 1)\n"
+    "               found_by       key (the name keys), wide (the wider keys or a\n"
+    "                              slip) or contact (a shared mobile or e-mail)\n"
+    "               verdict        same, likely, unsure or different (two people)\n"
+    "               score          the evidence added up, in bits\n"
+    "               names          birth_and_married when the surnames look like a\n"
+    "                              birth name and a married name\n"
+    "               evidence       one entry per kind of column weighed: column\n"
+    "                              (from 1), title, kind, sign, shows (agrees,\n"
+    "                              differs, missing) and weight (in bits)\n"
+    "               lines          the pair's two lines, in UTF-8\n"
+    "             With --wide, the pairs whose names do not meet but whose lines\n"
+    "             share a mobile or an e-mail of one person are added (found_by\n"
+    "             contact): a mother entered under her birth name and her married\n"
+    "             name. A contact carried by more than 4 lines is not used to pair,\n"
+    "             and their number is said on standard error.\n"
     "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -71,6 +91,7 @@ constexpr std::string_view kHelp =
     "written; 2 when the list cannot be read or searched, or an argument is wrong.\n";
 
 struct Options {
+  bool json = false;
   bool keys = false;
   bool wide = false;
   std::optional<std::string> file;  // none: standard input
@@ -275,6 +296,100 @@ void WriteKeys(const durorudi::PastedLines& lines, bool wide, Output& out) {
   }
 }
 
+// Appends `text` to `out` as the inside of a JSON string: valid UTF-8, every malformed sequence
+// (a lone surrogate of UTF-16 among them) as U+FFFD, quotes, backslashes and control characters
+// escaped.
+void AppendJsonString(std::string_view text, std::string& out) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      if (byte == '"' || byte == '\\') {
+        out += '\\';
+        out += static_cast<char>(byte);
+      } else if (byte < 0x20 || byte == 0x7F) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+        out += escaped;
+      } else {
+        out += static_cast<char>(byte);
+      }
+      ++at;
+      continue;
+    }
+    // The length and the bounds of the second byte of a well-formed sequence (Unicode's table 3-7).
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      length = 2;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      length = 3;
+      if (byte == 0xE0) low = 0xA0;
+      if (byte == 0xED) high = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      length = 4;
+      if (byte == 0xF0) low = 0x90;
+      if (byte == 0xF4) high = 0x8F;
+    }
+    bool valid = length > 0 && at + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      valid = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+    }
+    if (valid) {
+      out.append(text.substr(at, length));
+      at += length;
+    } else {
+      out += kReplacement;
+      ++at;
+    }
+  }
+}
+
+// A weight in bits, as JSON writes a number: two decimals, and no "-0".
+std::string Bits(double weight) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", weight);
+  return std::string_view(text) == "-0.00" ? "0.00" : text;
+}
+
+// Writes each pair as one JSON object on a line: how it was found, its verdict and evidence, and
+// its two lines.
+void WriteJson(const durorudi::ListSearch& search, Output& out) {
+  const durorudi::PastedLines& lines = search.lines();
+  const durorudi::ListEvidence* evidence = search.evidence();
+  search.ForEachFoundPair([&](std::size_t first, std::size_t second, durorudi::FoundBy found_by) {
+    const durorudi::PairEvidence weighed =
+        evidence != nullptr ? evidence->Weigh(first, second) : durorudi::PairEvidence{};
+    std::string& json = out.Pending();
+    json.append("{\"first\":").append(std::to_string(first + 1));
+    json.append(",\"second\":").append(std::to_string(second + 1));
+    json.append(",\"found_by\":\"").append(durorudi::FoundByName(found_by));
+    json.append("\",\"verdict\":\"").append(durorudi::VerdictName(weighed.verdict));
+    json.append("\",\"score\":").append(Bits(weighed.score));
+    if (weighed.birth_and_married) json.append(",\"names\":\"birth_and_married\"");
+    json.append(",\"evidence\":[");
+    bool comma = false;
+    for (const durorudi::SignShown& sign : weighed.signs) {
+      if (comma) json += ',';
+      comma = true;
+      json.append("{\"column\":").append(std::to_string(sign.column + 1));
+      json.append(",\"title\":\"");
+      AppendJsonString(evidence->columns().TitleOf(sign.column), json);
+      json.append("\",\"kind\":\"").append(durorudi::KindName(sign.kind));
+      json.append("\",\"sign\":\"").append(durorudi::SignName(sign.sign));
+      json.append("\",\"shows\":\"").append(durorudi::ShowsName(sign.shows));
+      json.append("\",\"weight\":").append(Bits(sign.weight)).append("}");
+    }
+    json.append("],\"lines\":[\"");
+    AppendJsonString(lines[first], json);
+    json.append("\",\"");
+    AppendJsonString(lines[second], json);
+    json.append("\"]}\n");
+    return out.Commit();
+  });
+}
+
 // Writes out what `out` still holds: the exit status, 1 with a message when any of it could not be
 // written.
 int FlushAndExit(Output& out) {
@@ -314,11 +429,19 @@ int Run(const Options& options) {
     return kUsageOrInputFailed;
   }
   const durorudi::ListSearch search(
-      list.bytes(), options.wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard);
+      list.bytes(), options.wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
+      options.json ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
   const bool utf16 = search.encoding() != durorudi::ListEncoding::kBytes;
-  Output out(options.keys ? durorudi::ListEncoding::kBytes : search.encoding());  // keys are UTF-8
+  // Keys and JSON are UTF-8, whatever the list's character set.
+  Output out(options.keys || options.json ? durorudi::ListEncoding::kBytes : search.encoding());
   if (options.keys) {
     WriteKeys(search.lines(), options.wide, out);
+  } else if (options.json) {
+    WriteJson(search, out);
+    if (const std::size_t shared = search.shared_contacts(); shared > 0) {
+      Complain(std::to_string(shared) + (shared == 1 ? " contact was" : " contacts were") +
+               " carried by more than 4 lines, and not used to pair lines");
+    }
   } else {
     std::string pairs;  // in UTF-8, before they are turned back into UTF-16
     bool marked = false;
@@ -372,6 +495,8 @@ int main(int argc, char** argv) {
       return WriteAndExit(std::string(kProgram) + " " + std::string(kVersion) + "\n");
     } else if (!options_ended && arg == "--keys") {
       options.keys = true;
+    } else if (!options_ended && arg == "--json") {
+      options.json = true;
     } else if (!options_ended && arg == "--wide") {
       options.wide = true;
     } else if (!options_ended && arg.size() > 1 && arg[0] == '-') {
@@ -385,6 +510,10 @@ int main(int argc, char** argv) {
     }
   }
   if (options.file == "-") options.file.reset();
+  if (options.json && options.keys) {
+    Complain("--json and --keys write different things: one at a time");
+    return kUsageOrInputFailed;
+  }
   try {
     return Run(options);
   } catch (const std::bad_alloc&) {

@@ -27,15 +27,35 @@ bool MayStartKey(std::string_view field, std::string_view key, bool upper) {
 
 }  // namespace
 
+std::string_view FoundByName(FoundBy found_by) {
+  switch (found_by) {
+    case FoundBy::kWide:
+      return "wide";
+    case FoundBy::kContact:
+      return "contact";
+    case FoundBy::kKey:
+      break;
+  }
+  return "key";
+}
+
 ListSearch::ListSearch(std::string_view bytes, SearchKind kind, std::size_t parts)
-    : ListSearch(bytes, DetectListEncoding(bytes), true, kind, parts) {}
+    : ListSearch(bytes, DetectListEncoding(bytes), true, kind, Weighing::kNamesOnly, parts) {}
 
 ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, SearchKind kind,
                        std::size_t parts)
-    : ListSearch(bytes, encoding, false, kind, parts) {}
+    : ListSearch(bytes, encoding, false, kind, Weighing::kNamesOnly, parts) {}
+
+ListSearch::ListSearch(std::string_view bytes, SearchKind kind, Weighing weighing,
+                       std::size_t parts)
+    : ListSearch(bytes, DetectListEncoding(bytes), true, kind, weighing, parts) {}
+
+ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, SearchKind kind,
+                       Weighing weighing, std::size_t parts)
+    : ListSearch(bytes, encoding, false, kind, weighing, parts) {}
 
 ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marked, SearchKind kind,
-                       std::size_t parts)
+                       Weighing weighing, std::size_t parts)
     : kind_(kind),
       encoding_(encoding),
       // Searched as they are where they are UTF-8 throughout, which copying would only slow;
@@ -54,16 +74,56 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
   } else {
     standard_.emplace(lines_, parts);
   }
+  if (weighing == Weighing::kNamesOnly) return;
+  const ListColumns columns = ReadColumns(lines_);
+  if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
+  std::vector<bool> paired(lines_.size());
+  ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy) {
+    paired[first] = paired[second] = true;
+    return true;
+  });
+  evidence_.emplace(lines_, paired, parts);
 }
 
 std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
-  return standard_ ? standard_->pair_count() : wide_->CountPairs(cap);
+  const std::uint64_t by_contact = contacts_ ? contacts_->pairs().size() : 0;
+  if (standard_) return standard_->pair_count();
+  const std::uint64_t by_names = wide_->CountPairs(cap);
+  return by_names >= cap ? by_names : by_names + by_contact;
 }
 
 bool ListSearch::ForEachPair(const WidePairSink& on_pair) const {
-  if (wide_) return wide_->ForEachPair(on_pair);
-  return standard_->ForEachPair(
-      [&](std::size_t first, std::size_t second) { return on_pair(first, second, false); });
+  return ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy found_by) {
+    return on_pair(first, second, found_by != FoundBy::kKey);
+  });
+}
+
+bool ListSearch::ForEachFoundPair(const FoundPairSink& on_pair) const {
+  if (standard_) {
+    return standard_->ForEachPair([&](std::size_t first, std::size_t second) {
+      return on_pair(first, second, FoundBy::kKey);
+    });
+  }
+  // The pairs found by contact are none of the names' pairs: merged in their order.
+  const auto& by_contact =
+      contacts_ ? contacts_->pairs() : std::vector<std::pair<std::uint32_t, std::uint32_t>>{};
+  std::size_t next = 0;
+  const auto contacts_before = [&](std::size_t first, std::size_t second) {
+    for (; next < by_contact.size() && std::pair<std::size_t, std::size_t>(by_contact[next]) <
+                                           std::pair<std::size_t, std::size_t>(first, second);
+         ++next) {
+      if (!on_pair(by_contact[next].first, by_contact[next].second, FoundBy::kContact)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const bool went_on =
+      wide_->ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+        return contacts_before(first, second) &&
+               on_pair(first, second, wide_only ? FoundBy::kWide : FoundBy::kKey);
+      });
+  return went_on && contacts_before(lines_.size(), 0);
 }
 
 std::optional<std::uint64_t> ListSearch::StandardReportSize() const {

@@ -8,13 +8,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "finder/contact_search.h"
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
+#include "finder/evidence.h"
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
 #include "finder/wide_search.h"
@@ -24,6 +27,20 @@ namespace durorudi {
 /// Which search: the standard one, or the wider one, which adds the pairs that only slips keep
 /// apart.
 enum class SearchKind { kStandard, kWide };
+
+/// Whether the list's other columns are read too: to weigh each pair (`evidence()`), and, in the
+/// wider search, to add the pairs whose names do not meet but whose lines share a personal contact.
+enum class Weighing { kNamesOnly, kWithEvidence };
+
+/// How a pair was found: by the name keys, by the wider keys or a slip, or by a shared contact.
+enum class FoundBy { kKey, kWide, kContact };
+
+/// "key", "wide", "contact", as the command line's JSON names them.
+std::string_view FoundByName(FoundBy found_by);
+
+/// Receives the pairs of a search: two line indexes, the first smaller, and how the pair was found.
+/// Answers whether the search should go on.
+using FoundPairSink = std::function<bool(std::size_t first, std::size_t second, FoundBy found_by)>;
 
 class ListSearch {
  public:
@@ -35,6 +52,12 @@ class ListSearch {
   /// Reads `bytes` in `encoding`, with no byte-order mark (the UTF-16 units a clipboard holds text
   /// in, say), and searches it by `kind`.
   ListSearch(std::string_view bytes, ListEncoding encoding, SearchKind kind,
+             std::size_t parts = kAutoParts);
+
+  /// As above, the list's other columns read as `weighing` says.
+  ListSearch(std::string_view bytes, SearchKind kind, Weighing weighing,
+             std::size_t parts = kAutoParts);
+  ListSearch(std::string_view bytes, ListEncoding encoding, SearchKind kind, Weighing weighing,
              std::size_t parts = kAutoParts);
 
   // The lines are views into the search's own text.
@@ -62,6 +85,17 @@ class ListSearch {
   /// search finds it. Returns false when `on_pair` stopped.
   bool ForEachPair(const WidePairSink& on_pair) const;
 
+  /// Hands every pair to `on_pair`, by the first line then the second, with how it was found.
+  /// Returns false when `on_pair` stopped.
+  bool ForEachFoundPair(const FoundPairSink& on_pair) const;
+
+  /// What the other columns say of the pairs; none unless the search was asked to weigh them.
+  const ListEvidence* evidence() const { return evidence_ ? &*evidence_ : nullptr; }
+
+  /// The contacts the wider search with evidence set aside as carried by too many lines to be one
+  /// person's.
+  std::size_t shared_contacts() const { return contacts_ ? contacts_->shared_contacts() : 0; }
+
   /// The bytes of the whole report of the standard search, every pair's two lines as given and
   /// their line breaks, worked out from its groups without writing a pair; nothing for the wider
   /// search, whose pairs are only known by finding them.
@@ -74,7 +108,7 @@ class ListSearch {
 
  private:
   ListSearch(std::string_view bytes, ListEncoding encoding, bool marked, SearchKind kind,
-             std::size_t parts);
+             Weighing weighing, std::size_t parts);
 
   SearchKind kind_;
   ListEncoding encoding_;
@@ -83,6 +117,8 @@ class ListSearch {
   std::optional<PastedLines> given_;  // where the report repeats other bytes than those searched
   std::optional<DuplicateSearch> standard_;
   std::optional<WideSearch> wide_;
+  std::optional<ContactSearch> contacts_;
+  std::optional<ListEvidence> evidence_;
 };
 
 }  // namespace durorudi

@@ -73,6 +73,22 @@ bool WideKeysMeet(const WideRow& a, const WideRow& b) {
   return a.FirstNames == b.FirstNames && slip(a.Surname, b.Surname);
 }
 
+void AppendFolded(std::string_view text, std::string& out) {
+  char scratch[4];
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      out += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+      ++pos;
+      continue;
+    }
+    const Folded folded = FoldWide(detail::NextNonAsciiChar(text, pos));
+    for (int k = 0; k < folded.count; ++k) {
+      out.append(scratch, WriteUtf8(folded.chars[k], scratch) - scratch);
+    }
+  }
+}
+
 std::u32string CodePoints(std::string_view text) {
   std::u32string points;
   CodePointsInto(text, points);

@@ -58,6 +58,11 @@ bool OneSlipApart(std::u32string_view a, std::u32string_view b);
 /// for one pair.
 bool WideKeysMeet(const WideRow& a, const WideRow& b);
 
+/// Appends `text` (UTF-8) to `out` folded as the wider key folds it, and nothing more: accented
+/// Latin letters and ligatures to their plain capitals, ASCII upper-cased, typographic apostrophes
+/// and hyphens to the plain ones; every other character as it is.
+void AppendFolded(std::string_view text, std::string& out);
+
 /// `text` (UTF-8) as code points.
 std::u32string CodePoints(std::string_view text);
 

@@ -1,0 +1,82 @@
+// What each column of a pasted list holds, decided from its cells.
+//
+// The school application chooses the columns of its copy, their titles and their order, and may
+// change them: a column is known by what most of its cells read as (a phone number, an e-mail, a
+// street address, a postcode, a relationship, a civility), its title serving only where the cells
+// cannot tell (a column nearly empty, a town's names). The name columns are the search's own and
+// are never weighed.
+#ifndef DURORUDI_FINDER_COLUMNS_H_
+#define DURORUDI_FINDER_COLUMNS_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "finder/pasted_lines.h"
+
+namespace durorudi {
+
+/// What a column holds. A phone column's cells are each read for what their number is: a mobile
+/// typed into the home phone column is a mobile.
+enum class ColumnKind {
+  kOther,
+  kMobile,  // phones, most of them mobiles
+  kPhone,   // phones, most of them not mobiles: home, work
+  kEmail,
+  kStreet,
+  kPostcode,
+  kTown,
+  kRelationship,
+  kCivility,
+};
+
+/// The kind's name in the command line's JSON: "mobile", "phone", "email", "address", "postcode",
+/// "town", "relationship", "civility", "other".
+std::string_view KindName(ColumnKind kind);
+
+/// The columns of a list: each one's kind, by its place in a line, and its title in the header.
+struct ListColumns {
+  std::vector<ColumnKind> kinds;
+  std::vector<std::string> titles;
+
+  /// The kind of column `index`; kOther past the last column known.
+  ColumnKind KindOf(std::size_t index) const {
+    return index < kinds.size() ? kinds[index] : ColumnKind::kOther;
+  }
+  /// The title of column `index`, empty past the header's last.
+  std::string_view TitleOf(std::size_t index) const {
+    return index < titles.size() ? std::string_view(titles[index]) : std::string_view();
+  }
+  /// Whether any column says something of a pair: a list of names alone has nothing to weigh.
+  bool Weighable() const;
+};
+
+/// Decides the kind of each column of `lines` from a few thousand of its lines, spread over it,
+/// and the header's titles.
+ListColumns ReadColumns(const PastedLines& lines);
+
+/// The columns read of a line: a list has a dozen or two, and a line of a hundred thousand TABs
+/// is no list's.
+inline constexpr std::size_t kMaxColumns = 64;
+
+/// The cells of `line`, by the TABs between them, each without the double quotes around it, up to
+/// the kMaxColumns-th. A quoted cell is not unescaped: the other columns are only compared.
+template <class OnCell>
+void ForEachCell(std::string_view line, OnCell&& on_cell) {
+  for (std::size_t start = 0, index = 0; index < kMaxColumns; ++index) {
+    const std::size_t tab = line.find('\t', start);
+    std::string_view cell =
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+      cell = cell.substr(1, cell.size() - 2);
+    }
+    on_cell(index, cell);
+    if (tab == std::string_view::npos) return;
+    start = tab + 1;
+  }
+}
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_COLUMNS_H_

@@ -1,0 +1,306 @@
+#include "finder/contact_values.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "finder/wide_key.h"
+
+namespace durorudi {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string_view Trim(std::string_view text) {
+  // Spaces, and the no-break spaces (U+00A0, U+202F) that word processors put into numbers.
+  const auto starts_space = [](std::string_view t) -> std::size_t {
+    if (t.empty()) return 0;
+    if (t[0] == ' ' || t[0] == '\t' || t[0] == '"') return 1;
+    if (t.substr(0, 2) == "\xC2\xA0") return 2;
+    if (t.substr(0, 3) == "\xE2\x80\xAF") return 3;
+    return 0;
+  };
+  const auto ends_space = [](std::string_view t) -> std::size_t {
+    if (t.empty()) return 0;
+    if (t.back() == ' ' || t.back() == '\t' || t.back() == '"') return 1;
+    if (t.size() >= 2 && t.substr(t.size() - 2) == "\xC2\xA0") return 2;
+    if (t.size() >= 3 && t.substr(t.size() - 3) == "\xE2\x80\xAF") return 3;
+    return 0;
+  };
+  while (const std::size_t n = starts_space(text)) text.remove_prefix(n);
+  while (const std::size_t n = ends_space(text)) text.remove_suffix(n);
+  return text;
+}
+
+// The overseas departments whose numbers have a country code of their own; the national form is
+// 0 and the nine digits after it (+262 692 12 34 56 is 0692 12 34 56).
+constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "594", "596"};
+
+// The longest cell read as words: an address is a line of an envelope, and a cell of a million
+// letters is none.
+constexpr std::size_t kMaxWordsCell = 200;
+
+// The words of a cell in plain capitals: accents folded as the wider key folds them, every
+// character that is no letter or digit a separator.
+std::vector<std::string> PlainWords(std::string_view cell) {
+  if (cell.size() > kMaxWordsCell) return {};
+  std::string folded;
+  AppendFolded(cell, folded);
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : folded) {
+    if (IsDigit(c) || IsLetter(c)) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+// Street types and the ways people abbreviate them (La Poste's list, and what offices type). The
+// type is left out of the key: La Poste allows it to be left out, and one number in one street
+// name of one postcode is one place whatever its type.
+constexpr std::string_view kStreetTypes[] = {
+    "ALL",     "ALLEE",     "ALLEES",    "AV",          "AVE",    "AVENUE",   "BD",     "BLD",
+    "BLVD",    "BOUL",      "BOULEVARD", "CH",          "CHE",    "CHEM",     "CHEMIN", "CRS",
+    "COURS",   "FG",        "FAUB",      "FAUBOURG",    "HAM",    "HAMEAU",   "IMP",    "IMPASSE",
+    "LD",      "LIEUDIT",   "LOT",       "LOTISSEMENT", "PAS",    "PASSAGE",  "PL",     "PLACE",
+    "PROM",    "PROMENADE", "QU",        "QUAI",        "R",      "RUE",      "RES",    "RESIDENCE",
+    "RTE",     "RT",        "ROUTE",     "SQ",          "SQUARE", "VOIE",     "CITE",   "SENTE",
+    "SENTIER", "VC",        "ZA",        "ZI",          "ZAC",    "CHAUSSEE", "MAIL",   "TRAVERSE",
+};
+
+// Words that tell nothing of a street: "rue de la Paix" is "rue Paix".
+constexpr std::string_view kLittleWords[] = {"D",  "DE",  "DU", "DES", "L",  "LA",
+                                             "LE", "LES", "AU", "AUX", "ET", "A"};
+
+template <std::size_t N>
+bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
+  for (const std::string_view item : list) {
+    if (word == item) return true;
+  }
+  return false;
+}
+
+// The suffix a street number carries, as one letter: bis, ter, quater, quinquies.
+char NumberSuffix(std::string_view word) {
+  if (word == "B" || word == "BIS") return 'B';
+  if (word == "T" || word == "TER") return 'T';
+  if (word == "Q" || word == "QUATER") return 'Q';
+  if (word == "C" || word == "QUINQUIES") return 'C';
+  return 0;
+}
+
+}  // namespace
+
+std::optional<Phone> ReadPhone(std::string_view cell) {
+  cell = Trim(cell);
+  if (cell.empty() || cell.size() > 40) return std::nullopt;
+  std::string digits;
+  bool plus = false;
+  for (std::size_t at = 0; at < cell.size(); ++at) {
+    const char c = cell[at];
+    if (IsDigit(c)) {
+      digits += c;
+    } else if (c == '+' && digits.empty() && !plus) {
+      plus = true;
+    } else if (c == '(' && cell.substr(at, 3) == "(0)" && !digits.empty()) {
+      at += 2;  // the national 0 people keep in brackets after the country code: "+33 (0)6..."
+    } else if (c == ' ' || c == '.' || c == '-' || c == '/' || c == '(' || c == ')') {
+      continue;
+    } else if (static_cast<unsigned char>(c) == 0xC2 && at + 1 < cell.size() &&
+               static_cast<unsigned char>(cell[at + 1]) == 0xA0) {
+      ++at;  // a no-break space
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits.size() > 15) return std::nullopt;
+  bool international = plus;
+  if (!plus && digits.size() > 10 && digits.starts_with("00")) {
+    digits.erase(0, 2);
+    international = true;
+  } else if (!plus && digits.size() == 11 && digits.starts_with("33") && digits[2] != '0') {
+    international = true;  // +33 whose plus was lost
+  }
+  std::string national;
+  if (international) {
+    for (const std::string_view code : kFrenchCodes) {
+      if (digits.starts_with(code) && digits.size() == code.size() + 9 &&
+          digits[code.size()] != '0') {
+        national = "0" + digits.substr(code.size());
+        break;
+      }
+    }
+    if (national.empty()) {
+      if (digits.size() < 8) return std::nullopt;
+      return Phone{"+" + digits, false, false};
+    }
+  } else if (digits.size() == 10 && digits[0] == '0' && digits[1] != '0') {
+    national = std::move(digits);
+  } else if (digits.size() == 9 && digits[0] != '0' && digits[0] != '8') {
+    national = "0" + digits;
+  } else {
+    return std::nullopt;
+  }
+  const bool mobile = national[1] == '6' || national[1] == '7';
+  return Phone{std::move(national), mobile, true};
+}
+
+std::string ShownPhone(const Phone& phone) {
+  if (!phone.french) return phone.digits;
+  std::string shown;
+  for (std::size_t at = 0; at < phone.digits.size(); at += 2) {
+    if (at > 0) shown += ' ';
+    shown += phone.digits.substr(at, 2);
+  }
+  return shown;
+}
+
+std::optional<std::string> ReadEmail(std::string_view cell) {
+  cell = Trim(cell);
+  if (cell.starts_with("mailto:") || cell.starts_with("MAILTO:")) cell.remove_prefix(7);
+  if (cell.size() >= 2 && cell.front() == '<' && cell.back() == '>') {
+    cell = cell.substr(1, cell.size() - 2);
+  }
+  if (cell.empty() || cell.size() > 254) return std::nullopt;
+  const std::size_t at = cell.find('@');
+  if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string address;
+  address.reserve(cell.size());
+  for (const char c : cell) {
+    if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>') return std::nullopt;
+    address += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  std::string_view domain = std::string_view(address).substr(at + 1);
+  const std::size_t dot = domain.find('.');
+  if (dot == 0 || dot == std::string_view::npos || domain.back() == '.') return std::nullopt;
+  if (domain == "gmail.com" || domain == "googlemail.com") {
+    std::string local;
+    for (const char c : std::string_view(address).substr(0, at)) {
+      if (c == '+') break;
+      if (c != '.') local += c;
+    }
+    if (local.empty()) return std::nullopt;
+    return local + "@gmail.com";
+  }
+  return address;
+}
+
+std::optional<std::string> ReadStreet(std::string_view cell) {
+  const std::vector<std::string> words = PlainWords(cell);
+  std::string key;
+  std::size_t at = 0;
+  // The number first: "12", "12B", "12BIS", "12 bis", "15/17" (the first of them).
+  if (at < words.size() && IsDigit(words[at][0])) {
+    const std::string& first = words[at];
+    std::size_t digits = 0;
+    while (digits < first.size() && IsDigit(first[digits])) ++digits;
+    if (digits <= 4) {
+      key = first.substr(0, digits);
+      char suffix = NumberSuffix(std::string_view(first).substr(digits));
+      ++at;
+      if (digits == first.size()) {
+        // "15/17" and "15-17": the second number is the same building's.
+        if (at < words.size() && words[at].find_first_not_of("0123456789") == std::string::npos &&
+            words[at].size() <= 4) {
+          ++at;
+        }
+        if (at < words.size() && (suffix = NumberSuffix(words[at])) != 0) ++at;
+      }
+      if (suffix != 0) key += suffix;
+    }
+  }
+  bool has_letters = false;
+  for (; at < words.size(); ++at) {
+    const std::string& word = words[at];
+    if (OneOf(word, kStreetTypes) || OneOf(word, kLittleWords)) continue;
+    if (!key.empty()) key += ' ';
+    key += word;
+    has_letters = has_letters || IsLetter(word[0]) || IsLetter(word.back());
+  }
+  if (!has_letters) return std::nullopt;
+  return key;
+}
+
+bool LooksLikeStreet(std::string_view cell) {
+  const std::vector<std::string> words = PlainWords(cell);
+  if (words.size() < 2) return false;
+  if (IsDigit(words[0][0]) && IsLetter(words.back()[0])) return true;
+  for (const std::string& word : words) {
+    if (word.size() > 1 && OneOf(word, kStreetTypes)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> ReadPostcode(std::string_view cell) {
+  cell = Trim(cell);
+  if ((cell.size() != 5 && cell.size() != 4) ||
+      cell.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string code = cell.size() == 4 ? "0" + std::string(cell) : std::string(cell);
+  if (code.starts_with("00")) return std::nullopt;  // no department is 00
+  return code;
+}
+
+std::optional<Sex> ReadCivility(std::string_view cell) {
+  const std::vector<std::string> words = PlainWords(cell);
+  if (words.size() != 1) return std::nullopt;
+  const std::string& word = words[0];
+  if (word == "MME" || word == "MADAME" || word == "MLLE" || word == "MADEMOISELLE" ||
+      word == "MRS" || word == "MS") {
+    return Sex::kFemale;
+  }
+  if (word == "M" || word == "MR" || word == "MONSIEUR") return Sex::kMale;
+  return std::nullopt;
+}
+
+std::optional<Relationship> ReadRelationship(std::string_view cell) {
+  const std::vector<std::string> words = PlainWords(cell);
+  if (words.empty() || words.size() > 6) return std::nullopt;
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : "-") + word;
+  struct Known {
+    std::string_view joined;
+    std::string_view word;
+    Sex sex;
+  };
+  static constexpr Known kKnown[] = {
+      {"MERE", "MERE", Sex::kFemale},
+      {"PERE", "PERE", Sex::kMale},
+      {"TUTEUR", "TUTEUR", Sex::kUnknown},  // the masculine, used for either
+      {"TUTRICE", "TUTRICE", Sex::kFemale},
+      {"TUTEUR-TUTRICE", "TUTEUR", Sex::kUnknown},
+      {"GRAND-MERE", "GRAND-MERE", Sex::kFemale},
+      {"GRAND-PERE", "GRAND-PERE", Sex::kMale},
+      {"BELLE-MERE", "BELLE-MERE", Sex::kFemale},
+      {"BEAU-PERE", "BEAU-PERE", Sex::kMale},
+      {"TANTE", "TANTE", Sex::kFemale},
+      {"ONCLE", "ONCLE", Sex::kMale},
+      {"SOEUR", "SOEUR", Sex::kFemale},
+      {"FRERE", "FRERE", Sex::kMale},
+      {"AUTRE", "AUTRE", Sex::kUnknown},
+      {"AUTRE-MEMBRE-DE-LA-FAMILLE", "AUTRE MEMBRE DE LA FAMILLE", Sex::kUnknown},
+      {"AUTRE-LIEN", "AUTRE", Sex::kUnknown},
+      {"FAMILLE-D-ACCUEIL", "FAMILLE D'ACCUEIL", Sex::kUnknown},
+      {"ASE", "ASE", Sex::kUnknown},
+      {"AIDE-SOCIALE-A-L-ENFANCE", "ASE", Sex::kUnknown},
+      {"EDUCATEUR", "EDUCATEUR", Sex::kMale},
+      {"EDUCATRICE", "EDUCATRICE", Sex::kFemale},
+      {"ELEVE", "ELEVE", Sex::kUnknown},
+  };
+  for (const Known& known : kKnown) {
+    if (joined == known.joined) return Relationship{std::string(known.word), known.sex};
+  }
+  return std::nullopt;
+}
+
+}  // namespace durorudi

@@ -1,0 +1,74 @@
+// The values of a guardian's other columns, made comparable: phone numbers, e-mails, street
+// addresses, postcodes, civilities and relationships, each read from one cell as people type them.
+//
+// Each reader answers nothing for a cell that is not what it reads, so that a column can be told by
+// what its cells hold, and a cell that holds something else than its column says (a mobile typed
+// into the home phone column) is read for what it is.
+#ifndef DURORUDI_FINDER_CONTACT_VALUES_H_
+#define DURORUDI_FINDER_CONTACT_VALUES_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace durorudi {
+
+/// A phone number in one written form.
+struct Phone {
+  /// A French number (the overseas departments' included) in its national form of ten digits,
+  /// "0612345678"; any other as "+" and its international digits.
+  std::string digits;
+  /// A French mobile (06, 07): a person's own, wherever it was typed. Unknown, so false, abroad.
+  bool mobile = false;
+  /// A French number, whose kind the number itself tells.
+  bool french = false;
+};
+
+/// The number `cell` holds, written with spaces, dots, dashes, slashes or brackets, in its national
+/// form or after +33, 0033, "+33 (0)", or an overseas department's code (+262, +590, +594, +596); a
+/// national number that lost its first 0 (a spreadsheet's doing) too. Nothing for a cell with
+/// letters, too few or too many digits (more than 15, the most a number has anywhere).
+std::optional<Phone> ReadPhone(std::string_view cell);
+
+/// A French number as people read it, "06 12 34 56 78"; any other as it is.
+std::string ShownPhone(const Phone& phone);
+
+/// The e-mail address `cell` holds, trimmed and in lower case; Gmail's addresses without the dots
+/// and "+tag" of their local part, which Gmail alone ignores. Nothing for a cell that is no
+/// address (no single @, no dot in the domain, a space inside).
+std::optional<std::string> ReadEmail(std::string_view cell);
+
+/// A street address, as a key: the street number with its suffix (12B for "12 bis", the first of
+/// "15/17"), then the words of the street in plain capitals, without the street type however it is
+/// abbreviated (rue, r., bd, av, che, imp, pl, all, rte...) and without the little words (de, la,
+/// du...). "12 bis, r. de la Paix" and "12B RUE DE LA PAIX" give "12B PAIX". Nothing for a cell
+/// without a word of letters.
+std::optional<std::string> ReadStreet(std::string_view cell);
+
+/// Whether `cell` reads as a street address rather than any words: a street number then words, or
+/// a street type among its words. Tells a column of addresses from one of towns or names.
+bool LooksLikeStreet(std::string_view cell);
+
+/// The French postcode `cell` holds: five digits, or four whose first 0 was lost.
+std::optional<std::string> ReadPostcode(std::string_view cell);
+
+/// What a civility or a relationship says of a person's sex.
+enum class Sex { kUnknown, kFemale, kMale };
+
+/// The sex a civility tells: Mme, Madame, Mlle, Mademoiselle; M., M, Mr, Monsieur. Nothing for a
+/// cell that is no civility.
+std::optional<Sex> ReadCivility(std::string_view cell);
+
+/// A relationship to the child, as the school application names them.
+struct Relationship {
+  std::string word;  // in plain capitals: "MERE", "PERE", "TUTEUR", "GRAND-MERE"...
+  Sex sex = Sex::kUnknown;
+};
+
+/// The relationship `cell` names (Mère, Père, Tuteur, Tutrice, Grand-mère, Beau-père, Autre membre
+/// de la famille, Aide sociale à l'enfance...). Nothing for a cell that names none.
+std::optional<Relationship> ReadRelationship(std::string_view cell);
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_CONTACT_VALUES_H_

@@ -1,0 +1,511 @@
+#include "finder/evidence.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "finder/key_hash.h"
+#include "finder/name_key.h"
+#include "finder/wide_key.h"
+
+namespace durorudi {
+namespace {
+
+constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kMixed = 1;
+
+// Lines looked at on either side of a guardian for another of the same surname, in a list sorted
+// by surname as the school application copies it.
+constexpr std::size_t kNeighbours = 24;
+
+std::size_t Index(Sign sign) { return static_cast<std::size_t>(sign); }
+
+// A sign's weight when both sides have it: its agreement as log2(m / u), u the share of the lines
+// with that kind of value that carry this one; its difference as log2(1 - m).
+double AgreementBits(Sign sign, double carriers, double with) {
+  const double u = std::clamp(carriers / std::max(with, 1.0), 1e-9, 1.0);
+  return std::clamp(std::log2(kWeights[Index(sign)].m / u), 0.0, kMostBits);
+}
+double DifferenceBits(Sign sign) { return std::log2(1 - kWeights[Index(sign)].m); }
+
+// The street, with the postcode (or the town) that places it: one number of one street name is one
+// place within one postcode.
+void ReadAddress(std::string_view line, const ListColumns& columns, RowSigns& signs) {
+  std::string street, place;
+  std::size_t street_column = 0;
+  ForEachCell(line, [&](std::size_t index, std::string_view cell) {
+    switch (columns.KindOf(index)) {
+      case ColumnKind::kStreet:
+        if (street.empty()) {
+          if (auto key = ReadStreet(cell)) {
+            street = std::move(*key);
+            street_column = index;
+          }
+        }
+        break;
+      case ColumnKind::kPostcode:
+        if (auto code = ReadPostcode(cell)) place = std::move(*code);
+        break;
+      case ColumnKind::kTown:
+        if (place.empty()) {
+          place.clear();
+          AppendFolded(cell, place);
+        }
+        break;
+      default:
+        break;
+    }
+  });
+  if (street.empty()) return;
+  street += '|';
+  street += place;
+  signs.address = {SignHash(Sign::kAddress, street), static_cast<std::uint16_t>(street_column)};
+  signs.has_address = true;
+}
+
+}  // namespace
+
+const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeights = {{
+    {0.85, false,
+     "a mobile is one person's and kept for years; it changes now and then, so two numbers for one "
+     "person are not rare"},
+    {0.75, false,
+     "an e-mail of one person; people have several, and give one or another from one form to the "
+     "next"},
+    {0.70, true, "an e-mail a household shares: it says the household, not which of its members"},
+    {0.70, true,
+     "a home's number is the household's, shared by spouses; a work number, by colleagues"},
+    {0.80, true,
+     "the address is the household's, shared by spouses; one person's two entries may be from "
+     "before and after a move"},
+    {0.995, false,
+     "one person's civility is the same in both entries but for a slip: Mme and M. are two people"},
+    {0.99, false,
+     "one person's relationship to the child does not change: a mother and a father are two "
+     "people; other differences (Tutrice and Autre membre de la famille) happen"},
+}};
+
+const double kOtherRelationshipBits = -1;
+
+std::string_view VerdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kSame:
+      return "same";
+    case Verdict::kLikely:
+      return "likely";
+    case Verdict::kDifferent:
+      return "different";
+    case Verdict::kUnsure:
+      break;
+  }
+  return "unsure";
+}
+
+std::string_view VerdictWords(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kSame:
+      return "même personne";
+    case Verdict::kLikely:
+      return "probablement la même";
+    case Verdict::kDifferent:
+      return "sans doute deux personnes";
+    case Verdict::kUnsure:
+      break;
+  }
+  return "à vérifier";
+}
+
+std::string_view SignName(Sign sign) {
+  switch (sign) {
+    case Sign::kMobile:
+      return "mobile";
+    case Sign::kEmail:
+      return "email";
+    case Sign::kFamilyEmail:
+      return "family_email";
+    case Sign::kPhone:
+      return "phone";
+    case Sign::kAddress:
+      return "address";
+    case Sign::kCivility:
+      return "civility";
+    case Sign::kRelationship:
+    case Sign::kSignCount:
+      break;
+  }
+  return "relationship";
+}
+
+std::string_view ShowsName(Shows shows) {
+  switch (shows) {
+    case Shows::kAgrees:
+      return "agrees";
+    case Shows::kDiffers:
+      return "differs";
+    case Shows::kMissing:
+      break;
+  }
+  return "missing";
+}
+
+std::uint64_t SignHash(Sign sign, std::string_view value) {
+  const std::uint64_t hash = Mix(HashOfKey(value) ^ (static_cast<std::uint64_t>(sign) + 1) << 56);
+  return hash == 0 ? 1 : hash;
+}
+
+void RowSigns::Values::Add(std::uint64_t hash, std::size_t column) {
+  if (count == kMaxValues || Has(hash)) return;
+  items[count++] = {hash, static_cast<std::uint16_t>(column)};
+}
+
+bool RowSigns::Values::Has(std::uint64_t hash) const {
+  for (std::uint8_t k = 0; k < count; ++k) {
+    if (items[k].hash == hash) return true;
+  }
+  return false;
+}
+
+RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
+  RowSigns signs;
+  bool address_columns = false;
+  ForEachCell(line, [&](std::size_t index, std::string_view cell) {
+    const ColumnKind kind = columns.KindOf(index);
+    switch (kind) {
+      case ColumnKind::kMobile:
+      case ColumnKind::kPhone:
+      case ColumnKind::kEmail:
+        // Read cell by cell: a mobile typed into the home's column is a mobile, an e-mail typed
+        // into a phone's is an e-mail.
+        if (cell.find('@') != std::string_view::npos) {
+          if (const auto email = ReadEmail(cell)) {
+            signs.emails.Add(SignHash(Sign::kEmail, *email), index);
+          }
+        } else if (const auto phone = ReadPhone(cell)) {
+          // A number abroad is taken as its column says: nothing in it tells a mobile.
+          const bool mobile = phone->french ? phone->mobile : kind == ColumnKind::kMobile;
+          if (mobile) {
+            signs.mobiles.Add(SignHash(Sign::kMobile, phone->digits), index);
+          } else {
+            signs.phones.Add(SignHash(Sign::kPhone, phone->digits), index);
+          }
+        }
+        break;
+      case ColumnKind::kCivility:
+        if (const auto sex = ReadCivility(cell)) {
+          signs.civility = *sex;
+          signs.civility_column = static_cast<std::uint16_t>(index);
+        }
+        break;
+      case ColumnKind::kRelationship:
+        if (const auto relationship = ReadRelationship(cell)) {
+          signs.relationship = SignHash(Sign::kRelationship, relationship->word);
+          signs.relationship_sex = relationship->sex;
+          signs.relationship_column = static_cast<std::uint16_t>(index);
+        }
+        break;
+      case ColumnKind::kStreet:
+      case ColumnKind::kPostcode:
+      case ColumnKind::kTown:
+        address_columns = true;
+        break;
+      case ColumnKind::kOther:
+        break;
+    }
+  });
+  if (address_columns) ReadAddress(line, columns, signs);
+  signs.first_names = HashOfKey(NameKey(ReadNameFields(line).FirstNames));
+  return signs;
+}
+
+bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
+  std::string x, y;
+  AppendFolded(a, x);
+  AppendFolded(b, y);
+  const auto words = [](const std::string& text) {
+    std::vector<std::string> list;
+    std::string word;
+    for (const char c : text) {
+      if ((c >= 'A' && c <= 'Z') || (c & 0x80) != 0) {
+        word += c;
+      } else if (!word.empty()) {
+        list.push_back(std::move(word));
+        word.clear();
+      }
+    }
+    if (!word.empty()) list.push_back(std::move(word));
+    return list;
+  };
+  const std::vector<std::string> p = words(x), q = words(y);
+  if (p.empty() || q.empty() || p == q) return false;
+  const auto holds = [](const std::vector<std::string>& outer,
+                        const std::vector<std::string>& inner) {
+    if (inner.size() >= outer.size()) return false;
+    return std::search(outer.begin(), outer.end(), inner.begin(), inner.end()) != outer.end();
+  };
+  return holds(p, q) || holds(q, p);
+}
+
+ListEvidence::ListEvidence(const PastedLines& lines, const std::vector<bool>& paired,
+                           std::size_t parts)
+    : lines_(lines), columns_(ReadColumns(lines)), weighable_(columns_.Weighable()) {
+  if (!weighable_) return;
+  const std::size_t rows = lines.size() > 0 ? lines.size() - 1 : 0;
+  // The paired lines' signs, read side by side.
+  record_of_row_.assign(lines.size(), kNoRecord);
+  std::vector<std::uint32_t> paired_rows;
+  for (std::size_t row = 1; row < lines.size() && row < paired.size(); ++row) {
+    if (paired[row]) {
+      record_of_row_[row] = static_cast<std::uint32_t>(paired_rows.size());
+      paired_rows.push_back(static_cast<std::uint32_t>(row));
+    }
+  }
+  records_.resize(paired_rows.size());
+  const std::size_t record_parts = PartsFor(paired_rows.size(), 16'384, parts);
+  RunParts(record_parts, [&](std::size_t part) {
+    const std::size_t end = PartBegin(paired_rows.size(), record_parts, part + 1);
+    for (std::size_t k = PartBegin(paired_rows.size(), record_parts, part); k < end; ++k) {
+      records_[k] = ReadRowSigns(lines[paired_rows[k]], columns_);
+    }
+  });
+
+  // The values counted, on every line or an even sample of them.
+  const std::size_t step = (rows + kCountedLines - 1) / kCountedLines;
+  scale_ = static_cast<double>(std::max<std::size_t>(step, 1));
+  std::vector<std::size_t> counted;
+  for (std::size_t row = 1; row < lines.size(); row += std::max<std::size_t>(step, 1)) {
+    counted.push_back(row);
+  }
+  std::vector<RowSigns> signs(counted.size());
+  const std::size_t count_parts = PartsFor(counted.size(), 16'384, parts);
+  RunParts(count_parts, [&](std::size_t part) {
+    const std::size_t end = PartBegin(counted.size(), count_parts, part + 1);
+    for (std::size_t k = PartBegin(counted.size(), count_parts, part); k < end; ++k) {
+      const std::uint32_t record = record_of_row_[counted[k]];
+      signs[k] = record != kNoRecord ? records_[record] : ReadRowSigns(lines[counted[k]], columns_);
+    }
+  });
+  slots_.assign(std::bit_ceil(std::max<std::size_t>(64, counted.size() * 8)), Slot{});
+  for (const RowSigns& row : signs) {
+    const auto count = [&](Sign sign, const RowSigns::Values& values) {
+      if (values.count > 0) with_[Index(sign)] += 1;
+      for (std::uint8_t k = 0; k < values.count; ++k) {
+        CountValue(values.items[k].hash, row.first_names);
+      }
+    };
+    count(Sign::kMobile, row.mobiles);
+    count(Sign::kPhone, row.phones);
+    count(Sign::kEmail, row.emails);
+    if (row.has_address) {
+      with_[Index(Sign::kAddress)] += 1;
+      CountValue(row.address.hash, row.first_names);
+    }
+    if (row.relationship != 0) {
+      with_[Index(Sign::kRelationship)] += 1;
+      CountValue(row.relationship, row.first_names);
+    }
+    with_sex_[static_cast<std::size_t>(row.civility)] += 1;
+  }
+  for (double& with : with_) with *= scale_;
+}
+
+void ListEvidence::CountValue(std::uint64_t hash, std::uint64_t first_names) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    Slot& slot = slots_[at];
+    if (slot.hash == 0) {
+      slot = {hash, 1, 0, first_names};
+      ++used_;
+      return;
+    }
+    if (slot.hash == hash) {
+      ++slot.count;
+      if (slot.first_names != first_names) slot.mixed = kMixed;
+      return;
+    }
+  }
+}
+
+const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.hash == 0) return nullptr;
+    if (slot.hash == hash) return &slot;
+  }
+}
+
+ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
+  const Slot* slot = FindSlot(hash);
+  if (slot == nullptr) return {};
+  return {slot->count * scale_, slot->mixed == kMixed};
+}
+
+RowSigns ListEvidence::SignsOf(std::size_t row) const {
+  const std::uint32_t record = row < record_of_row_.size() ? record_of_row_[row] : kNoRecord;
+  return record != kNoRecord ? records_[record] : ReadRowSigns(lines_[row], columns_);
+}
+
+PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
+  PairEvidence evidence;
+  if (!weighable_) return evidence;
+  const RowSigns a = SignsOf(first), b = SignsOf(second);
+  std::vector<SignShown>& signs = evidence.signs;
+
+  // Compares the values of one kind; answers what it found, having added its sign.
+  const auto weigh = [&](Sign sign, const RowSigns::Values& x, const RowSigns::Values& y) {
+    if (x.count == 0 || y.count == 0) {
+      const RowSigns::Values& some = x.count > 0 ? x : y;
+      if (some.count == 0) return Shows::kMissing;
+      const std::size_t column = some.items[0].column;
+      signs.push_back({sign, columns_.KindOf(column), column, Shows::kMissing, 0});
+      return Shows::kMissing;
+    }
+    for (std::uint8_t i = 0; i < x.count; ++i) {
+      const RowSigns::Value& value = x.items[i];
+      if (!y.Has(value.hash)) continue;
+      // A pair's lines carry its value twice at least, whatever a sample saw.
+      const double carriers = std::max(CountOf(sign, value.hash).lines, 2.0);
+      signs.push_back({sign, columns_.KindOf(value.column), value.column, Shows::kAgrees,
+                       AgreementBits(sign, carriers, with_[Index(sign)])});
+      return Shows::kAgrees;
+    }
+    const std::size_t column = x.items[0].column;
+    signs.push_back({sign, columns_.KindOf(column), column, Shows::kDiffers, DifferenceBits(sign)});
+    return Shows::kDiffers;
+  };
+
+  // A person's own contacts: the mobiles, and the e-mails the list shows under one first name only
+  // (a pair's own two first names meet, so only other lines can show a household's).
+  RowSigns::Values own_a, own_b, family_a, family_b;
+  const auto split = [&](const RowSigns::Values& all, RowSigns::Values& own,
+                         RowSigns::Values& family) {
+    for (std::uint8_t k = 0; k < all.count; ++k) {
+      const bool mixed = CountOf(Sign::kEmail, all.items[k].hash).mixed_first_names;
+      (mixed ? family : own).Add(all.items[k].hash, all.items[k].column);
+    }
+  };
+  split(a.emails, own_a, family_a);
+  split(b.emails, own_b, family_b);
+  const Shows mobile = weigh(Sign::kMobile, a.mobiles, b.mobiles);
+  const Shows email = weigh(Sign::kEmail, own_a, own_b);
+  const bool own_agrees = mobile == Shows::kAgrees || email == Shows::kAgrees;
+  const bool own_differs = mobile == Shows::kDiffers || email == Shows::kDiffers;
+
+  // The household: one sign, its strongest agreement, else one difference (the address's first).
+  const std::size_t household_begin = signs.size();
+  weigh(Sign::kFamilyEmail, family_a, family_b);
+  weigh(Sign::kPhone, a.phones, b.phones);
+  RowSigns::Values address_a, address_b;
+  if (a.has_address) address_a.Add(a.address.hash, a.address.column);
+  if (b.has_address) address_b.Add(b.address.hash, b.address.column);
+  weigh(Sign::kAddress, address_a, address_b);
+  std::size_t kept = signs.size();
+  for (std::size_t at = household_begin; at < signs.size(); ++at) {
+    if (signs[at].shows == Shows::kAgrees &&
+        (kept == signs.size() || signs[at].weight > signs[kept].weight)) {
+      kept = at;
+    }
+  }
+  const bool household_agrees = kept != signs.size();
+  if (!household_agrees) {
+    for (std::size_t at = household_begin; at < signs.size(); ++at) {
+      if (signs[at].shows == Shows::kDiffers &&
+          (kept == signs.size() || signs[at].sign == Sign::kAddress)) {
+        kept = at;
+      }
+    }
+  }
+  const bool household_differs = !household_agrees && kept != signs.size();
+  for (std::size_t at = household_begin; at < signs.size(); ++at) {
+    if (at != kept) signs[at].weight = 0;
+  }
+
+  // Civility and relationship: a woman and a man are two people.
+  const Sex sex_a = a.sex(), sex_b = b.sex();
+  const bool sexes_conflict = sex_a != Sex::kUnknown && sex_b != Sex::kUnknown && sex_a != sex_b;
+  if (a.civility != Sex::kUnknown && b.civility != Sex::kUnknown) {
+    const bool agrees = a.civility == b.civility;
+    const double share = with_sex_[static_cast<std::size_t>(a.civility)] /
+                         std::max(1.0, with_sex_[1] + with_sex_[2]);
+    signs.push_back(
+        {Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
+         agrees ? Shows::kAgrees : Shows::kDiffers,
+         agrees ? AgreementBits(Sign::kCivility, share, 1.0) : DifferenceBits(Sign::kCivility)});
+  }
+  const auto relationship_sign = [&](std::uint16_t column, Shows shows, double bits) {
+    signs.push_back({Sign::kRelationship, columns_.KindOf(column), column, shows, bits});
+  };
+  if (a.relationship != 0 && b.relationship != 0) {
+    const bool agrees = a.relationship == b.relationship;
+    const bool conflict = a.relationship_sex != Sex::kUnknown &&
+                          b.relationship_sex != Sex::kUnknown &&
+                          a.relationship_sex != b.relationship_sex;
+    relationship_sign(a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
+                      agrees     ? AgreementBits(Sign::kRelationship,
+                                                 CountOf(Sign::kRelationship, a.relationship).lines,
+                                                 with_[Index(Sign::kRelationship)])
+                      : conflict ? DifferenceBits(Sign::kRelationship)
+                                 : kOtherRelationshipBits);
+  } else if (sexes_conflict) {
+    // One side's civility against the other's relationship.
+    relationship_sign(a.relationship != 0 ? a.relationship_column : b.relationship_column,
+                      Shows::kDiffers, DifferenceBits(Sign::kRelationship));
+  }
+
+  // Birth name and married name: surnames that do not meet, one holding the other, or one the
+  // surname of another guardian who shares the other's home (address or home phone).
+  const NameFields names_a = ReadNameFields(lines_[first]);
+  const NameFields names_b = ReadNameFields(lines_[second]);
+  const std::string surname_a = NameKey(names_a.Surname), surname_b = NameKey(names_b.Surname);
+  if (!surname_a.empty() && !surname_b.empty() && surname_a != surname_b) {
+    evidence.birth_and_married = SurnameHoldsTheOther(names_a.Surname, names_b.Surname) ||
+                                 LivesWithNamesake(second, surname_b, a, first) ||
+                                 LivesWithNamesake(first, surname_a, b, second);
+  }
+
+  // The verdict, by rules a user can check against the signs.
+  if (sexes_conflict) {
+    evidence.verdict = Verdict::kDifferent;
+  } else if (own_agrees) {
+    evidence.verdict = Verdict::kSame;
+  } else if (own_differs && household_differs) {
+    evidence.verdict = Verdict::kDifferent;
+  } else if (household_agrees && !own_differs) {
+    evidence.verdict = Verdict::kLikely;
+  } else {
+    evidence.verdict = Verdict::kUnsure;
+  }
+  for (const SignShown& sign : signs) evidence.score += sign.weight;
+  std::stable_sort(signs.begin(), signs.end(), [](const SignShown& x, const SignShown& y) {
+    const auto telling = [](const SignShown& s) {
+      return s.shows == Shows::kMissing ? -1.0 : std::abs(s.weight);
+    };
+    return telling(x) > telling(y);
+  });
+  return evidence;
+}
+
+bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
+                                     const RowSigns& home, std::size_t other) const {
+  // The guardians of `row`'s surname stand around it in a list sorted by surname.
+  const auto shares_home = [&](std::size_t near) {
+    if (near == 0 || near >= lines_.size() || near == row || near == other) return false;
+    if (NameKey(ReadNameFields(lines_[near]).Surname) != surname) return false;
+    const RowSigns signs = SignsOf(near);
+    if (home.has_address && signs.has_address && signs.address.hash == home.address.hash) {
+      return true;
+    }
+    for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
+      if (home.phones.Has(signs.phones.items[k].hash)) return true;
+    }
+    return false;
+  };
+  for (std::size_t d = 1; d <= kNeighbours; ++d) {
+    if ((row > d && shares_home(row - d)) || shares_home(row + d)) return true;
+  }
+  return false;
+}
+
+}  // namespace durorudi

@@ -1,0 +1,212 @@
+// What a list's other columns say of a pair whose names meet: one person entered twice, or two
+// people who bear the same names.
+//
+// Each kind of column gives its sign, the way record-linkage tools weigh a pair without training
+// (Fellegi and Sunter): an agreement on a value is worth log2(m / u) bits, m the chance that one
+// person's two entries agree on it, u the chance that two people agree by chance, taken from how
+// many of the list's own lines carry that very value, so that a mobile that only this pair carries
+// tells far more than a town half the list lives in; a difference is worth log2(1 - m), the chance
+// that one person's entries differ; a value missing on either side is worth nothing. The weights'
+// table is `kWeights`, each row with its reason.
+//
+// A household's fields (the address, a landline, an e-mail the list shows under two different first
+// names) move together: two spouses share them all. They are one sign, the strongest of them, never
+// added up. A mobile or an e-mail of one person is the strongest sign of one person; a civility or
+// a relationship that says a woman on one side and a man on the other, the strongest of two.
+//
+// The verdict follows from the signs by rules a user can check, and carries the signs that made it.
+#ifndef DURORUDI_FINDER_EVIDENCE_H_
+#define DURORUDI_FINDER_EVIDENCE_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "finder/columns.h"
+#include "finder/contact_values.h"
+#include "finder/parallel.h"
+#include "finder/pasted_lines.h"
+
+namespace durorudi {
+
+/// What the other columns say of a pair.
+enum class Verdict {
+  kSame,       // a mobile or a personal e-mail is the same, and nothing says a woman and a man
+  kLikely,     // the household agrees, and no personal contact differs
+  kUnsure,     // nothing to go on, or signs both ways
+  kDifferent,  // every personal contact differs and so does the address; or a woman and a man
+};
+
+/// The verdict's name in the command line's JSON: "same", "likely", "unsure", "different".
+std::string_view VerdictName(Verdict verdict);
+
+/// The verdict in the user's words: « même personne », « probablement la même », « à vérifier »,
+/// « sans doute deux personnes ».
+std::string_view VerdictWords(Verdict verdict);
+
+/// What a pair shows in one kind of column.
+enum class Shows { kAgrees, kDiffers, kMissing };
+
+/// "agrees", "differs", "missing".
+std::string_view ShowsName(Shows shows);
+
+/// The kinds of sign, each a row of `kWeights`.
+enum class Sign {
+  kMobile,
+  kEmail,        // an e-mail of one person
+  kFamilyEmail,  // an e-mail the list shows under two different first names
+  kPhone,        // a number that is no mobile: a home's, a work's
+  kAddress,      // the street address, with its postcode or town
+  kCivility,
+  kRelationship,
+  kSignCount,
+};
+
+/// The sign's name in the command line's JSON: "mobile", "email", "family_email", "phone",
+/// "address", "civility", "relationship".
+std::string_view SignName(Sign sign);
+
+/// One row of the weights' table.
+struct SignWeight {
+  /// The chance that one person's two entries agree on this sign.
+  double m;
+  /// The sign belongs to a household: counted once with the household's others.
+  bool household;
+  /// Why m is what it is.
+  std::string_view reason;
+};
+
+/// The weights, by `Sign`.
+extern const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeights;
+
+/// Two relationships that differ without saying a woman and a man (Tutrice and Autre membre de la
+/// famille, Grand-mère and Tutrice): an office may enter one person under either.
+extern const double kOtherRelationshipBits;
+
+/// The most an agreement counts, in bits: a value carried by no other line tells at most this much.
+inline constexpr double kMostBits = 12;
+
+/// One kind of column weighed for a pair.
+struct SignShown {
+  Sign sign;
+  ColumnKind kind;     // the kind of the column it was read in
+  std::size_t column;  // the column, from 0: the first line's, where it agrees
+  Shows shows;
+  double weight;  // in bits; 0 for a household's sign that another of its signs outweighs
+};
+
+/// What a pair's other columns say, and the verdict.
+struct PairEvidence {
+  Verdict verdict = Verdict::kUnsure;
+  /// The signs added up, in bits: above 0, more likely one person than two.
+  double score = 0;
+  /// The two surnames look like a woman's birth name and married name: one holds the other
+  /// (DUPONT-MARTIN and MARTIN, "DUPONT épouse MARTIN"), or one is the surname of another guardian
+  /// who shares the other's address or home phone.
+  bool birth_and_married = false;
+  /// The signs weighed, the most telling first (the largest weight, for or against).
+  std::vector<SignShown> signs;
+};
+
+/// A guardian's other columns, as the weighing compares them: each value as a hash, with the column
+/// it stands in.
+struct RowSigns {
+  static constexpr std::size_t kMaxValues = 3;  // of one kind: a mobile, a home and a work phone
+  struct Value {
+    std::uint64_t hash;
+    std::uint16_t column;
+  };
+  struct Values {
+    std::array<Value, kMaxValues> items{};
+    std::uint8_t count = 0;
+    void Add(std::uint64_t hash, std::size_t column);
+    bool Has(std::uint64_t hash) const;
+  };
+  Values mobiles, phones, emails;
+  Value address{};
+  bool has_address = false;
+  Sex civility = Sex::kUnknown;
+  std::uint16_t civility_column = 0;
+  std::uint64_t relationship = 0;  // 0: none
+  Sex relationship_sex = Sex::kUnknown;
+  std::uint16_t relationship_column = 0;
+  std::uint64_t first_names = 0;  // the hash of the first names' key, to tell a family's e-mail
+
+  /// The sex the line gives, by its civility or else its relationship.
+  Sex sex() const { return civility != Sex::kUnknown ? civility : relationship_sex; }
+};
+
+/// Reads the signs of `line`, whose columns are `columns`.
+RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns);
+
+/// Whether the surnames `a` and `b` look like a birth name and a married name by themselves: one
+/// holds the other as a whole word ("DUPONT-MARTIN" and "MARTIN", "DUPONT épouse MARTIN").
+bool SurnameHoldsTheOther(std::string_view a, std::string_view b);
+
+/// The evidence of a list: its columns, and how many of its lines carry each value.
+class ListEvidence {
+ public:
+  /// Lines up to this many are all counted; a longer list's values are counted on an even sample of
+  /// this many lines, each count scaled up by the sample's step. No school's list is that long, and
+  /// beyond it a count matters only as "a few" or "many".
+  static constexpr std::size_t kCountedLines = 65'536;
+
+  /// Reads the columns of `lines` (which must outlive this) and counts their values. `paired`
+  /// holds, for each line, whether a pair it stands in may be weighed: their signs are read once
+  /// here, in `parts` parts side by side. Any other line is read again when weighed.
+  ListEvidence(const PastedLines& lines, const std::vector<bool>& paired,
+               std::size_t parts = kAutoParts);
+
+  const ListColumns& columns() const { return columns_; }
+
+  /// Whether the list has any column to weigh; without one, every pair is `kUnsure` with no sign.
+  bool weighable() const { return weighable_; }
+
+  /// What the other columns say of lines `first` and `second`.
+  PairEvidence Weigh(std::size_t first, std::size_t second) const;
+
+  /// How many of the list's lines carry `hash`, a value of kind `sign` (estimated beyond
+  /// kCountedLines), and whether two different first names carry it.
+  struct Count {
+    double lines = 0;
+    bool mixed_first_names = false;
+  };
+  Count CountOf(Sign sign, std::uint64_t hash) const;
+
+ private:
+  struct Slot {
+    std::uint64_t hash;  // 0: empty
+    std::uint32_t count;
+    std::uint32_t mixed;  // the first names' hash seen first, or 1 once two differ
+    std::uint64_t first_names;
+  };
+  void CountValue(std::uint64_t hash, std::uint64_t first_names);
+  const Slot* FindSlot(std::uint64_t hash) const;
+  RowSigns SignsOf(std::size_t row) const;
+  /// Whether another guardian of `surname` (the surname of line `row`), in the lines around
+  /// `row`, shares `home`'s address or home phone; `other` is the pair's other line.
+  bool LivesWithNamesake(std::size_t row, std::string_view surname, const RowSigns& home,
+                         std::size_t other) const;
+
+  const PastedLines& lines_;
+  ListColumns columns_;
+  bool weighable_ = false;
+  double scale_ = 1;  // the sample's step
+  // The lines that carry a value of each kind, counted as the values are.
+  std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with_{};
+  std::array<double, 3> with_sex_{};  // lines whose sex is known, by Sex
+  std::vector<Slot> slots_;           // open addressing, at most half full
+  std::size_t used_ = 0;
+  std::vector<std::uint32_t> record_of_row_;  // kNoRecord for a line not paired
+  std::vector<RowSigns> records_;
+};
+
+/// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).
+std::uint64_t SignHash(Sign sign, std::string_view value);
+
+}  // namespace durorudi
+
+#endif  // DURORUDI_FINDER_EVIDENCE_H_
