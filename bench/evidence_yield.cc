@@ -39,7 +39,8 @@ void Measure(const FamilyList& list, Tally& tally) {
     std::vector<bool> other_name_found(list.person.size());
     search.ForEachFoundPair([&](std::size_t a, std::size_t b, durorudi::FoundBy found_by) {
       const bool one = list.person[a] == list.person[b];
-      const durorudi::PairEvidence evidence = search.evidence()->Weigh(a, b);
+      const durorudi::PairEvidence evidence =
+          search.evidence()->Weigh(a, b, found_by == durorudi::FoundBy::kContact);
       (wide ? tally.wide_pairs : tally.pairs) += 1;
       if (!one) (wide ? tally.wide_two_people : tally.two_people) += 1;
       if (!wide) ++tally.verdicts[static_cast<int>(evidence.verdict)];
@@ -122,12 +123,13 @@ int main(int argc, char** argv) {
       shape.seed = static_cast<std::uint32_t>(1000 * s + k + 1);  // other families in each shape
       Measure(durorudi::bench::MakeFamilyList(guardians, shape), tally);
     }
-    std::printf("| %s | %zu, %zu | %zu, %zu | %s | %s, %zu spouses | %s | %zu | %s | %zu/%zu/%zu/%zu |\n",
-                named.name, tally.pairs, tally.two_people, tally.wide_pairs,
-                tally.wide_two_people, Share(tally.both_names_found, tally.both_names).c_str(),
-                Share(tally.by_contact_one, tally.by_contact).c_str(), tally.by_contact_spouses,
-                Share(tally.sharing_same, tally.sharing).c_str(), tally.namesakes_same,
-                Share(tally.namesakes_apart, tally.namesakes).c_str(), tally.verdicts[0],
-                tally.verdicts[1], tally.verdicts[2], tally.verdicts[3]);
+    std::printf(
+        "| %s | %zu, %zu | %zu, %zu | %s | %s, %zu spouses | %s | %zu | %s | %zu/%zu/%zu/%zu |\n",
+        named.name, tally.pairs, tally.two_people, tally.wide_pairs, tally.wide_two_people,
+        Share(tally.both_names_found, tally.both_names).c_str(),
+        Share(tally.by_contact_one, tally.by_contact).c_str(), tally.by_contact_spouses,
+        Share(tally.sharing_same, tally.sharing).c_str(), tally.namesakes_same,
+        Share(tally.namesakes_apart, tally.namesakes).c_str(), tally.verdicts[0], tally.verdicts[1],
+        tally.verdicts[2], tally.verdicts[3]);
   }
 }

@@ -11,71 +11,88 @@ namespace durorudi::bench {
 namespace {
 
 constexpr std::string_view kSurnames[] = {
-    "MARTIN",  "BERNARD", "THOMAS",   "PETIT",   "ROBERT",    "RICHARD",  "DURAND",   "DUBOIS",
-    "MOREAU",  "LAURENT", "SIMON",    "MICHEL",  "LEFEBVRE",  "LEROY",    "ROUX",     "DAVID",
-    "BERTRAND", "MOREL",  "FOURNIER", "GIRARD",  "BONNET",    "DUPONT",   "LAMBERT",  "FONTAINE",
-    "ROUSSEAU", "VINCENT", "MULLER",  "LE GOFF", "DA SILVA",  "NGUYEN",   "GARNIER",  "CHEVALIER",
-    "FRANÇOIS", "LEGRAND", "GAUTHIER", "GARCIA", "PERRIN",    "ROBIN",    "CLÉMENT",  "MORIN",
-    "NICOLAS", "HENRY",   "ROUSSEL",  "MATHIEU", "GAUTIER",   "MASSON",   "MARCHAND", "DUVAL",
-    "DENIS",   "DUMONT",  "MARIE",    "LEMAIRE", "NOËL",      "MEYER",    "DUFOUR",   "MEUNIER",
-    "BRUN",    "BLANCHARD", "GIRAUD", "JOLY",    "RIVIÈRE",   "LUCAS",    "BRUNET",   "GAILLARD",
-    "BARBIER", "ARNAUD",  "MARTINEZ", "GÉRARD",  "ROCHE",     "RENARD",   "SCHMITT",  "ROY",
-    "LEROUX",  "COLIN",   "VIDAL",    "CARON",   "PICARD",    "ROGER",    "FABRE",    "AUBERT",
+    "MARTIN",   "BERNARD",   "THOMAS",   "PETIT",   "ROBERT",   "RICHARD", "DURAND",   "DUBOIS",
+    "MOREAU",   "LAURENT",   "SIMON",    "MICHEL",  "LEFEBVRE", "LEROY",   "ROUX",     "DAVID",
+    "BERTRAND", "MOREL",     "FOURNIER", "GIRARD",  "BONNET",   "DUPONT",  "LAMBERT",  "FONTAINE",
+    "ROUSSEAU", "VINCENT",   "MULLER",   "LE GOFF", "DA SILVA", "NGUYEN",  "GARNIER",  "CHEVALIER",
+    "FRANÇOIS", "LEGRAND",   "GAUTHIER", "GARCIA",  "PERRIN",   "ROBIN",   "CLÉMENT",  "MORIN",
+    "NICOLAS",  "HENRY",     "ROUSSEL",  "MATHIEU", "GAUTIER",  "MASSON",  "MARCHAND", "DUVAL",
+    "DENIS",    "DUMONT",    "MARIE",    "LEMAIRE", "NOËL",     "MEYER",   "DUFOUR",   "MEUNIER",
+    "BRUN",     "BLANCHARD", "GIRAUD",   "JOLY",    "RIVIÈRE",  "LUCAS",   "BRUNET",   "GAILLARD",
+    "BARBIER",  "ARNAUD",    "MARTINEZ", "GÉRARD",  "ROCHE",    "RENARD",  "SCHMITT",  "ROY",
+    "LEROUX",   "COLIN",     "VIDAL",    "CARON",   "PICARD",   "ROGER",   "FABRE",    "AUBERT",
 };
 constexpr std::string_view kWomen[] = {
-    "Marie",   "Nathalie", "Isabelle", "Sylvie",   "Catherine", "Valérie", "Sandrine", "Céline",
-    "Aurélie", "Hélène",   "Françoise", "Émilie",  "Véronique", "Christine", "Sophie", "Martine",
-    "Laetitia", "Gaëlle",  "Zoé",      "Karine",   "Delphine",  "Virginie", "Caroline", "Florence",
-    "Julie",   "Camille",  "Laura",    "Sarah",    "Amandine",  "Élodie",  "Audrey",   "Stéphanie",
-    "Anne",    "Claire",   "Léa",      "Manon",    "Pauline",   "Marion",  "Chloé",    "Mélanie",
+    "Marie",    "Nathalie", "Isabelle", "Sylvie",    "Catherine", "Valérie",   "Sandrine",
+    "Céline",   "Aurélie",  "Hélène",   "Françoise", "Émilie",    "Véronique", "Christine",
+    "Sophie",   "Martine",  "Laetitia", "Gaëlle",    "Zoé",       "Karine",    "Delphine",
+    "Virginie", "Caroline", "Florence", "Julie",     "Camille",   "Laura",     "Sarah",
+    "Amandine", "Élodie",   "Audrey",   "Stéphanie", "Anne",      "Claire",    "Léa",
+    "Manon",    "Pauline",  "Marion",   "Chloé",     "Mélanie",
 };
 constexpr std::string_view kMen[] = {
-    "Jean",    "Pierre",   "Michel",   "Philippe", "Alain",     "Nicolas", "Christophe", "Stéphane",
-    "Frédéric", "Laurent", "Sébastien", "Olivier", "Thierry",   "Julien",  "David",    "Éric",
-    "Patrick", "Jérôme",   "Benoît",   "Mathias",  "Yannick",   "Matthieu", "Arnaud",  "Cédric",
-    "Guillaume", "Thomas", "Antoine",  "Vincent",  "Maxime",    "Romain",  "Alexandre", "Kévin",
-    "Franck",  "Fabrice",  "Ludovic",  "Damien",   "Grégory",   "Jérémy",  "Anthony",  "Hugo",
+    "Jean",     "Pierre",   "Michel",    "Philippe",  "Alain",   "Nicolas", "Christophe",
+    "Stéphane", "Frédéric", "Laurent",   "Sébastien", "Olivier", "Thierry", "Julien",
+    "David",    "Éric",     "Patrick",   "Jérôme",    "Benoît",  "Mathias", "Yannick",
+    "Matthieu", "Arnaud",   "Cédric",    "Guillaume", "Thomas",  "Antoine", "Vincent",
+    "Maxime",   "Romain",   "Alexandre", "Kévin",     "Franck",  "Fabrice", "Ludovic",
+    "Damien",   "Grégory",  "Jérémy",    "Anthony",   "Hugo",
 };
 struct StreetType {
   std::string_view whole;
   std::string_view shorter[3];
 };
 constexpr StreetType kStreetTypes[] = {
-    {"rue", {"r.", "RUE", "R"}},        {"avenue", {"av.", "AVENUE", "ave"}},
-    {"boulevard", {"bd", "BD", "Bd"}}, {"impasse", {"imp.", "IMP", "Impasse"}},
-    {"chemin", {"che", "ch.", "CHEMIN"}}, {"place", {"pl.", "PL", "Place"}},
+    {"rue", {"r.", "RUE", "R"}},           {"avenue", {"av.", "AVENUE", "ave"}},
+    {"boulevard", {"bd", "BD", "Bd"}},     {"impasse", {"imp.", "IMP", "Impasse"}},
+    {"chemin", {"che", "ch.", "CHEMIN"}},  {"place", {"pl.", "PL", "Place"}},
     {"allée", {"all.", "ALLEE", "allee"}}, {"route", {"rte", "RTE", "Route"}},
 };
 constexpr std::string_view kStreetNames[] = {
-    "des Lilas", "Jean Jaurès", "Voltaire", "du Moulin", "des Vignes", "de la Gare",
-    "Victor Hugo", "de la République", "Pasteur", "du Général de Gaulle", "des Écoles",
-    "de Bretagne", "Saint-Michel", "des Tilleuls", "du Stade", "de l'Église", "Jules Ferry",
-    "des Peupliers", "du Château", "de la Mairie",
+    "des Lilas",   "Jean Jaurès", "Voltaire",         "du Moulin",    "des Vignes",
+    "de la Gare",  "Victor Hugo", "de la République", "Pasteur",      "du Général de Gaulle",
+    "des Écoles",  "de Bretagne", "Saint-Michel",     "des Tilleuls", "du Stade",
+    "de l'Église", "Jules Ferry", "des Peupliers",    "du Château",   "de la Mairie",
 };
 struct Place {
   std::string_view postcode, town;
   std::string_view phone_prefix, mobile_prefix, code;  // overseas: +262 and its prefixes
 };
 constexpr Place kPlaces[] = {
-    {"35000", "RENNES", "02", "", ""},       {"44000", "NANTES", "02", "", ""},
-    {"29000", "QUIMPER", "02", "", ""},      {"29200", "BREST", "02", "", ""},
-    {"56100", "LORIENT", "02", "", ""},      {"56000", "VANNES", "02", "", ""},
-    {"75011", "PARIS", "01", "", ""},        {"69003", "LYON", "04", "", ""},
+    {"35000", "RENNES", "02", "", ""},
+    {"44000", "NANTES", "02", "", ""},
+    {"29000", "QUIMPER", "02", "", ""},
+    {"29200", "BREST", "02", "", ""},
+    {"56100", "LORIENT", "02", "", ""},
+    {"56000", "VANNES", "02", "", ""},
+    {"75011", "PARIS", "01", "", ""},
+    {"69003", "LYON", "04", "", ""},
     {"97400", "SAINT-DENIS", "0262", "0692", "262"},
     {"97110", "POINTE-À-PITRE", "0590", "0690", "590"},
 };
-constexpr std::string_view kDomains[] = {"gmail.com", "orange.fr", "free.fr", "hotmail.fr",
-                                         "laposte.net", "sfr.fr", "wanadoo.fr", "yahoo.fr"};
+constexpr std::string_view kDomains[] = {"gmail.com",   "orange.fr", "free.fr",    "hotmail.fr",
+                                         "laposte.net", "sfr.fr",    "wanadoo.fr", "yahoo.fr"};
 
 // A column of the list: its usual title, another, and the guardian's cell.
-enum Column { kCivility, kRelationship, kStreet, kPostcode, kTown, kHome, kMobile, kWork, kEmail,
-              kClasses, kColumns };
+enum Column {
+  kCivility,
+  kRelationship,
+  kStreet,
+  kPostcode,
+  kTown,
+  kHome,
+  kMobile,
+  kWork,
+  kEmail,
+  kClasses,
+  kColumns
+};
 constexpr std::string_view kUsualTitles[kColumns] = {
-    "Civilité", "Lien de parenté", "Adresse", "Code postal", "Commune", "Tél. domicile",
-    "Tél. portable", "Tél. travail", "Courriel", "Classes"};
-constexpr std::string_view kOtherTitles[kColumns] = {
-    "Civ.", "Qualité", "Adresse 1", "CP", "Ville", "Tél. 1", "Tél. 2", "Tél. 3", "Mail perso",
-    "Div."};
+    "Civilité",      "Lien de parenté", "Adresse",      "Code postal", "Commune",
+    "Tél. domicile", "Tél. portable",   "Tél. travail", "Courriel",    "Classes"};
+constexpr std::string_view kOtherTitles[kColumns] = {"Civ.",       "Qualité", "Adresse 1", "CP",
+                                                     "Ville",      "Tél. 1",  "Tél. 2",    "Tél. 3",
+                                                     "Mail perso", "Div."};
 
 struct Household {
   std::string surname;
@@ -111,7 +128,9 @@ class Maker {
   FamilyList Make(std::size_t guardians);
 
  private:
-  std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t Below(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
   bool Chance(unsigned percent) { return Below(100) < percent; }
   // Names a few are common, most rare, as in a register.
   template <std::size_t N>
@@ -126,11 +145,14 @@ class Maker {
   }
   std::string Surname() {
     // Most households bear a name few others do; the rest, one of the common names.
-    if (Chance(85)) {
-      static constexpr std::string_view kSyllables[] = {"KER", "LA", "MOU", "GUE", "NO", "RI",
-                                                        "TAN", "VE", "BO", "DEL", "CA", "ZEN"};
+    if (Chance(93)) {
+      static constexpr std::string_view kSyllables[] = {
+          "KER", "LA",  "MOU", "GUE", "NO", "RI",  "TAN", "VE",  "BO",  "DEL", "CA",  "ZEN", "BAR",
+          "TI",  "LO",  "SOU", "PER", "MA", "RO",  "VIL", "GAR", "DU",  "MEL", "FON", "JA",  "LIN",
+          "SA",  "BRE", "COT", "NE",  "DI", "POU", "RAN", "TEL", "VAU", "QUI", "ZA",  "HER", "FA"};
       std::string name;
-      for (std::size_t k = 2 + Below(3); k > 0; --k) name += kSyllables[Below(std::size(kSyllables))];
+      for (std::size_t k = 2 + Below(3); k > 0; --k)
+        name += kSyllables[Below(std::size(kSyllables))];
       return name;
     }
     return std::string(Skewed(kSurnames));
@@ -162,8 +184,8 @@ std::string Maker::Phone(const std::string& digits, bool another_form) {
   const std::string_view rest = national.substr(1);
   std::string overseas;
   for (const Place& place : kPlaces) {
-    if (!place.code.empty() && (national.starts_with(place.phone_prefix) ||
-                                national.starts_with(place.mobile_prefix))) {
+    if (!place.code.empty() &&
+        (national.starts_with(place.phone_prefix) || national.starts_with(place.mobile_prefix))) {
       overseas = std::string(place.code);
     }
   }
@@ -175,12 +197,14 @@ std::string Maker::Phone(const std::string& digits, bool another_form) {
     case 2:
       return std::string(national);
     case 3:
-      return overseas.empty() ? "+33 " + std::string(rest.substr(0, 1)) + " " + spaced(" ").substr(3)
-                              : "+" + overseas + " " + std::string(rest);
+      return overseas.empty()
+                 ? "+33 " + std::string(rest.substr(0, 1)) + " " + spaced(" ").substr(3)
+                 : "+" + overseas + " " + std::string(rest);
     case 4:
       return (overseas.empty() ? "0033" : "00" + overseas) + std::string(rest);
     case 5:
-      return overseas.empty() ? "+33 (0)" + spaced(" ").substr(1) : "+" + overseas + std::string(rest);
+      return overseas.empty() ? "+33 (0)" + spaced(" ").substr(1)
+                              : "+" + overseas + std::string(rest);
     case 6:
       return "+33" + std::string(rest);
     default:
@@ -189,8 +213,7 @@ std::string Maker::Phone(const std::string& digits, bool another_form) {
 }
 
 std::string Maker::Street(const Household& home, bool another_form) {
-  const std::string_view type =
-      another_form ? home.type->shorter[Below(3)] : home.type->whole;
+  const std::string_view type = another_form ? home.type->shorter[Below(3)] : home.type->whole;
   std::string number = home.street_number;
   if (another_form && number.ends_with(" bis")) number.replace(number.size() - 4, 4, "B");
   std::string text = number + (another_form && Chance(30) ? ", " : " ") + std::string(type) + " " +
@@ -260,7 +283,9 @@ FamilyList Maker::Make(std::size_t guardians) {
     home.type = &kStreetTypes[Below(std::size(kStreetTypes))];
     home.street_number = std::to_string(1 + Below(150)) + (Chance(5) ? " bis" : "");
     home.street_name = std::string(kStreetNames[Below(std::size(kStreetNames))]);
-    if (Chance(45)) home.home = std::string(home.place->phone_prefix) + Digits(10 - home.place->phone_prefix.size());
+    if (Chance(45))
+      home.home =
+          std::string(home.place->phone_prefix) + Digits(10 - home.place->phone_prefix.size());
     if (Chance(25)) {
       home.family_email = "famille." + Lower(home.surname) + std::to_string(Below(100000)) + "@" +
                           std::string(kDomains[Below(std::size(kDomains))]);
@@ -284,8 +309,9 @@ FamilyList Maker::Make(std::size_t guardians) {
       person.household = household;
       person.classes = classes;
       if (Chance(shape_.mobile_percent)) {
-        const std::string_view prefix =
-            home.place->mobile_prefix.empty() ? (Chance(80) ? "06" : "07") : home.place->mobile_prefix;
+        const std::string_view prefix = home.place->mobile_prefix.empty()
+                                            ? (Chance(80) ? "06" : "07")
+                                            : home.place->mobile_prefix;
         person.mobile = std::string(prefix) + Digits(10 - prefix.size());
       }
       if (Chance(20)) person.work = "02" + Digits(8);
@@ -298,7 +324,8 @@ FamilyList Maker::Make(std::size_t guardians) {
       // A woman goes by her married name, most often; by her birth name or both joined else.
       const bool by_birth = woman && Chance(15);
       if (woman && Chance(10)) {
-        person.married = Chance(50) ? person.birth + "-" + home.surname : home.surname + "-" + person.birth;
+        person.married =
+            Chance(50) ? person.birth + "-" + home.surname : home.surname + "-" + person.birth;
       }
       Line line = LineOf(person, home, Entry::kFirst, by_birth, false);
       lines.push_back(line);

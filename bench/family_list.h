@@ -36,10 +36,10 @@ struct FamilyShape {
 
 /// Why a line is in the list.
 enum class Entry : std::uint8_t {
-  kFirst,       // a guardian's first entry
-  kAgain,       // the same person again, contacts typed another way
-  kMoved,       // the same person again after a move: a new address and home phone, maybe a mobile
-  kOtherName,   // a mother again under her other surname (birth name, married name)
+  kFirst,      // a guardian's first entry
+  kAgain,      // the same person again, contacts typed another way
+  kMoved,      // the same person again after a move: a new address and home phone, maybe a mobile
+  kOtherName,  // a mother again under her other surname (birth name, married name)
 };
 
 /// A list and who each of its lines is.

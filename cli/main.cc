@@ -358,9 +358,8 @@ std::string Bits(double weight) {
 void WriteJson(const durorudi::ListSearch& search, Output& out) {
   const durorudi::PastedLines& lines = search.lines();
   const durorudi::ListEvidence* evidence = search.evidence();
-  search.ForEachFoundPair([&](std::size_t first, std::size_t second, durorudi::FoundBy found_by) {
-    const durorudi::PairEvidence weighed =
-        evidence != nullptr ? evidence->Weigh(first, second) : durorudi::PairEvidence{};
+  search.ForEachWeighedPair([&](std::size_t first, std::size_t second, durorudi::FoundBy found_by,
+                                const durorudi::PairEvidence& weighed) {
     std::string& json = out.Pending();
     json.append("{\"first\":").append(std::to_string(first + 1));
     json.append(",\"second\":").append(std::to_string(second + 1));

@@ -11,7 +11,7 @@ namespace {
 
 // Lines read to decide: enough that a column's kind shows, few enough that deciding costs nothing
 // beside the search.
-constexpr std::size_t kSampleLines = 4000;
+constexpr std::size_t kSampleLines = 2000;
 
 // The share of a column's filled cells that must read as one kind for the column to be of it.
 constexpr double kMostCells = 0.5;
@@ -159,6 +159,12 @@ bool ListColumns::Weighable() const {
   return std::any_of(kinds.begin(), kinds.end(), [](ColumnKind kind) {
     return kind != ColumnKind::kOther && kind != ColumnKind::kTown && kind != ColumnKind::kPostcode;
   });
+}
+
+std::size_t ListColumns::KnownEnd() const {
+  std::size_t end = kinds.size();
+  while (end > 0 && kinds[end - 1] == ColumnKind::kOther) --end;
+  return end;
 }
 
 ListColumns ReadColumns(const PastedLines& lines) {

@@ -8,6 +8,7 @@
 #ifndef DURORUDI_FINDER_COLUMNS_H_
 #define DURORUDI_FINDER_COLUMNS_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ struct ListColumns {
   }
   /// Whether any column says something of a pair: a list of names alone has nothing to weigh.
   bool Weighable() const;
+  /// One past the last column of a kind other than kOther: the cells after it tell nothing.
+  std::size_t KnownEnd() const;
 };
 
 /// Decides the kind of each column of `lines` from a few thousand of its lines, spread over it,
@@ -61,10 +64,11 @@ ListColumns ReadColumns(const PastedLines& lines);
 inline constexpr std::size_t kMaxColumns = 64;
 
 /// The cells of `line`, by the TABs between them, each without the double quotes around it, up to
-/// the kMaxColumns-th. A quoted cell is not unescaped: the other columns are only compared.
+/// the `columns`-th, and the kMaxColumns-th at most. A quoted cell is not unescaped: the other
+/// columns are only compared.
 template <class OnCell>
-void ForEachCell(std::string_view line, OnCell&& on_cell) {
-  for (std::size_t start = 0, index = 0; index < kMaxColumns; ++index) {
+void ForEachCell(std::string_view line, OnCell&& on_cell, std::size_t columns = kMaxColumns) {
+  for (std::size_t start = 0, index = 0; index < std::min(columns, kMaxColumns); ++index) {
     const std::size_t tab = line.find('\t', start);
     std::string_view cell =
         line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);

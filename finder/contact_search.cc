@@ -4,8 +4,8 @@
 
 #include "finder/contact_values.h"
 #include "finder/evidence.h"
-#include "finder/key_hash.h"
 #include "finder/name_key.h"
+#include "finder/table_memory.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
@@ -15,37 +15,82 @@ namespace {
 struct Entry {
   std::uint64_t hash;
   std::uint32_t row;
-  std::uint32_t first_names;  // part of the hash of the line's first-names key
   bool email;
 };
 
 // The mobiles and e-mails of `line` into `entries`.
+using Entries = std::vector<Entry, TableAllocator<Entry>>;
+
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
-                 std::vector<Entry>& entries) {
-  bool keyed = false;
-  std::uint32_t first_names = 0;
-  const auto add = [&](std::uint64_t hash, bool email) {
-    if (!keyed) {
-      first_names = static_cast<std::uint32_t>(HashOfKey(NameKey(ReadNameFields(line).FirstNames)));
-      keyed = true;
-    }
+                 Entries& entries) {
+  thread_local std::string email;
+  const auto add = [&](std::uint64_t hash, bool is_email) {
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
     }
-    entries.push_back({hash, row, first_names, email});
+    entries.push_back({hash, row, is_email});
   };
-  ForEachCell(line, [&](std::size_t index, std::string_view cell) {
-    const ColumnKind kind = columns.KindOf(index);
-    if (kind != ColumnKind::kMobile && kind != ColumnKind::kPhone && kind != ColumnKind::kEmail) {
-      return;
-    }
-    if (cell.find('@') != std::string_view::npos) {
-      if (const auto email = ReadEmail(cell)) add(SignHash(Sign::kEmail, *email), true);
-    } else if (const auto phone = ReadPhone(cell)) {
-      if (phone->french ? phone->mobile : kind == ColumnKind::kMobile) {
-        add(SignHash(Sign::kMobile, phone->digits), false);
+  ForEachCell(
+      line,
+      [&](std::size_t index, std::string_view cell) {
+        const ColumnKind kind = columns.KindOf(index);
+        if (kind != ColumnKind::kMobile && kind != ColumnKind::kPhone &&
+            kind != ColumnKind::kEmail) {
+          return;
+        }
+        if (cell.find('@') != std::string_view::npos) {
+          email.clear();
+          if (AppendEmail(cell, email)) add(SignHash(Sign::kEmail, email), true);
+        } else if (const auto phone = ReadPhone(cell)) {
+          if (phone->french ? phone->mobile : kind == ColumnKind::kMobile) {
+            add(SignHash(Sign::kMobile, phone->digits), false);
+          }
+        }
+      },
+      columns.KnownEnd());
+}
+
+// The entries whose contact another entry carries too, sorted by contact then line. Most contacts
+// are one line's: two bitmaps of the hashes seen once and again sift those out before anything is
+// sorted, as the wider search sifts its neighbourhoods.
+std::vector<Entry> SharedEntries(std::vector<Entries>& found) {
+  std::size_t count = 0;
+  for (const Entries& part : found) count += part.size();
+  int bits = 16;
+  while (bits < 30 && (std::size_t{1} << bits) < count * 8) ++bits;
+  std::vector<std::uint64_t> seen((std::size_t{1} << bits) / 64), again(seen.size());
+  const auto place = [&](std::uint64_t hash) { return hash >> (64 - bits); };
+  for (const Entries& part : found) {
+    for (const Entry& entry : part) {
+      const std::uint64_t at = place(entry.hash), bit = std::uint64_t{1} << (at % 64);
+      if (seen[at / 64] & bit) {
+        again[at / 64] |= bit;
+      } else {
+        seen[at / 64] |= bit;
       }
     }
+  }
+  std::vector<Entry> shared;
+  for (Entries& part : found) {
+    for (const Entry& entry : part) {
+      const std::uint64_t at = place(entry.hash);
+      if (again[at / 64] >> (at % 64) & 1) shared.push_back(entry);
+    }
+    Entries().swap(part);
+  }
+  std::sort(shared.begin(), shared.end(), [](const Entry& x, const Entry& y) {
+    return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
+  });
+  return shared;
+}
+
+// Whether the lines from `begin` to `end` show two different first names (by the name key): the
+// e-mail they carry is a household's.
+bool TwoFirstNames(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
+                   std::vector<Entry>::const_iterator end) {
+  const std::string first = NameKey(ReadNameFields(lines[begin->row]).FirstNames);
+  return std::any_of(begin + 1, end, [&](const Entry& entry) {
+    return NameKey(ReadNameFields(lines[entry.row]).FirstNames) != first;
   });
 }
 
@@ -65,21 +110,17 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   if (lines.size() < 3) return;
   const std::size_t rows = lines.size() - 1;
   const std::size_t count = PartsFor(rows, 16'384, parts);
-  std::vector<std::vector<Entry>> found(count);
+  std::vector<Entries> found(count);
   RunParts(count, [&](std::size_t part) {
+    const std::size_t begin = 1 + PartBegin(rows, count, part);
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
-    for (std::size_t row = 1 + PartBegin(rows, count, part); row < end; ++row) {
+    // A mobile and an e-mail a line, most often: room for them without growing and copying.
+    found[part].reserve(2 * (end - begin));
+    for (std::size_t row = begin; row < end; ++row) {
       AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, found[part]);
     }
   });
-  std::vector<Entry> entries;
-  for (std::vector<Entry>& part : found) {
-    entries.insert(entries.end(), part.begin(), part.end());
-    std::vector<Entry>().swap(part);
-  }
-  std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
-    return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
-  });
+  const std::vector<Entry> entries = SharedEntries(found);
 
   std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
   for (auto group = entries.begin(); group != entries.end();) {
@@ -88,9 +129,7 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     const std::size_t size = static_cast<std::size_t>(end - group);
     if (size > kSharedContact) {
       ++shared_;
-    } else if (size > 1 && !(group->email && std::any_of(group, end, [&](const Entry& entry) {
-                               return entry.first_names != group->first_names;
-                             }))) {
+    } else if (size > 1 && !(group->email && TwoFirstNames(lines, group, end))) {
       // A household's e-mail (two first names) pairs nothing; a mobile is one person's whatever
       // the names typed beside it.
       for (auto x = group; x != end; ++x) {
@@ -99,7 +138,6 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     }
     group = end;
   }
-  std::vector<Entry>().swap(entries);
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 

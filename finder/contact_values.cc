@@ -1,5 +1,6 @@
 #include "finder/contact_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -43,48 +44,94 @@ constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "5
 constexpr std::size_t kMaxWordsCell = 200;
 
 // The words of a cell in plain capitals: accents folded as the wider key folds them, every
-// character that is no letter or digit a separator.
-std::vector<std::string> PlainWords(std::string_view cell) {
-  if (cell.size() > kMaxWordsCell) return {};
-  std::string folded;
-  AppendFolded(cell, folded);
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : folded) {
-    if (IsDigit(c) || IsLetter(c)) {
-      word += c;
-    } else if (!word.empty()) {
-      words.push_back(std::move(word));
-      word.clear();
+// character that is no letter or digit a separator. Views into a buffer of the caller's, which
+// every line read reuses.
+struct Words {
+  std::array<std::string_view, 24> list;
+  std::size_t count = 0;
+};
+
+Words PlainWords(std::string_view cell, std::string& folded) {
+  Words words;
+  if (cell.size() > kMaxWordsCell) return words;
+  if (std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; })) {
+    // Most cells are ASCII: upper-cased in place, without folding a character at a time.
+    folded.resize(cell.size());
+    for (std::size_t k = 0; k < cell.size(); ++k) {
+      const char c = cell[k];
+      folded[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
+  } else {
+    folded.clear();
+    AppendFolded(cell, folded);
   }
-  if (!word.empty()) words.push_back(std::move(word));
+  const std::string_view text = folded;
+  for (std::size_t at = 0; at < text.size() && words.count < words.list.size();) {
+    while (at < text.size() && !IsDigit(text[at]) && !IsLetter(text[at])) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && (IsDigit(text[at]) || IsLetter(text[at]))) ++at;
+    if (at > start) words.list[words.count++] = text.substr(start, at - start);
+  }
   return words;
 }
 
-// Street types and the ways people abbreviate them (La Poste's list, and what offices type). The
-// type is left out of the key: La Poste allows it to be left out, and one number in one street
-// name of one postcode is one place whatever its type.
+// Street types and the ways people abbreviate them (La Poste's list, and what offices type), in
+// the order of their bytes. The type is left out of the key: La Poste allows it to be left out,
+// and one number in one street name of one postcode is one place whatever its type.
 constexpr std::string_view kStreetTypes[] = {
-    "ALL",     "ALLEE",     "ALLEES",    "AV",          "AVE",    "AVENUE",   "BD",     "BLD",
-    "BLVD",    "BOUL",      "BOULEVARD", "CH",          "CHE",    "CHEM",     "CHEMIN", "CRS",
-    "COURS",   "FG",        "FAUB",      "FAUBOURG",    "HAM",    "HAMEAU",   "IMP",    "IMPASSE",
-    "LD",      "LIEUDIT",   "LOT",       "LOTISSEMENT", "PAS",    "PASSAGE",  "PL",     "PLACE",
-    "PROM",    "PROMENADE", "QU",        "QUAI",        "R",      "RUE",      "RES",    "RESIDENCE",
-    "RTE",     "RT",        "ROUTE",     "SQ",          "SQUARE", "VOIE",     "CITE",   "SENTE",
-    "SENTIER", "VC",        "ZA",        "ZI",          "ZAC",    "CHAUSSEE", "MAIL",   "TRAVERSE",
+    "ALL",     "ALLEE",     "ALLEES",    "AV",      "AVE",       "AVENUE",      "BD",    "BLD",
+    "BLVD",    "BOUL",      "BOULEVARD", "CH",      "CHAUSSEE",  "CHE",         "CHEM",  "CHEMIN",
+    "CITE",    "COURS",     "CRS",       "FAUB",    "FAUBOURG",  "FG",          "HAM",   "HAMEAU",
+    "IMP",     "IMPASSE",   "LD",        "LIEUDIT", "LOT",       "LOTISSEMENT", "MAIL",  "PAS",
+    "PASSAGE", "PL",        "PLACE",     "PROM",    "PROMENADE", "QU",          "QUAI",  "R",
+    "RES",     "RESIDENCE", "ROUTE",     "RT",      "RTE",       "RUE",         "SENTE", "SENTIER",
+    "SQ",      "SQUARE",    "TRAVERSE",  "VC",      "VOIE",      "ZA",          "ZAC",   "ZI",
 };
 
-// Words that tell nothing of a street: "rue de la Paix" is "rue Paix".
-constexpr std::string_view kLittleWords[] = {"D",  "DE",  "DU", "DES", "L",  "LA",
-                                             "LE", "LES", "AU", "AUX", "ET", "A"};
+// Words that tell nothing of a street: "rue de la Paix" is "rue Paix". In the order of their bytes.
+constexpr std::string_view kLittleWords[] = {"A",  "AU", "AUX", "D",  "DE", "DES",
+                                             "DU", "ET", "L",   "LA", "LE", "LES"};
+
+template <std::size_t N>
+constexpr bool Sorted(const std::string_view (&list)[N]) {
+  for (std::size_t k = 1; k < N; ++k) {
+    if (!(list[k - 1] < list[k])) return false;
+  }
+  return true;
+}
+static_assert(Sorted(kStreetTypes) && Sorted(kLittleWords));
 
 template <std::size_t N>
 bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
-  for (const std::string_view item : list) {
-    if (word == item) return true;
-  }
-  return false;
+  return std::binary_search(std::begin(list), std::end(list), word);
+}
+
+// The words of kStreetTypes and kLittleWords of up to eight letters, each packed into a number,
+// sorted: every word of every paired line's address is looked up.
+std::uint64_t Packed(std::string_view word) {
+  std::uint64_t packed = 0;
+  for (const char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed;
+}
+
+const std::vector<std::uint64_t>& PackedUnsaid() {
+  static const std::vector<std::uint64_t> packed = [] {
+    std::vector<std::uint64_t> words;
+    for (const std::string_view word : kStreetTypes) {
+      if (word.size() <= 8) words.push_back(Packed(word));
+    }
+    for (const std::string_view word : kLittleWords) words.push_back(Packed(word));
+    std::sort(words.begin(), words.end());
+    return words;
+  }();
+  return packed;
+}
+
+// Whether an address leaves `word` out of its key: a street type or a little word.
+bool Unsaid(std::string_view word) {
+  if (word.size() > 8) return OneOf(word, kStreetTypes);
+  const std::vector<std::uint64_t>& packed = PackedUnsaid();
+  return std::binary_search(packed.begin(), packed.end(), Packed(word));
 }
 
 // The suffix a street number carries, as one letter: bis, ter, quater, quinquies.
@@ -163,79 +210,103 @@ std::string ShownPhone(const Phone& phone) {
 }
 
 std::optional<std::string> ReadEmail(std::string_view cell) {
+  std::string address;
+  if (!AppendEmail(cell, address)) return std::nullopt;
+  return address;
+}
+
+bool AppendEmail(std::string_view cell, std::string& out) {
   cell = Trim(cell);
   if (cell.starts_with("mailto:") || cell.starts_with("MAILTO:")) cell.remove_prefix(7);
   if (cell.size() >= 2 && cell.front() == '<' && cell.back() == '>') {
     cell = cell.substr(1, cell.size() - 2);
   }
-  if (cell.empty() || cell.size() > 254) return std::nullopt;
+  if (cell.empty() || cell.size() > 254) return false;
   const std::size_t at = cell.find('@');
   if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
-    return std::nullopt;
+    return false;
   }
-  std::string address;
-  address.reserve(cell.size());
+  const std::size_t start = out.size();
   for (const char c : cell) {
-    if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>') return std::nullopt;
-    address += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>') {
+      out.resize(start);
+      return false;
+    }
+    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  std::string_view domain = std::string_view(address).substr(at + 1);
+  const std::string_view address = std::string_view(out).substr(start);
+  const std::string_view domain = address.substr(at + 1);
   const std::size_t dot = domain.find('.');
-  if (dot == 0 || dot == std::string_view::npos || domain.back() == '.') return std::nullopt;
+  if (dot == 0 || dot == std::string_view::npos || domain.back() == '.') {
+    out.resize(start);
+    return false;
+  }
   if (domain == "gmail.com" || domain == "googlemail.com") {
     std::string local;
-    for (const char c : std::string_view(address).substr(0, at)) {
+    for (const char c : address.substr(0, at)) {
       if (c == '+') break;
       if (c != '.') local += c;
     }
-    if (local.empty()) return std::nullopt;
-    return local + "@gmail.com";
+    out.resize(start);
+    if (local.empty()) return false;
+    out.append(local).append("@gmail.com");
   }
-  return address;
+  return true;
 }
 
 std::optional<std::string> ReadStreet(std::string_view cell) {
-  const std::vector<std::string> words = PlainWords(cell);
   std::string key;
+  if (!AppendStreet(cell, key)) return std::nullopt;
+  return key;
+}
+
+bool AppendStreet(std::string_view cell, std::string& key) {
+  // Every paired line's address is read: its words are views into one folded copy per thread.
+  thread_local std::string folded;
+  const Words found = PlainWords(cell, folded);
+  const auto& words = found.list;
+  const std::size_t count = found.count;
+  const std::size_t start = key.size();
   std::size_t at = 0;
   // The number first: "12", "12B", "12BIS", "12 bis", "15/17" (the first of them).
-  if (at < words.size() && IsDigit(words[at][0])) {
-    const std::string& first = words[at];
+  if (at < count && IsDigit(words[at][0])) {
+    const std::string_view first = words[at];
     std::size_t digits = 0;
     while (digits < first.size() && IsDigit(first[digits])) ++digits;
     if (digits <= 4) {
-      key = first.substr(0, digits);
-      char suffix = NumberSuffix(std::string_view(first).substr(digits));
+      key += first.substr(0, digits);
+      char suffix = NumberSuffix(first.substr(digits));
       ++at;
       if (digits == first.size()) {
         // "15/17" and "15-17": the second number is the same building's.
-        if (at < words.size() && words[at].find_first_not_of("0123456789") == std::string::npos &&
-            words[at].size() <= 4) {
+        if (at < count && words[at].size() <= 4 &&
+            words[at].find_first_not_of("0123456789") == std::string_view::npos) {
           ++at;
         }
-        if (at < words.size() && (suffix = NumberSuffix(words[at])) != 0) ++at;
+        if (at < count && (suffix = NumberSuffix(words[at])) != 0) ++at;
       }
       if (suffix != 0) key += suffix;
     }
   }
   bool has_letters = false;
-  for (; at < words.size(); ++at) {
-    const std::string& word = words[at];
-    if (OneOf(word, kStreetTypes) || OneOf(word, kLittleWords)) continue;
-    if (!key.empty()) key += ' ';
+  for (; at < count; ++at) {
+    const std::string_view word = words[at];
+    if (Unsaid(word)) continue;
+    if (key.size() > start) key += ' ';
     key += word;
     has_letters = has_letters || IsLetter(word[0]) || IsLetter(word.back());
   }
-  if (!has_letters) return std::nullopt;
-  return key;
+  if (!has_letters) key.resize(start);
+  return has_letters;
 }
 
 bool LooksLikeStreet(std::string_view cell) {
-  const std::vector<std::string> words = PlainWords(cell);
-  if (words.size() < 2) return false;
-  if (IsDigit(words[0][0]) && IsLetter(words.back()[0])) return true;
-  for (const std::string& word : words) {
-    if (word.size() > 1 && OneOf(word, kStreetTypes)) return true;
+  thread_local std::string folded;
+  const Words words = PlainWords(cell, folded);
+  if (words.count < 2) return false;
+  if (IsDigit(words.list[0][0]) && IsLetter(words.list[words.count - 1][0])) return true;
+  for (std::size_t k = 0; k < words.count; ++k) {
+    if (words.list[k].size() > 1 && OneOf(words.list[k], kStreetTypes)) return true;
   }
   return false;
 }
@@ -252,9 +323,11 @@ std::optional<std::string> ReadPostcode(std::string_view cell) {
 }
 
 std::optional<Sex> ReadCivility(std::string_view cell) {
-  const std::vector<std::string> words = PlainWords(cell);
-  if (words.size() != 1) return std::nullopt;
-  const std::string& word = words[0];
+  if (cell.size() > 20) return std::nullopt;
+  thread_local std::string folded;
+  const Words words = PlainWords(cell, folded);
+  if (words.count != 1) return std::nullopt;
+  const std::string_view word = words.list[0];
   if (word == "MME" || word == "MADAME" || word == "MLLE" || word == "MADEMOISELLE" ||
       word == "MRS" || word == "MS") {
     return Sex::kFemale;
@@ -264,10 +337,15 @@ std::optional<Sex> ReadCivility(std::string_view cell) {
 }
 
 std::optional<Relationship> ReadRelationship(std::string_view cell) {
-  const std::vector<std::string> words = PlainWords(cell);
-  if (words.empty() || words.size() > 6) return std::nullopt;
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : "-") + word;
+  if (cell.size() > 60) return std::nullopt;
+  thread_local std::string folded, joined;
+  const Words words = PlainWords(cell, folded);
+  if (words.count == 0 || words.count > 6) return std::nullopt;
+  joined.clear();
+  for (std::size_t k = 0; k < words.count; ++k) {
+    if (k > 0) joined += '-';
+    joined += words.list[k];
+  }
   struct Known {
     std::string_view joined;
     std::string_view word;

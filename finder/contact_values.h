@@ -7,6 +7,7 @@
 #ifndef DURORUDI_FINDER_CONTACT_VALUES_H_
 #define DURORUDI_FINDER_CONTACT_VALUES_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,12 +39,20 @@ std::string ShownPhone(const Phone& phone);
 /// address (no single @, no dot in the domain, a space inside).
 std::optional<std::string> ReadEmail(std::string_view cell);
 
+/// Appends the address ReadEmail reads of `cell` to `out`; false, appending nothing, where it reads
+/// none.
+bool AppendEmail(std::string_view cell, std::string& out);
+
 /// A street address, as a key: the street number with its suffix (12B for "12 bis", the first of
 /// "15/17"), then the words of the street in plain capitals, without the street type however it is
 /// abbreviated (rue, r., bd, av, che, imp, pl, all, rte...) and without the little words (de, la,
 /// du...). "12 bis, r. de la Paix" and "12B RUE DE LA PAIX" give "12B PAIX". Nothing for a cell
 /// without a word of letters.
 std::optional<std::string> ReadStreet(std::string_view cell);
+
+/// Appends the key ReadStreet reads of `cell` to `key`; false, appending nothing, where it reads
+/// none.
+bool AppendStreet(std::string_view cell, std::string& key);
 
 /// Whether `cell` reads as a street address rather than any words: a street number then words, or
 /// a street type among its words. Tells a column of addresses from one of towns or names.
@@ -53,7 +62,7 @@ bool LooksLikeStreet(std::string_view cell);
 std::optional<std::string> ReadPostcode(std::string_view cell);
 
 /// What a civility or a relationship says of a person's sex.
-enum class Sex { kUnknown, kFemale, kMale };
+enum class Sex : std::uint8_t { kUnknown, kFemale, kMale };
 
 /// The sex a civility tells: Mme, Madame, Mlle, Mademoiselle; M., M, Mr, Monsieur. Nothing for a
 /// cell that is no civility.

@@ -13,11 +13,15 @@ namespace durorudi {
 namespace {
 
 constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint32_t kMixed = 1;
+// A first names' hash no key has: CountValue makes 0xFFFFFFFF 0xFFFFFFFE.
+constexpr std::uint32_t kMixed = 0xFFFFFFFF;
 
 // Lines looked at on either side of a guardian for another of the same surname, in a list sorted
 // by surname as the school application copies it.
 constexpr std::size_t kNeighbours = 24;
+
+// How many lines ahead of the one read the next are asked for.
+constexpr std::size_t kAhead = 8;
 
 std::size_t Index(Sign sign) { return static_cast<std::size_t>(sign); }
 
@@ -27,41 +31,13 @@ double AgreementBits(Sign sign, double carriers, double with) {
   const double u = std::clamp(carriers / std::max(with, 1.0), 1e-9, 1.0);
   return std::clamp(std::log2(kWeights[Index(sign)].m / u), 0.0, kMostBits);
 }
-double DifferenceBits(Sign sign) { return std::log2(1 - kWeights[Index(sign)].m); }
-
-// The street, with the postcode (or the town) that places it: one number of one street name is one
-// place within one postcode.
-void ReadAddress(std::string_view line, const ListColumns& columns, RowSigns& signs) {
-  std::string street, place;
-  std::size_t street_column = 0;
-  ForEachCell(line, [&](std::size_t index, std::string_view cell) {
-    switch (columns.KindOf(index)) {
-      case ColumnKind::kStreet:
-        if (street.empty()) {
-          if (auto key = ReadStreet(cell)) {
-            street = std::move(*key);
-            street_column = index;
-          }
-        }
-        break;
-      case ColumnKind::kPostcode:
-        if (auto code = ReadPostcode(cell)) place = std::move(*code);
-        break;
-      case ColumnKind::kTown:
-        if (place.empty()) {
-          place.clear();
-          AppendFolded(cell, place);
-        }
-        break;
-      default:
-        break;
-    }
-  });
-  if (street.empty()) return;
-  street += '|';
-  street += place;
-  signs.address = {SignHash(Sign::kAddress, street), static_cast<std::uint16_t>(street_column)};
-  signs.has_address = true;
+double DifferenceBits(Sign sign) {
+  static const auto bits = [] {
+    std::array<double, static_cast<std::size_t>(Sign::kSignCount)> table;
+    for (std::size_t k = 0; k < table.size(); ++k) table[k] = std::log2(1 - kWeights[k].m);
+    return table;
+  }();
+  return bits[Index(sign)];
 }
 
 }  // namespace
@@ -156,65 +132,88 @@ std::uint64_t SignHash(Sign sign, std::string_view value) {
 
 void RowSigns::Values::Add(std::uint64_t hash, std::size_t column) {
   if (count == kMaxValues || Has(hash)) return;
-  items[count++] = {hash, static_cast<std::uint16_t>(column)};
+  hashes[count] = hash;
+  columns[count++] = static_cast<std::uint8_t>(column);
 }
 
 bool RowSigns::Values::Has(std::uint64_t hash) const {
   for (std::uint8_t k = 0; k < count; ++k) {
-    if (items[k].hash == hash) return true;
+    if (hashes[k] == hash) return true;
   }
   return false;
 }
 
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
+  // Every paired line is read, in one pass over its cells, each value into one buffer per thread.
+  thread_local std::string value, street, place;
   RowSigns signs;
-  bool address_columns = false;
-  ForEachCell(line, [&](std::size_t index, std::string_view cell) {
-    const ColumnKind kind = columns.KindOf(index);
-    switch (kind) {
-      case ColumnKind::kMobile:
-      case ColumnKind::kPhone:
-      case ColumnKind::kEmail:
-        // Read cell by cell: a mobile typed into the home's column is a mobile, an e-mail typed
-        // into a phone's is an e-mail.
-        if (cell.find('@') != std::string_view::npos) {
-          if (const auto email = ReadEmail(cell)) {
-            signs.emails.Add(SignHash(Sign::kEmail, *email), index);
-          }
-        } else if (const auto phone = ReadPhone(cell)) {
-          // A number abroad is taken as its column says: nothing in it tells a mobile.
-          const bool mobile = phone->french ? phone->mobile : kind == ColumnKind::kMobile;
-          if (mobile) {
-            signs.mobiles.Add(SignHash(Sign::kMobile, phone->digits), index);
-          } else {
-            signs.phones.Add(SignHash(Sign::kPhone, phone->digits), index);
-          }
+  street.clear();
+  place.clear();
+  std::size_t street_column = 0;
+  ForEachCell(
+      line,
+      [&](std::size_t index, std::string_view cell) {
+        const ColumnKind kind = columns.KindOf(index);
+        switch (kind) {
+          case ColumnKind::kMobile:
+          case ColumnKind::kPhone:
+          case ColumnKind::kEmail:
+            // Read cell by cell: a mobile typed into the home's column is a mobile, an e-mail typed
+            // into a phone's is an e-mail.
+            if (cell.find('@') != std::string_view::npos) {
+              value.clear();
+              if (AppendEmail(cell, value)) signs.emails.Add(SignHash(Sign::kEmail, value), index);
+            } else if (const auto phone = ReadPhone(cell)) {
+              // A number abroad is taken as its column says: nothing in it tells a mobile.
+              const bool mobile = phone->french ? phone->mobile : kind == ColumnKind::kMobile;
+              if (mobile) {
+                signs.mobiles.Add(SignHash(Sign::kMobile, phone->digits), index);
+              } else {
+                signs.phones.Add(SignHash(Sign::kPhone, phone->digits), index);
+              }
+            }
+            break;
+          case ColumnKind::kCivility:
+            if (const auto sex = ReadCivility(cell)) {
+              signs.civility = *sex;
+              signs.civility_column = static_cast<std::uint8_t>(index);
+            }
+            break;
+          case ColumnKind::kRelationship:
+            if (const auto relationship = ReadRelationship(cell)) {
+              signs.relationship = SignHash(Sign::kRelationship, relationship->word);
+              signs.relationship_sex = relationship->sex;
+              signs.relationship_column = static_cast<std::uint8_t>(index);
+            }
+            break;
+          case ColumnKind::kStreet:
+            if (street.empty() && AppendStreet(cell, street)) street_column = index;
+            break;
+          case ColumnKind::kPostcode:
+            if (const auto code = ReadPostcode(cell)) place = *code;
+            break;
+          case ColumnKind::kTown:
+            // The town places the street where there is no postcode.
+            if (place.empty()) AppendFolded(cell.substr(0, 100), place);
+            break;
+          case ColumnKind::kOther:
+            break;
         }
-        break;
-      case ColumnKind::kCivility:
-        if (const auto sex = ReadCivility(cell)) {
-          signs.civility = *sex;
-          signs.civility_column = static_cast<std::uint16_t>(index);
-        }
-        break;
-      case ColumnKind::kRelationship:
-        if (const auto relationship = ReadRelationship(cell)) {
-          signs.relationship = SignHash(Sign::kRelationship, relationship->word);
-          signs.relationship_sex = relationship->sex;
-          signs.relationship_column = static_cast<std::uint16_t>(index);
-        }
-        break;
-      case ColumnKind::kStreet:
-      case ColumnKind::kPostcode:
-      case ColumnKind::kTown:
-        address_columns = true;
-        break;
-      case ColumnKind::kOther:
-        break;
-    }
-  });
-  if (address_columns) ReadAddress(line, columns, signs);
-  signs.first_names = HashOfKey(NameKey(ReadNameFields(line).FirstNames));
+      },
+      columns.KnownEnd());
+  if (!street.empty()) {
+    // One number of one street name is one place within one postcode.
+    street += '|';
+    street += place;
+    signs.address = SignHash(Sign::kAddress, street);
+    signs.address_column = static_cast<std::uint8_t>(street_column);
+  }
+  if (signs.emails.count > 0) {
+    // Only an e-mail needs the first names: the list shows a household's under two of them.
+    value.clear();
+    AppendNameKey(ReadNameFields(line).FirstNames, value);
+    signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
+  }
   return signs;
 }
 
@@ -246,9 +245,9 @@ bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
   return holds(p, q) || holds(q, p);
 }
 
-ListEvidence::ListEvidence(const PastedLines& lines, const std::vector<bool>& paired,
-                           std::size_t parts)
-    : lines_(lines), columns_(ReadColumns(lines)), weighable_(columns_.Weighable()) {
+ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns,
+                           const std::vector<bool>& paired, std::size_t parts)
+    : lines_(lines), columns_(std::move(columns)), weighable_(columns_.Weighable()) {
   if (!weighable_) return;
   const std::size_t rows = lines.size() > 0 ? lines.size() - 1 : 0;
   // The paired lines' signs, read side by side.
@@ -260,67 +259,94 @@ ListEvidence::ListEvidence(const PastedLines& lines, const std::vector<bool>& pa
       paired_rows.push_back(static_cast<std::uint32_t>(row));
     }
   }
-  records_.resize(paired_rows.size());
+  record_count_ = paired_rows.size();
+  records_ = std::make_unique<ZeroedTable<RowSigns>>(std::max<std::size_t>(record_count_, 1));
   const std::size_t record_parts = PartsFor(paired_rows.size(), 16'384, parts);
   RunParts(record_parts, [&](std::size_t part) {
     const std::size_t end = PartBegin(paired_rows.size(), record_parts, part + 1);
     for (std::size_t k = PartBegin(paired_rows.size(), record_parts, part); k < end; ++k) {
-      records_[k] = ReadRowSigns(lines[paired_rows[k]], columns_);
+      // The paired lines lie all over the list, each a wait on memory: asked for ahead.
+      if (k + kAhead < end) Prefetch(lines[paired_rows[k + kAhead]].data());
+      (*records_)[k] = ReadRowSigns(lines[paired_rows[k]], columns_);
     }
   });
 
-  // The values counted, on every line or an even sample of them.
-  const std::size_t step = (rows + kCountedLines - 1) / kCountedLines;
-  scale_ = static_cast<double>(std::max<std::size_t>(step, 1));
-  std::vector<std::size_t> counted;
-  for (std::size_t row = 1; row < lines.size(); row += std::max<std::size_t>(step, 1)) {
-    counted.push_back(row);
-  }
-  std::vector<RowSigns> signs(counted.size());
-  const std::size_t count_parts = PartsFor(counted.size(), 16'384, parts);
+  // The values counted, on every line or an even sample of them: each part of the lines read
+  // side by side into values, then counted on one thread.
+  const std::size_t step = std::max<std::size_t>(1, (rows + kCountedLines - 1) / kCountedLines);
+  scale_ = static_cast<double>(step);
+  const std::size_t counted = (rows + step - 1) / step;
+  struct Counted {
+    std::uint64_t hash;
+    std::uint32_t first_names;
+  };
+  struct PartCounts {
+    std::vector<Counted> values;
+    std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with{};
+    std::array<double, 3> with_sex{};
+  };
+  const std::size_t count_parts = PartsFor(counted, 16'384, parts);
+  std::vector<PartCounts> part_counts(count_parts);
   RunParts(count_parts, [&](std::size_t part) {
-    const std::size_t end = PartBegin(counted.size(), count_parts, part + 1);
-    for (std::size_t k = PartBegin(counted.size(), count_parts, part); k < end; ++k) {
-      const std::uint32_t record = record_of_row_[counted[k]];
-      signs[k] = record != kNoRecord ? records_[record] : ReadRowSigns(lines[counted[k]], columns_);
+    PartCounts& mine = part_counts[part];
+    const std::size_t end = PartBegin(counted, count_parts, part + 1);
+    for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
+      const std::size_t row = 1 + k * step;
+      if (k + kAhead < end) Prefetch(lines[row + kAhead * step].data());
+      const std::uint32_t record = record_of_row_[row];
+      const RowSigns row_signs =
+          record != kNoRecord ? (*records_)[record] : ReadRowSigns(lines[row], columns_);
+      const auto add = [&](Sign sign, const RowSigns::Values& values) {
+        if (values.count > 0) mine.with[Index(sign)] += 1;
+        for (std::uint8_t v = 0; v < values.count; ++v) {
+          mine.values.push_back({values.hashes[v], row_signs.first_names});
+        }
+      };
+      add(Sign::kMobile, row_signs.mobiles);
+      add(Sign::kPhone, row_signs.phones);
+      add(Sign::kEmail, row_signs.emails);
+      if (row_signs.address != 0) {
+        mine.with[Index(Sign::kAddress)] += 1;
+        mine.values.push_back({row_signs.address, row_signs.first_names});
+      }
+      if (row_signs.relationship != 0) {
+        mine.with[Index(Sign::kRelationship)] += 1;
+        mine.values.push_back({row_signs.relationship, row_signs.first_names});
+      }
+      mine.with_sex[static_cast<std::size_t>(row_signs.civility)] += 1;
     }
   });
-  slots_.assign(std::bit_ceil(std::max<std::size_t>(64, counted.size() * 8)), Slot{});
-  for (const RowSigns& row : signs) {
-    const auto count = [&](Sign sign, const RowSigns::Values& values) {
-      if (values.count > 0) with_[Index(sign)] += 1;
-      for (std::uint8_t k = 0; k < values.count; ++k) {
-        CountValue(values.items[k].hash, row.first_names);
-      }
-    };
-    count(Sign::kMobile, row.mobiles);
-    count(Sign::kPhone, row.phones);
-    count(Sign::kEmail, row.emails);
-    if (row.has_address) {
-      with_[Index(Sign::kAddress)] += 1;
-      CountValue(row.address.hash, row.first_names);
-    }
-    if (row.relationship != 0) {
-      with_[Index(Sign::kRelationship)] += 1;
-      CountValue(row.relationship, row.first_names);
-    }
-    with_sex_[static_cast<std::size_t>(row.civility)] += 1;
+  std::size_t values = 0;
+  for (const PartCounts& part : part_counts) values += part.values.size();
+  slots_.assign(std::bit_ceil(std::max<std::size_t>(64, values * 2)), Slot{});
+  for (const PartCounts& part : part_counts) {
+    for (const Counted& value : part.values) CountValue(value.hash, value.first_names);
+    for (std::size_t k = 0; k < with_.size(); ++k) with_[k] += part.with[k];
+    for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
   }
   for (double& with : with_) with *= scale_;
+  // Each paired line's counts kept with it, looked up side by side once for all its pairs.
+  RunParts(record_parts, [&](std::size_t part) {
+    const std::size_t end = PartBegin(record_count_, record_parts, part + 1);
+    for (std::size_t k = PartBegin(record_count_, record_parts, part); k < end; ++k) {
+      Resolve((*records_)[k]);
+    }
+  });
 }
 
-void ListEvidence::CountValue(std::uint64_t hash, std::uint64_t first_names) {
+void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
+  if (first_names == kMixed) --first_names;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.hash == 0) {
-      slot = {hash, 1, 0, first_names};
+      slot = {hash, 1, first_names};
       ++used_;
       return;
     }
     if (slot.hash == hash) {
       ++slot.count;
-      if (slot.first_names != first_names) slot.mixed = kMixed;
+      if (slot.first_names != first_names) slot.first_names = kMixed;
       return;
     }
   }
@@ -339,39 +365,64 @@ const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
 ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
   const Slot* slot = FindSlot(hash);
   if (slot == nullptr) return {};
-  return {slot->count * scale_, slot->mixed == kMixed};
+  return {slot->count * scale_, slot->first_names == kMixed};
 }
 
-RowSigns ListEvidence::SignsOf(std::size_t row) const {
+const RowSigns& ListEvidence::SignsOf(std::size_t row, RowSigns& read) const {
   const std::uint32_t record = row < record_of_row_.size() ? record_of_row_[row] : kNoRecord;
-  return record != kNoRecord ? records_[record] : ReadRowSigns(lines_[row], columns_);
+  if (record != kNoRecord) return (*records_)[record];
+  read = ReadRowSigns(lines_[row], columns_);
+  Resolve(read);
+  return read;
 }
 
-PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
+void ListEvidence::Resolve(RowSigns& signs) const {
+  // A pair's lines carry its value twice at least, whatever a sample saw.
+  const auto bits = [&](Sign sign, std::uint64_t hash) {
+    return static_cast<float>(
+        AgreementBits(sign, std::max(CountOf(sign, hash).lines, 2.0), with_[Index(sign)]));
+  };
+  for (std::uint8_t k = 0; k < signs.mobiles.count; ++k) {
+    signs.mobiles.bits[k] = bits(Sign::kMobile, signs.mobiles.hashes[k]);
+  }
+  for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
+    signs.phones.bits[k] = bits(Sign::kPhone, signs.phones.hashes[k]);
+  }
+  for (std::uint8_t k = 0; k < signs.emails.count; ++k) {
+    const bool shared = CountOf(Sign::kEmail, signs.emails.hashes[k]).mixed_first_names;
+    signs.emails.shared_by_two_names[k] = shared;
+    signs.emails.bits[k] = bits(shared ? Sign::kFamilyEmail : Sign::kEmail, signs.emails.hashes[k]);
+  }
+  if (signs.address != 0) signs.address_bits = bits(Sign::kAddress, signs.address);
+  if (signs.relationship != 0) {
+    signs.relationship_bits = bits(Sign::kRelationship, signs.relationship);
+  }
+}
+
+PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_contact) const {
   PairEvidence evidence;
   if (!weighable_) return evidence;
-  const RowSigns a = SignsOf(first), b = SignsOf(second);
-  std::vector<SignShown>& signs = evidence.signs;
+  RowSigns read_a, read_b;
+  const RowSigns& a = SignsOf(first, read_a);
+  const RowSigns& b = SignsOf(second, read_b);
+  SignList& signs = evidence.signs;
 
   // Compares the values of one kind; answers what it found, having added its sign.
   const auto weigh = [&](Sign sign, const RowSigns::Values& x, const RowSigns::Values& y) {
     if (x.count == 0 || y.count == 0) {
       const RowSigns::Values& some = x.count > 0 ? x : y;
       if (some.count == 0) return Shows::kMissing;
-      const std::size_t column = some.items[0].column;
+      const std::size_t column = some.columns[0];
       signs.push_back({sign, columns_.KindOf(column), column, Shows::kMissing, 0});
       return Shows::kMissing;
     }
     for (std::uint8_t i = 0; i < x.count; ++i) {
-      const RowSigns::Value& value = x.items[i];
-      if (!y.Has(value.hash)) continue;
-      // A pair's lines carry its value twice at least, whatever a sample saw.
-      const double carriers = std::max(CountOf(sign, value.hash).lines, 2.0);
-      signs.push_back({sign, columns_.KindOf(value.column), value.column, Shows::kAgrees,
-                       AgreementBits(sign, carriers, with_[Index(sign)])});
+      if (!y.Has(x.hashes[i])) continue;
+      signs.push_back(
+          {sign, columns_.KindOf(x.columns[i]), x.columns[i], Shows::kAgrees, x.bits[i]});
       return Shows::kAgrees;
     }
-    const std::size_t column = x.items[0].column;
+    const std::size_t column = x.columns[0];
     signs.push_back({sign, columns_.KindOf(column), column, Shows::kDiffers, DifferenceBits(sign)});
     return Shows::kDiffers;
   };
@@ -382,8 +433,9 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
   const auto split = [&](const RowSigns::Values& all, RowSigns::Values& own,
                          RowSigns::Values& family) {
     for (std::uint8_t k = 0; k < all.count; ++k) {
-      const bool mixed = CountOf(Sign::kEmail, all.items[k].hash).mixed_first_names;
-      (mixed ? family : own).Add(all.items[k].hash, all.items[k].column);
+      RowSigns::Values& to = all.shared_by_two_names[k] ? family : own;
+      to.bits[to.count] = all.bits[k];
+      to.Add(all.hashes[k], all.columns[k]);
     }
   };
   split(a.emails, own_a, family_a);
@@ -398,8 +450,11 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
   weigh(Sign::kFamilyEmail, family_a, family_b);
   weigh(Sign::kPhone, a.phones, b.phones);
   RowSigns::Values address_a, address_b;
-  if (a.has_address) address_a.Add(a.address.hash, a.address.column);
-  if (b.has_address) address_b.Add(b.address.hash, b.address.column);
+  if (a.address != 0) {
+    address_a.bits[0] = a.address_bits;
+    address_a.Add(a.address, a.address_column);
+  }
+  if (b.address != 0) address_b.Add(b.address, b.address_column);
   weigh(Sign::kAddress, address_a, address_b);
   std::size_t kept = signs.size();
   for (std::size_t at = household_begin; at < signs.size(); ++at) {
@@ -443,9 +498,7 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
                           b.relationship_sex != Sex::kUnknown &&
                           a.relationship_sex != b.relationship_sex;
     relationship_sign(a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
-                      agrees     ? AgreementBits(Sign::kRelationship,
-                                                 CountOf(Sign::kRelationship, a.relationship).lines,
-                                                 with_[Index(Sign::kRelationship)])
+                      agrees     ? a.relationship_bits
                       : conflict ? DifferenceBits(Sign::kRelationship)
                                  : kOtherRelationshipBits);
   } else if (sexes_conflict) {
@@ -456,10 +509,10 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
 
   // Birth name and married name: surnames that do not meet, one holding the other, or one the
   // surname of another guardian who shares the other's home (address or home phone).
-  const NameFields names_a = ReadNameFields(lines_[first]);
-  const NameFields names_b = ReadNameFields(lines_[second]);
-  const std::string surname_a = NameKey(names_a.Surname), surname_b = NameKey(names_b.Surname);
-  if (!surname_a.empty() && !surname_b.empty() && surname_a != surname_b) {
+  if (by_contact) {
+    const NameFields names_a = ReadNameFields(lines_[first]);
+    const NameFields names_b = ReadNameFields(lines_[second]);
+    const std::string surname_a = NameKey(names_a.Surname), surname_b = NameKey(names_b.Surname);
     evidence.birth_and_married = SurnameHoldsTheOther(names_a.Surname, names_b.Surname) ||
                                  LivesWithNamesake(second, surname_b, a, first) ||
                                  LivesWithNamesake(first, surname_a, b, second);
@@ -478,12 +531,17 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second) const {
     evidence.verdict = Verdict::kUnsure;
   }
   for (const SignShown& sign : signs) evidence.score += sign.weight;
-  std::stable_sort(signs.begin(), signs.end(), [](const SignShown& x, const SignShown& y) {
-    const auto telling = [](const SignShown& s) {
-      return s.shows == Shows::kMissing ? -1.0 : std::abs(s.weight);
-    };
-    return telling(x) > telling(y);
-  });
+  // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
+  // stable sort would.
+  const auto telling = [](const SignShown& sign) {
+    return sign.shows == Shows::kMissing ? -1.0 : std::abs(sign.weight);
+  };
+  for (std::size_t k = 1; k < signs.size(); ++k) {
+    const SignShown moving = signs[k];
+    std::size_t at = k;
+    for (; at > 0 && telling(signs[at - 1]) < telling(moving); --at) signs[at] = signs[at - 1];
+    signs[at] = moving;
+  }
   return evidence;
 }
 
@@ -493,12 +551,13 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
   const auto shares_home = [&](std::size_t near) {
     if (near == 0 || near >= lines_.size() || near == row || near == other) return false;
     if (NameKey(ReadNameFields(lines_[near]).Surname) != surname) return false;
-    const RowSigns signs = SignsOf(near);
-    if (home.has_address && signs.has_address && signs.address.hash == home.address.hash) {
+    RowSigns read;
+    const RowSigns& signs = SignsOf(near, read);
+    if (home.address != 0 && signs.address == home.address) {
       return true;
     }
     for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
-      if (home.phones.Has(signs.phones.items[k].hash)) return true;
+      if (home.phones.Has(signs.phones.hashes[k])) return true;
     }
     return false;
   };

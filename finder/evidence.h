@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "finder/contact_values.h"
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
+#include "finder/table_memory.h"
 
 namespace durorudi {
 
@@ -98,6 +100,26 @@ struct SignShown {
   double weight;  // in bits; 0 for a household's sign that another of its signs outweighs
 };
 
+/// The signs of one pair, at most one of each kind: kept in place, since every pair of a list of a
+/// million may be weighed.
+class SignList {
+ public:
+  static constexpr std::size_t kCapacity = static_cast<std::size_t>(Sign::kSignCount);
+  void push_back(const SignShown& sign) { signs_[size_++] = sign; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  SignShown& operator[](std::size_t at) { return signs_[at]; }
+  const SignShown& operator[](std::size_t at) const { return signs_[at]; }
+  SignShown* begin() { return signs_.data(); }
+  SignShown* end() { return signs_.data() + size_; }
+  const SignShown* begin() const { return signs_.data(); }
+  const SignShown* end() const { return signs_.data() + size_; }
+
+ private:
+  std::array<SignShown, kCapacity> signs_{};
+  std::size_t size_ = 0;
+};
+
 /// What a pair's other columns say, and the verdict.
 struct PairEvidence {
   Verdict verdict = Verdict::kUnsure;
@@ -108,32 +130,35 @@ struct PairEvidence {
   /// who shares the other's address or home phone.
   bool birth_and_married = false;
   /// The signs weighed, the most telling first (the largest weight, for or against).
-  std::vector<SignShown> signs;
+  SignList signs;
 };
 
 /// A guardian's other columns, as the weighing compares them: each value as a hash, with the column
 /// it stands in.
 struct RowSigns {
-  static constexpr std::size_t kMaxValues = 3;  // of one kind: a mobile, a home and a work phone
-  struct Value {
-    std::uint64_t hash;
-    std::uint16_t column;
-  };
+  // A mobile and a home and a work phone at most are read of one kind: a pair's lines are kept
+  // this way while it is weighed, and a million of them must stay small.
+  static constexpr std::size_t kMaxValues = 2;
   struct Values {
-    std::array<Value, kMaxValues> items{};
+    std::array<std::uint64_t, kMaxValues> hashes{};
+    // What each value's agreement is worth, from how many of the list's lines carry it, and
+    // whether two first names carry it (a household's e-mail): filled in once the list's values
+    // are counted.
+    std::array<float, kMaxValues> bits{};
+    std::array<bool, kMaxValues> shared_by_two_names{};
+    std::array<std::uint8_t, kMaxValues> columns{};
     std::uint8_t count = 0;
     void Add(std::uint64_t hash, std::size_t column);
     bool Has(std::uint64_t hash) const;
   };
   Values mobiles, phones, emails;
-  Value address{};
-  bool has_address = false;
-  Sex civility = Sex::kUnknown;
-  std::uint16_t civility_column = 0;
+  std::uint64_t address = 0;       // 0: none
   std::uint64_t relationship = 0;  // 0: none
+  float address_bits = 0, relationship_bits = 0;
+  std::uint32_t first_names = 0;  // the first names' key, hashed, where the line has an e-mail
+  std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0;
+  Sex civility = Sex::kUnknown;
   Sex relationship_sex = Sex::kUnknown;
-  std::uint16_t relationship_column = 0;
-  std::uint64_t first_names = 0;  // the hash of the first names' key, to tell a family's e-mail
 
   /// The sex the line gives, by its civility or else its relationship.
   Sex sex() const { return civility != Sex::kUnknown ? civility : relationship_sex; }
@@ -150,14 +175,15 @@ bool SurnameHoldsTheOther(std::string_view a, std::string_view b);
 class ListEvidence {
  public:
   /// Lines up to this many are all counted; a longer list's values are counted on an even sample of
-  /// this many lines, each count scaled up by the sample's step. No school's list is that long, and
-  /// beyond it a count matters only as "a few" or "many".
-  static constexpr std::size_t kCountedLines = 65'536;
+  /// this many lines, each count scaled up by the sample's step. A school's list is shorter; beyond
+  /// it, where one line in 16,384 is already more than kMostBits tells, a count only has to tell
+  /// the values many lines share from the others, which a sample does.
+  static constexpr std::size_t kCountedLines = 16'384;
 
-  /// Reads the columns of `lines` (which must outlive this) and counts their values. `paired`
+  /// Takes the columns of `lines` (which must outlive this) and counts their values. `paired`
   /// holds, for each line, whether a pair it stands in may be weighed: their signs are read once
   /// here, in `parts` parts side by side. Any other line is read again when weighed.
-  ListEvidence(const PastedLines& lines, const std::vector<bool>& paired,
+  ListEvidence(const PastedLines& lines, ListColumns columns, const std::vector<bool>& paired,
                std::size_t parts = kAutoParts);
 
   const ListColumns& columns() const { return columns_; }
@@ -165,8 +191,9 @@ class ListEvidence {
   /// Whether the list has any column to weigh; without one, every pair is `kUnsure` with no sign.
   bool weighable() const { return weighable_; }
 
-  /// What the other columns say of lines `first` and `second`.
-  PairEvidence Weigh(std::size_t first, std::size_t second) const;
+  /// What the other columns say of lines `first` and `second`. Only a pair found `by_contact`,
+  /// whose surnames do not meet, is looked at for a birth name and a married name.
+  PairEvidence Weigh(std::size_t first, std::size_t second, bool by_contact = false) const;
 
   /// How many of the list's lines carry `hash`, a value of kind `sign` (estimated beyond
   /// kCountedLines), and whether two different first names carry it.
@@ -177,15 +204,18 @@ class ListEvidence {
   Count CountOf(Sign sign, std::uint64_t hash) const;
 
  private:
+  // Sixteen bytes, four to a cache line: a paired line's values are looked up at random.
   struct Slot {
     std::uint64_t hash;  // 0: empty
     std::uint32_t count;
-    std::uint32_t mixed;  // the first names' hash seen first, or 1 once two differ
-    std::uint64_t first_names;
+    std::uint32_t first_names;  // the first names' hash seen first, or kMixed once two differ
   };
-  void CountValue(std::uint64_t hash, std::uint64_t first_names);
+  void CountValue(std::uint64_t hash, std::uint32_t first_names);
   const Slot* FindSlot(std::uint64_t hash) const;
-  RowSigns SignsOf(std::size_t row) const;
+  /// The signs of line `row`: its record, or else read into `read`.
+  const RowSigns& SignsOf(std::size_t row, RowSigns& read) const;
+  /// Fills in how many lines carry each of `signs`' values.
+  void Resolve(RowSigns& signs) const;
   /// Whether another guardian of `surname` (the surname of line `row`), in the lines around
   /// `row`, shares `home`'s address or home phone; `other` is the pair's other line.
   bool LivesWithNamesake(std::size_t row, std::string_view surname, const RowSigns& home,
@@ -201,7 +231,9 @@ class ListEvidence {
   std::vector<Slot> slots_;           // open addressing, at most half full
   std::size_t used_ = 0;
   std::vector<std::uint32_t> record_of_row_;  // kNoRecord for a line not paired
-  std::vector<RowSigns> records_;
+  // Zeroed pages, each a valid RowSigns, written once by the thread that reads its lines.
+  std::unique_ptr<ZeroedTable<RowSigns>> records_;
+  std::size_t record_count_ = 0;
 };
 
 /// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).

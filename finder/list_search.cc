@@ -74,15 +74,16 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
   } else {
     standard_.emplace(lines_, parts);
   }
+  parts_ = parts;
   if (weighing == Weighing::kNamesOnly) return;
-  const ListColumns columns = ReadColumns(lines_);
+  ListColumns columns = ReadColumns(lines_);
   if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
   std::vector<bool> paired(lines_.size());
   ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy) {
     paired[first] = paired[second] = true;
     return true;
   });
-  evidence_.emplace(lines_, paired, parts);
+  evidence_.emplace(lines_, std::move(columns), paired, parts);
 }
 
 std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
@@ -124,6 +125,40 @@ bool ListSearch::ForEachFoundPair(const FoundPairSink& on_pair) const {
                on_pair(first, second, wide_only ? FoundBy::kWide : FoundBy::kKey);
       });
   return went_on && contacts_before(lines_.size(), 0);
+}
+
+bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
+  struct Found {
+    std::size_t first, second;
+    FoundBy found_by;
+  };
+  // Enough pairs that weighing them side by side pays for the threads, few enough to stay small.
+  constexpr std::size_t kBatch = 8192;
+  std::vector<Found> batch;
+  std::vector<PairEvidence> weighed;
+  const auto hand_out = [&] {
+    weighed.resize(batch.size());
+    if (evidence_) {
+      const std::size_t parts = PartsFor(batch.size(), kBatch / 2, parts_);
+      RunParts(parts, [&](std::size_t part) {
+        const std::size_t end = PartBegin(batch.size(), parts, part + 1);
+        for (std::size_t k = PartBegin(batch.size(), parts, part); k < end; ++k) {
+          weighed[k] = evidence_->Weigh(batch[k].first, batch[k].second,
+                                        batch[k].found_by == FoundBy::kContact);
+        }
+      });
+    }
+    for (std::size_t k = 0; k < batch.size(); ++k) {
+      if (!on_pair(batch[k].first, batch[k].second, batch[k].found_by, weighed[k])) return false;
+    }
+    batch.clear();
+    return true;
+  };
+  const bool went_on = ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy by) {
+    batch.push_back({first, second, by});
+    return batch.size() < kBatch || hand_out();
+  });
+  return went_on && hand_out();
 }
 
 std::optional<std::uint64_t> ListSearch::StandardReportSize() const {

@@ -89,6 +89,15 @@ class ListSearch {
   /// Returns false when `on_pair` stopped.
   bool ForEachFoundPair(const FoundPairSink& on_pair) const;
 
+  /// Receives a pair with how it was found and what its other columns say.
+  using WeighedPairSink = std::function<bool(std::size_t first, std::size_t second,
+                                             FoundBy found_by, const PairEvidence& evidence)>;
+
+  /// Hands every pair to `on_pair` as ForEachFoundPair does, weighed (a pair with no sign and
+  /// `kUnsure` where the search was not asked to weigh them). Pairs are weighed a batch at a time
+  /// on the processor's cores. Returns false when `on_pair` stopped.
+  bool ForEachWeighedPair(const WeighedPairSink& on_pair) const;
+
   /// What the other columns say of the pairs; none unless the search was asked to weigh them.
   const ListEvidence* evidence() const { return evidence_ ? &*evidence_ : nullptr; }
 
@@ -119,6 +128,7 @@ class ListSearch {
   std::optional<WideSearch> wide_;
   std::optional<ContactSearch> contacts_;
   std::optional<ListEvidence> evidence_;
+  std::size_t parts_;
 };
 
 }  // namespace durorudi

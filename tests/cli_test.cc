@@ -285,7 +285,7 @@ TEST_F(CliTest, HelpAndVersion) {
     SCOPED_TRACE(help);
     const Result result = Run(help);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out.rfind("Usage: durorudi-find [--wide] [--keys] [FILE]\n", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Usage: durorudi-find [--wide] [--json | --keys] [FILE]\n", 0), 0u);
   }
   // Like the report, a help or version that cannot be written is a failure, not a success.
   for (const char* args : {"--help", "-h", "--version"}) {
