@@ -84,16 +84,6 @@ std::vector<Entry> SharedEntries(std::vector<Entries>& found) {
   return shared;
 }
 
-// Whether the lines from `begin` to `end` show two different first names (by the name key): the
-// e-mail they carry is a household's.
-bool TwoFirstNames(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
-                   std::vector<Entry>::const_iterator end) {
-  const std::string first = NameKey(ReadNameFields(lines[begin->row]).FirstNames);
-  return std::any_of(begin + 1, end, [&](const Entry& entry) {
-    return NameKey(ReadNameFields(lines[entry.row]).FirstNames) != first;
-  });
-}
-
 // Whether the first names of two lines meet: by either key, or one slip apart.
 bool FirstNamesMeet(const NameRow& a, const NameRow& b, const WideRow& wide_a,
                     const WideRow& wide_b) {
@@ -101,6 +91,19 @@ bool FirstNamesMeet(const NameRow& a, const NameRow& b, const WideRow& wide_a,
   if (a.FirstNames == b.FirstNames || wide_a.FirstNames == wide_b.FirstNames) return true;
   const std::u32string p = CodePoints(wide_a.FirstNames), q = CodePoints(wide_b.FirstNames);
   return MaySlip(p.size()) && MaySlip(q.size()) && OneSlipApart(p, q);
+}
+
+// Whether the lines from `begin` to `end` show two first names that do not meet: the e-mail
+// they carry is a household's.
+bool TwoFirstNames(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
+                   std::vector<Entry>::const_iterator end) {
+  for (auto x = begin; x != end; ++x) {
+    for (auto y = x + 1; y != end; ++y) {
+      const std::string_view a = lines[x->row], b = lines[y->row];
+      if (!FirstNamesMeet(KeyedRow(a), KeyedRow(b), WideKeyedRow(a), WideKeyedRow(b))) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

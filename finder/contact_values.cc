@@ -79,13 +79,15 @@ Words PlainWords(std::string_view cell, std::string& folded) {
 // the order of their bytes. The type is left out of the key: La Poste allows it to be left out,
 // and one number in one street name of one postcode is one place whatever its type.
 constexpr std::string_view kStreetTypes[] = {
-    "ALL",     "ALLEE",     "ALLEES",    "AV",      "AVE",       "AVENUE",      "BD",    "BLD",
-    "BLVD",    "BOUL",      "BOULEVARD", "CH",      "CHAUSSEE",  "CHE",         "CHEM",  "CHEMIN",
-    "CITE",    "COURS",     "CRS",       "FAUB",    "FAUBOURG",  "FG",          "HAM",   "HAMEAU",
-    "IMP",     "IMPASSE",   "LD",        "LIEUDIT", "LOT",       "LOTISSEMENT", "MAIL",  "PAS",
-    "PASSAGE", "PL",        "PLACE",     "PROM",    "PROMENADE", "QU",          "QUAI",  "R",
-    "RES",     "RESIDENCE", "ROUTE",     "RT",      "RTE",       "RUE",         "SENTE", "SENTIER",
-    "SQ",      "SQUARE",    "TRAVERSE",  "VC",      "VOIE",      "ZA",          "ZAC",   "ZI",
+    "ALL",      "ALLEE",     "ALLEES", "AV",          "AVE",  "AVENUE",   "BD",
+    "BLD",      "BLVD",      "BOUL",   "BOULEVARD",   "CH",   "CHAUSSEE", "CHE",
+    "CHEM",     "CHEMIN",    "CITE",   "COURS",       "CRS",  "DIT",      "FAUB",
+    "FAUBOURG", "FG",        "HAM",    "HAMEAU",      "IMP",  "IMPASSE",  "LD",
+    "LIEU",     "LIEUDIT",   "LOT",    "LOTISSEMENT", "MAIL", "PAS",      "PASSAGE",
+    "PL",       "PLACE",     "PROM",   "PROMENADE",   "QU",   "QUAI",     "R",
+    "RES",      "RESIDENCE", "ROUTE",  "RT",          "RTE",  "RUE",      "SENTE",
+    "SENTIER",  "SQ",        "SQUARE", "TRAVERSE",    "VC",   "VOIE",     "ZA",
+    "ZAC",      "ZI",
 };
 
 // Words that tell nothing of a street: "rue de la Paix" is "rue Paix". In the order of their bytes.
@@ -185,6 +187,10 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
       }
     }
     if (national.empty()) {
+      // France's codes have nine digits after them; any other length is a slip, not a number.
+      for (const std::string_view code : kFrenchCodes) {
+        if (digits.starts_with(code)) return std::nullopt;
+      }
       if (digits.size() < 8) return std::nullopt;
       return Phone{"+" + digits, false, false};
     }

@@ -45,9 +45,9 @@ bool AppendEmail(std::string_view cell, std::string& out);
 
 /// A street address, as a key: the street number with its suffix (12B for "12 bis", the first of
 /// "15/17"), then the words of the street in plain capitals, without the street type however it is
-/// abbreviated (rue, r., bd, av, che, imp, pl, all, rte...) and without the little words (de, la,
-/// du...). "12 bis, r. de la Paix" and "12B RUE DE LA PAIX" give "12B PAIX". Nothing for a cell
-/// without a word of letters.
+/// abbreviated (rue, r., bd, av, che, imp, pl, all, rte, lieu-dit...) and without the little words
+/// (de, la, du...). "12 bis, r. de la Paix" and "12B RUE DE LA PAIX" give "12B PAIX". Nothing for a
+/// cell without a word of letters.
 std::optional<std::string> ReadStreet(std::string_view cell);
 
 /// Appends the key ReadStreet reads of `cell` to `key`; false, appending nothing, where it reads

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -277,6 +278,113 @@ TEST_F(CliTest, SaysItWaitsForTheKeyboard) {
       << terminal;  // and the report
   EXPECT_EQ(Run("", kUtf8List).err, "");
   EXPECT_EQ(Run("-", kUtf8List).err, "");
+}
+
+// A list with families: a mother under her birth name and her married name, one mobile between
+// her entries; namesakes; spouses; a line of Windows-1252, one with a control character.
+const std::string kFamilyList =
+    "Nom\tPr\xC3\xA9nom\tCivilit\xC3\xA9\tAdresse\tCode postal\tT\xC3\xA9l. domicile\t"
+    "Portable\tCourriel\r\n"
+    "LEROY\tSophie\tMme\t12 rue de la Paix\t35000\t02 99 12 34 56\t06 12 34 56 78\t\r\n"
+    "MARTIN\tMarie\tMme\t3 bd Voltaire\t29000\t\t06 11 11 11 11\tmarie@free.fr\r\n"
+    "MARTIN\tMarie\tMme\t45 av. Jean Jaur\xC3\xA8s\t56000\t\t07 22 22 22 22\tmm@orange.fr\r\n"
+    "MARTIN\tPaul\tM.\t12 r. de la Paix\t35000\t0299123456\t06 33 33 33 33\t\r\n"
+    "MARTIN\tSophie\tMme\t12 RUE DE LA PAIX\t35000\t+33 2 99 12 34 56\t+33 (0)6 12 34 56 78\t\r\n"
+    "PETIT\tJ\xE9r\xF4me\tM.\t1 place de la Gare\t29200\t\t06.44.44.44.44\tj.petit@x.fr\r\n"
+    "PETIT\tJ\xC3\xA9r\xC3\xB4me\tM.\t1 pl. de la Gare\t29200\t\t0644444444\tj.petit\x01@x.fr\r\n";
+
+std::vector<nlohmann::json> JsonLines(const std::string& out) {
+  std::vector<nlohmann::json> objects;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    objects.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+  }
+  EXPECT_EQ(start, out.size()) << "a line without its line break";
+  return objects;
+}
+
+TEST_F(CliTest, JsonLinesSayWhatTheOtherColumnsTell) {
+  WriteFile(dir_ / "list", kFamilyList);
+  const Result plain = Run("--json list");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.err, "");
+  const std::vector<nlohmann::json> pairs = JsonLines(plain.out);
+  ASSERT_EQ(pairs.size(), 2u);
+  // MARTIN Marie twice: two people by every contact.
+  EXPECT_EQ(pairs[0]["first"], 3);
+  EXPECT_EQ(pairs[0]["second"], 4);
+  EXPECT_EQ(pairs[0]["found_by"], "key");
+  EXPECT_EQ(pairs[0]["verdict"], "different");
+  EXPECT_FALSE(pairs[0].contains("names"));
+  const nlohmann::json& mobile = pairs[0]["evidence"][0];
+  EXPECT_EQ(mobile["column"], 7);
+  EXPECT_EQ(mobile["title"], "Portable");
+  EXPECT_EQ(mobile["kind"], "mobile");
+  EXPECT_EQ(mobile["sign"], "mobile");
+  EXPECT_EQ(mobile["shows"], "differs");
+  EXPECT_LT(mobile["weight"].get<double>(), 0);
+  double sum = 0;
+  for (const nlohmann::json& sign : pairs[0]["evidence"]) sum += sign["weight"].get<double>();
+  EXPECT_NEAR(pairs[0]["score"].get<double>(), sum, 0.05);
+  EXPECT_EQ(pairs[0]["lines"][0],
+            "MARTIN\tMarie\tMme\t3 bd Voltaire\t29000\t\t06 11 11 11 11\tmarie@free.fr");
+  // PETIT Jérôme, once in Windows-1252: the same mobile in two forms; its lines in UTF-8, the
+  // control character escaped.
+  EXPECT_EQ(pairs[1]["first"], 7);
+  EXPECT_EQ(pairs[1]["verdict"], "same");
+  EXPECT_EQ(pairs[1]["lines"][0].get<std::string>().substr(0, 14), "PETIT\tJ\xC3\xA9r\xC3\xB4me");
+  EXPECT_NE(pairs[1]["lines"][1].get<std::string>().find("j.petit\x01@x.fr"), std::string::npos);
+  EXPECT_NE(plain.out.find("\\u0001"), std::string::npos);
+
+  // The wider search adds the mother under both names, by her mobile, in the list's order.
+  const Result wide = Run("--json --wide list");
+  ASSERT_EQ(wide.status, 0) << wide.err;
+  const std::vector<nlohmann::json> wide_pairs = JsonLines(wide.out);
+  ASSERT_EQ(wide_pairs.size(), 3u);
+  EXPECT_EQ(wide_pairs[0]["first"], 2);
+  EXPECT_EQ(wide_pairs[0]["second"], 6);
+  EXPECT_EQ(wide_pairs[0]["found_by"], "contact");
+  EXPECT_EQ(wide_pairs[0]["verdict"], "same");
+  EXPECT_EQ(wide_pairs[0]["names"], "birth_and_married");
+  EXPECT_EQ(wide_pairs[1], pairs[0]);
+  // The reports without --json stay as they are: no pair found by contact there.
+  const Result report = Run("--wide list");
+  EXPECT_EQ(report.out.find("LEROY"), std::string::npos);
+}
+
+TEST_F(CliTest, JsonOfAnyList) {
+  struct Case {
+    const char* name;
+    std::string list;
+    std::size_t pairs;
+  } cases[] = {
+      {"no other column", kUtf8List, 1},
+      {"UTF-16", Utf16(kUtf8List, true), 1},
+      {"a lone surrogate in UTF-16",
+       "\xFF\xFEN\0\r\0\n\0A\0\t\0B\0\x00\xD8\r\0\n\0A\0\t\0B\0\x00\xD8\r\0\n\0"s, 1},
+      {"empty", "", 0},
+      {"an e-mail column of a million characters",
+       "Nom\tPrenom\tCourriel\r\nA\tB\t" + std::string(1'000'000, 'x') + "@x.fr\r\nA\tB\t" +
+           std::string(1'000'000, 'x') + "@x.fr\r\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result result = Run("--json", c.list);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<nlohmann::json> pairs = JsonLines(result.out);
+    EXPECT_EQ(pairs.size(), c.pairs);
+    for (const nlohmann::json& pair : pairs) {
+      EXPECT_EQ(pair["verdict"], "unsure");
+      EXPECT_TRUE(pair["evidence"].empty());
+    }
+  }
+  const Result both = Run("--json --keys", kUtf8List);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "durorudi-find: --json and --keys write different things: one at a time\n");
+  const Result full = Run("--json", kFamilyList, "> /dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "durorudi-find: cannot write the output: No space left on device\n");
 }
 
 TEST_F(CliTest, HelpAndVersion) {

@@ -190,3 +190,72 @@ TEST(ListSearchTest, HeaderMeetsAGuardian) {
 
 }  // namespace
 }  // namespace durorudi
+
+namespace durorudi {
+namespace {
+
+TEST(ListSearchTest, WeighedPairsAndThePairsFoundByContact) {
+  const std::string list =
+      "Nom\tPrénom\tPortable\r\n"
+      "LEROY\tSophie\t06 12 34 56 78\r\n"   // 1: her birth name
+      "MARTIN\tMarie\t06 11 11 11 11\r\n"   // 2
+      "MARTIN\tMarie\t07 22 22 22 22\r\n"   // 3: a namesake
+      "MARTIN\tSophie\t0612345678\r\n"      // 4: her married name
+      "MARTINE\tMarie\t06 11 11 11 11\r\n"  // 5: a slip of 2
+      "PETIT\tJean\t\r\n";
+  struct Found {
+    std::size_t first, second;
+    FoundBy by;
+    Verdict verdict;
+    bool operator==(const Found&) const = default;
+  };
+  struct Case {
+    SearchKind kind;
+    Weighing weighing;
+    std::vector<Found> found;
+  } cases[] = {
+      {SearchKind::kStandard, Weighing::kNamesOnly, {{2, 3, FoundBy::kKey, Verdict::kUnsure}}},
+      {SearchKind::kStandard,
+       Weighing::kWithEvidence,
+       // Two mobiles, and no address to say the homes differ: one may have changed number.
+       {{2, 3, FoundBy::kKey, Verdict::kUnsure}}},
+      {SearchKind::kWide,
+       Weighing::kNamesOnly,
+       {{2, 3, FoundBy::kKey, Verdict::kUnsure},
+        {2, 5, FoundBy::kWide, Verdict::kUnsure},
+        {3, 5, FoundBy::kWide, Verdict::kUnsure}}},
+      {SearchKind::kWide,
+       Weighing::kWithEvidence,
+       {{1, 4, FoundBy::kContact, Verdict::kSame},
+        {2, 3, FoundBy::kKey, Verdict::kUnsure},
+        {2, 5, FoundBy::kWide, Verdict::kSame},
+        {3, 5, FoundBy::kWide, Verdict::kUnsure}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 2 + static_cast<int>(c.weighing));
+    const ListSearch search(list, c.kind, c.weighing);
+    EXPECT_EQ(search.evidence() != nullptr, c.weighing == Weighing::kWithEvidence);
+    std::vector<Found> found;
+    search.ForEachWeighedPair(
+        [&](std::size_t first, std::size_t second, FoundBy by, const PairEvidence& evidence) {
+          found.push_back({first, second, by, evidence.verdict});
+          return true;
+        });
+    EXPECT_EQ(found, c.found);
+    EXPECT_EQ(search.CountPairs(), c.found.size());
+    // The older way in hands out the same pairs, those the wider search alone finds marked.
+    const Pairs pairs = AllPairs(search);
+    ASSERT_EQ(pairs.size(), found.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+      EXPECT_EQ(std::get<2>(pairs[k]), found[k].by != FoundBy::kKey);
+    }
+    // Stopping stops, whichever pair it is at.
+    std::size_t handed = 0;
+    EXPECT_FALSE(search.ForEachWeighedPair(
+        [&](std::size_t, std::size_t, FoundBy, const PairEvidence&) { return ++handed < 1; }));
+    EXPECT_EQ(handed, 1u);
+  }
+}
+
+}  // namespace
+}  // namespace durorudi

@@ -1,0 +1,176 @@
+#include "finder/contact_search.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "finder/contact_values.h"
+#include "finder/name_key.h"
+#include "finder/wide_key.h"
+
+namespace durorudi {
+namespace {
+
+using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+constexpr const char* kHeader =
+    "Nom\tPrénom\tCivilité\tAdresse\tTél. domicile\tPortable\tCourriel\r\n";
+
+TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
+  struct Case {
+    const char* name;
+    std::string lines;  // after the header
+    Pairs pairs;
+    std::size_t shared = 0;
+  } cases[] = {
+      {"a mother under her birth name and her married name, one mobile",
+       "LEROY\tSophie\tMme\t12 rue de la Paix\t\t06 12 34 56 78\t\r\n"
+       "MARTIN\tPaul\tM.\t12 rue de la Paix\t\t06 99 99 99 99\t\r\n"
+       "MARTIN\tSophie\tMme\t12 rue de la Paix\t\t+33 6 12 34 56 78\t\r\n",
+       {{1, 3}}},
+      {"one e-mail, the first names one slip apart",
+       "DUPONT-MARTIN\tNathalie\t\t\t\t\tnath.m@free.fr\r\n"
+       "MARTIN\tNatalie\t\t\t\t\tNATH.M@free.fr\r\n",
+       {{1, 2}}},
+      {"a mobile typed into the home phone's column",
+       "LEROY\tSophie\t\t\t06 12 34 56 78\t\t\r\n"
+       "MARTIN\tSophie\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"spouses share the address, the home phone and the household's e-mail: never a pair",
+       "MARTIN\tPaul\tM.\t12 rue de la Paix\t02 99 12 34 56\t06 99 99 99 99\tfamille@free.fr\r\n"
+       "MARTIN\tSophie\tMme\t12 rue de la Paix\t02 99 12 34 56\t06 12 34 56 "
+       "78\tfamille@free.fr\r\n",
+       {}},
+      {"an e-mail under two first names is a household's, and pairs nothing",
+       "LEROY\tSophie\t\t\t\t\tfamille@free.fr\r\n"
+       "MARTIN\tPaul\t\t\t\t\tfamille@free.fr\r\n"
+       "MARTIN\tSophie\t\t\t\t\tfamille@free.fr\r\n",
+       {}},
+      {"first names that do not meet",
+       "LEROY\tSophie\t\t\t\t06 12 34 56 78\t\r\n"
+       "MARTIN\tJeanne\t\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"a woman and a man",
+       "LEROY\tCamille\tMme\t\t\t06 12 34 56 78\t\r\n"
+       "MARTIN\tCamille\tM.\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"the names' own pairs are theirs",
+       "MARTIN\tSophie\t\t\t\t06 12 34 56 78\t\r\n"
+       "MARTINN\tSophie\t\t\t\t06 12 34 56 78\t\r\n"
+       "MARTIN\tSophie\t\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"a home phone is no person's",
+       "LEROY\tSophie\t\t\t02 99 12 34 56\t\t\r\n"
+       "MARTIN\tSophie\t\t\t02 99 12 34 56\t\t\r\n",
+       {}},
+      {"a number five lines carry is set aside and counted",
+       "A\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "B\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "C\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "D\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "E\tSophie\t\t\t\t06 00 00 00 00\t\r\n",
+       {},
+       1},
+      {"four lines are a person's entries still",
+       "AUBERT\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "BLANC\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "CARON\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
+       "DENIS\tSophie\t\t\t\t06 00 00 00 00\t\r\n",
+       {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string list = kHeader + c.lines;
+    const PastedLines lines(list);
+    const ContactSearch search(lines, ReadColumns(lines));
+    EXPECT_EQ(search.pairs(), c.pairs);
+    EXPECT_EQ(search.shared_contacts(), c.shared);
+  }
+}
+
+// The rule for one pair, by a plain loop over every two lines, beside the search's blocks.
+Pairs PlainContactPairs(const PastedLines& lines, std::size_t& shared) {
+  std::map<std::string, std::vector<std::size_t>> carriers;  // a contact, and its lines
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    std::set<std::string> mine;
+    std::size_t column = 0;
+    for (std::string_view rest = lines[row];; ++column) {
+      const std::size_t tab = rest.find('\t');
+      const std::string_view cell = rest.substr(0, tab);
+      if (column == 2) {
+        if (const auto phone = ReadPhone(cell); phone && phone->mobile) mine.insert(phone->digits);
+      } else if (column == 3) {
+        if (const auto email = ReadEmail(cell)) mine.insert(*email);
+      }
+      if (tab == std::string_view::npos) break;
+      rest.remove_prefix(tab + 1);
+    }
+    for (const std::string& contact : mine) carriers[contact].push_back(row);
+  }
+  std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
+  shared = 0;
+  for (const auto& [contact, rows] : carriers) {
+    if (rows.size() > kSharedContact) ++shared;
+    if (rows.size() < 2 || rows.size() > kSharedContact) continue;
+    const auto first_names_meet = [&](std::string_view a, std::string_view b) {
+      const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
+      const std::u32string fa = CodePoints(WideKeyedRow(a).FirstNames),
+                           fb = CodePoints(WideKeyedRow(b).FirstNames);
+      return !ka.FirstNames.empty() && !kb.FirstNames.empty() &&
+             (ka.FirstNames == kb.FirstNames || fa == fb ||
+              (MaySlip(fa.size()) && MaySlip(fb.size()) && OneSlipApart(fa, fb)));
+    };
+    bool household = false;
+    for (const std::size_t x : rows) {
+      for (const std::size_t y : rows)
+        household = household || !first_names_meet(lines[x], lines[y]);
+    }
+    if (contact.find('@') != std::string::npos && household) continue;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      for (std::size_t j = i + 1; j < rows.size(); ++j) {
+        const std::string_view a = lines[rows[i]], b = lines[rows[j]];
+        const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
+        const WideRow wa = WideKeyedRow(a), wb = WideKeyedRow(b);
+        if (ka.Surname.empty() || kb.Surname.empty() || ka == kb || WideKeysMeet(wa, wb)) continue;
+        const bool meet = first_names_meet(a, b);
+        if (meet) pairs.emplace(rows[i], rows[j]);
+      }
+    }
+  }
+  return Pairs(pairs.begin(), pairs.end());
+}
+
+TEST(ContactSearchTest, AsAPlainLoopFindsThem) {
+  // Few names, few contacts: lines share them often, and in every way.
+  constexpr const char* kSurnames[] = {"MARTIN", "LEROY", "DUPONT", "PETIT", "DURAND", "MOREAU"};
+  constexpr const char* kFirst[] = {"Sophie", "Sophia", "Marie", "Jean", "Camille", "Céline"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::string list = "Nom\tPrénom\tPortable\tCourriel\r\n";
+    const std::size_t rows = 2 + random() % 40;
+    for (std::size_t k = 0; k < rows; ++k) {
+      list += std::string(kSurnames[random() % 6]) + "\t" + kFirst[random() % 6] + "\t";
+      if (random() % 3 != 0) list += "06 00 00 00 0" + std::to_string(random() % 8);
+      list += "\t";
+      if (random() % 2 != 0) list += "p" + std::to_string(random() % 8) + "@free.fr";
+      list += "\r\n";
+    }
+    const PastedLines lines(list);
+    const ListColumns columns = ReadColumns(lines);
+    for (const std::size_t parts : {1, 3}) {
+      const ContactSearch search(lines, columns, parts);
+      std::size_t shared = 0;
+      EXPECT_EQ(search.pairs(), PlainContactPairs(lines, shared));
+      EXPECT_EQ(search.shared_contacts(), shared);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace durorudi

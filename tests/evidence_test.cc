@@ -1,0 +1,254 @@
+#include "finder/evidence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finder/columns.h"
+
+namespace durorudi {
+namespace {
+
+constexpr const char* kHeader =
+    "Nom\tPrénom\tCivilité\tLien\tAdresse\tCode postal\tCommune\tTél. domicile\tPortable\t"
+    "Courriel\r\n";
+
+struct Guardian {
+  const char* surname;
+  const char* first;
+  const char* civility = "";
+  const char* relationship = "";
+  const char* street = "";
+  const char* postcode = "";
+  const char* town = "";
+  const char* home = "";
+  const char* mobile = "";
+  const char* email = "";
+};
+
+std::string LineOf(const Guardian& g) {
+  return std::string(g.surname) + "\t" + g.first + "\t" + g.civility + "\t" + g.relationship +
+         "\t" + g.street + "\t" + g.postcode + "\t" + g.town + "\t" + g.home + "\t" + g.mobile +
+         "\t" + g.email + "\r\n";
+}
+
+// Households that take part in no pair, so that the values of the pairs weighed are as rare as in
+// a school's list.
+std::string OtherHouseholds() {
+  std::string lines;
+  for (int k = 0; k < 40; ++k) {
+    const std::string n = std::to_string(10 + k);
+    lines += "FAMILLE" + n + "\tAlice" + n + "\tMme\tMère\t" + n +
+             " rue des Lilas\t35000\tRENNES\t" + "02 99 00 00 " + n + "\t06 00 00 00 " + n +
+             "\talice" + n + "@orange.fr\r\n";
+  }
+  return lines;
+}
+
+// Weighs lines 1 and 2 of a list whose first two guardians are `a` and `b`, and `more` after.
+PairEvidence WeighPair(const Guardian& a, const Guardian& b, const std::vector<Guardian>& more = {},
+                       bool by_contact = false) {
+  std::string list = kHeader + LineOf(a) + LineOf(b);
+  for (const Guardian& g : more) list += LineOf(g);
+  list += OtherHouseholds();
+  const PastedLines lines(list);
+  std::vector<bool> paired(lines.size());
+  paired[1] = paired[2] = true;
+  const ListEvidence evidence(lines, ReadColumns(lines), paired);
+  return evidence.Weigh(1, 2, by_contact);
+}
+
+Shows ShownBy(const PairEvidence& evidence, Sign sign) {
+  for (const SignShown& shown : evidence.signs) {
+    if (shown.sign == sign) return shown.shows;
+  }
+  return Shows::kMissing;
+}
+
+TEST(EvidenceTest, Verdicts) {
+  const Guardian marie = {"MARTIN",
+                          "Marie",
+                          "Mme",
+                          "Mère",
+                          "12 rue de la Paix",
+                          "35000",
+                          "RENNES",
+                          "02 99 12 34 56",
+                          "06 12 34 56 78",
+                          "marie.martin@free.fr"};
+  struct Case {
+    const char* name;
+    Guardian a, b;
+    std::vector<Guardian> more;
+    Verdict verdict;
+  } cases[] = {
+      {"one person: the same mobile, typed another way, an e-mail changed",
+       marie,
+       {"MARTIN", "Marie", "MME", "Mère", "12, r. de la paix", "35000", "RENNES", "",
+        "+33612345678", "mm35@orange.fr"},
+       {},
+       Verdict::kSame},
+      {"one person: the same e-mail, Gmail's dots",
+       {"MARTIN", "Marie", "", "", "", "", "", "", "", "marie.martin@gmail.com"},
+       {"MARTIN", "Marie", "", "", "", "", "", "", "", "MarieMartin@gmail.com"},
+       {},
+       Verdict::kSame},
+      {"namesakes: every personal contact differs, and so does the address",
+       marie,
+       {"MARTIN", "Marie", "Mme", "Mère", "3 bd Voltaire", "29000", "QUIMPER", "02 98 11 22 33",
+        "07 11 22 33 44", "m.martin@laposte.net"},
+       {},
+       Verdict::kDifferent},
+      {"a mother and a father of one name and one home",
+       {"PETIT", "Camille", "Mme", "Mère", "1 place de la Gare", "29200", "BREST", "02 98 00 11 22",
+        "06 55 55 55 55"},
+       {"PETIT", "Camille", "M.", "Père", "1 place de la Gare", "29200", "BREST", "02 98 00 11 22",
+        "06 44 44 44 44"},
+       {},
+       Verdict::kDifferent},
+      {"a shared mobile, but a woman and a man",
+       {"PETIT", "Camille", "Mme", "", "", "", "", "", "06 55 55 55 55"},
+       {"PETIT", "Camille", "", "Père", "", "", "", "", "06 55 55 55 55"},
+       {},
+       Verdict::kDifferent},
+      {"a guardian who moved: a new address and home phone, her mobile given once",
+       marie,
+       {"MARTIN", "Marie", "Mme", "Mère", "45 av. Jean Jaurès", "56000", "VANNES",
+        "02 97 00 00 01"},
+       {},
+       Verdict::kUnsure},
+      {"signs both ways: one home, two mobiles",
+       marie,
+       {"MARTIN", "Marie", "Mme", "Mère", "12 rue de la Paix", "35000", "RENNES", "",
+        "07 99 88 77 66"},
+       {},
+       Verdict::kUnsure},
+      {"the household alone: one address and home phone, nothing personal given",
+       {"MARTIN", "Marie", "", "", "12 rue de la Paix", "35000", "RENNES", "02 99 12 34 56"},
+       {"MARTIN", "Marie", "", "", "12 RUE DE LA PAIX", "35000", "RENNES", "0299123456"},
+       {},
+       Verdict::kLikely},
+      // The e-mail is the household's: the list shows it under Jean too.
+      {"a household's e-mail is no person's",
+       {"MARTIN", "Marie", "", "", "", "", "", "", "", "famille.martin@free.fr"},
+       {"MARTIN", "Marie", "", "", "", "", "", "", "", "famille.martin@free.fr"},
+       {{"MARTIN", "Jean", "", "", "", "", "", "", "", "famille.martin@free.fr"}},
+       Verdict::kLikely},
+      {"nothing to go on", {"MARTIN", "Marie"}, {"MARTIN", "Marie"}, {}, Verdict::kUnsure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PairEvidence evidence = WeighPair(c.a, c.b, c.more);
+    EXPECT_EQ(evidence.verdict, c.verdict) << VerdictName(evidence.verdict);
+  }
+}
+
+TEST(EvidenceTest, SignsAndTheirWeights) {
+  const Guardian marie = {"MARTIN",
+                          "Marie",
+                          "Mme",
+                          "Mère",
+                          "12 rue de la Paix",
+                          "35000",
+                          "RENNES",
+                          "02 99 12 34 56",
+                          "06 12 34 56 78",
+                          "famille@free.fr"};
+  const Guardian jean = {"MARTIN",
+                         "Jean",
+                         "M.",
+                         "Père",
+                         "12 rue de la Paix",
+                         "35000",
+                         "RENNES",
+                         "02 99 12 34 56",
+                         "06 98 98 98 98",
+                         "famille@free.fr"};
+  const PairEvidence same = WeighPair(marie, marie, {jean});
+  EXPECT_EQ(same.verdict, Verdict::kSame);
+  // The household's three agreements are one sign: its strongest alone carries weight.
+  int household_weighed = 0;
+  for (const SignShown& sign : same.signs) {
+    if (kWeights[static_cast<std::size_t>(sign.sign)].household) {
+      EXPECT_EQ(sign.shows, Shows::kAgrees) << SignName(sign.sign);
+      if (sign.weight != 0) ++household_weighed;
+    }
+  }
+  EXPECT_EQ(household_weighed, 1);
+  EXPECT_EQ(ShownBy(same, Sign::kFamilyEmail), Shows::kAgrees);
+  EXPECT_EQ(ShownBy(same, Sign::kEmail), Shows::kMissing);
+  // The most telling first; the score their sum.
+  double sum = 0;
+  for (std::size_t k = 0; k < same.signs.size(); ++k) {
+    sum += same.signs[k].weight;
+    if (k > 0 && same.signs[k].shows != Shows::kMissing) {
+      EXPECT_GE(std::abs(same.signs[k - 1].weight), std::abs(same.signs[k].weight));
+    }
+  }
+  EXPECT_DOUBLE_EQ(same.score, sum);
+  EXPECT_EQ(same.signs[0].sign, Sign::kMobile);
+  EXPECT_EQ(same.signs[0].column, 8u);
+  EXPECT_EQ(same.signs[0].kind, ColumnKind::kMobile);
+
+  // A mobile carried by many lines tells less than one carried by the pair alone.
+  const Guardian placeholder = {"MARTIN", "Marie", "", "", "", "", "", "", "06 00 00 00 00"};
+  std::vector<Guardian> carriers(6,
+                                 {"AUTRE", "Personne", "", "", "", "", "", "", "06 00 00 00 00"});
+  const double rare = WeighPair(marie, marie).signs[0].weight;
+  const PairEvidence common = WeighPair(placeholder, placeholder, carriers);
+  EXPECT_EQ(common.signs[0].sign, Sign::kMobile);
+  EXPECT_GT(rare, common.signs[0].weight + 1);
+  EXPECT_LE(rare, kMostBits);
+}
+
+TEST(EvidenceTest, BirthNameAndMarriedName) {
+  const Guardian leroy = {"LEROY", "Sophie", "Mme", "Mère",          "12 rue de la Paix",
+                          "35000", "RENNES", "",    "06 12 34 56 78"};
+  const Guardian martin = {"MARTIN", "Sophie", "Mme", "Mère",          "3 bd Voltaire",
+                           "35000",  "RENNES", "",    "06 12 34 56 78"};
+  const Guardian husband = {"MARTIN", "Paul",   "M.", "Père",          "12 rue de la Paix",
+                            "35000",  "RENNES", "",   "06 99 99 99 99"};
+  const Guardian joined = {"DUPONT-MARTIN", "Sophie", "Mme", "Mère", "", "", "", "",
+                           "06 12 34 56 78"};
+  const Guardian spouse_name = {"DUPONT épouse MARTIN", "Sophie", "Mme", "", "", "", "", "",
+                                "06 12 34 56 78"};
+  EXPECT_TRUE(WeighPair(leroy, martin, {husband}, true).birth_and_married);
+  EXPECT_FALSE(WeighPair(leroy, martin, {}, true).birth_and_married);
+  EXPECT_TRUE(WeighPair(joined, martin, {}, true).birth_and_married);
+  EXPECT_TRUE(WeighPair(spouse_name, martin, {}, true).birth_and_married);
+  // Only a pair found by contact is looked at so.
+  EXPECT_FALSE(WeighPair(joined, martin, {}, false).birth_and_married);
+  EXPECT_EQ(WeighPair(leroy, martin, {husband}, true).verdict, Verdict::kSame);
+
+  EXPECT_TRUE(SurnameHoldsTheOther("DUPONT-MARTIN", "Martin"));
+  EXPECT_TRUE(SurnameHoldsTheOther("MARTIN", "MARTIN DUPONT"));
+  EXPECT_FALSE(SurnameHoldsTheOther("MARTINEZ", "MARTIN"));
+  EXPECT_FALSE(SurnameHoldsTheOther("MARTIN", "MARTIN"));
+  EXPECT_FALSE(SurnameHoldsTheOther("", "MARTIN"));
+}
+
+TEST(EvidenceTest, AListWithoutContactColumns) {
+  const std::string list = "Nom\tPrénom\tClasse\r\nMARTIN\tMarie\t6A\r\nMARTIN\tMarie\t5B\r\n";
+  const PastedLines lines(list);
+  const ListEvidence evidence(lines, ReadColumns(lines), {false, true, true});
+  EXPECT_FALSE(evidence.weighable());
+  const PairEvidence weighed = evidence.Weigh(1, 2);
+  EXPECT_EQ(weighed.verdict, Verdict::kUnsure);
+  EXPECT_TRUE(weighed.signs.empty());
+}
+
+TEST(EvidenceTest, Words) {
+  EXPECT_EQ(VerdictWords(Verdict::kSame), "même personne");
+  EXPECT_EQ(VerdictWords(Verdict::kLikely), "probablement la même");
+  EXPECT_EQ(VerdictWords(Verdict::kUnsure), "à vérifier");
+  EXPECT_EQ(VerdictWords(Verdict::kDifferent), "sans doute deux personnes");
+  for (const SignWeight& weight : kWeights) {
+    EXPECT_GT(weight.m, 0.5);
+    EXPECT_LT(weight.m, 1);
+    EXPECT_FALSE(weight.reason.empty());
+  }
+}
+
+}  // namespace
+}  // namespace durorudi
