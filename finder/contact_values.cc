@@ -274,29 +274,43 @@ bool AppendStreet(std::string_view cell, std::string& key) {
   const std::size_t count = found.count;
   const std::size_t start = key.size();
   std::size_t at = 0;
-  // The number first: "12", "12B", "12BIS", "12 bis", "15/17" (the first of them).
+  // A word glued to the number that is no suffix of it ("12RUE", "3PAIX"): a word of the street.
+  std::string_view glued;
+  // The number first, after whatever the key leaves out: "12", "12B", "12BIS", "12 bis", "15/17"
+  // (the first of them).
+  while (at < count && Unsaid(words[at])) ++at;
   if (at < count && IsDigit(words[at][0])) {
     const std::string_view first = words[at];
     std::size_t digits = 0;
     while (digits < first.size() && IsDigit(first[digits])) ++digits;
     if (digits <= 4) {
       key += first.substr(0, digits);
-      char suffix = NumberSuffix(first.substr(digits));
+      const std::string_view rest = first.substr(digits);
+      char suffix = NumberSuffix(rest);
       ++at;
-      if (digits == first.size()) {
-        // "15/17" and "15-17": the second number is the same building's.
+      if (rest.empty()) {
+        // "15/17" and "15-17": the second number is the same building's. Only so written: "12 14"
+        // is no such pair, and the key, written with spaces, reads as itself again.
         if (at < count && words[at].size() <= 4 &&
             words[at].find_first_not_of("0123456789") == std::string_view::npos) {
-          ++at;
+          const std::string_view between(
+              first.data() + first.size(),
+              static_cast<std::size_t>(words[at].data() - (first.data() + first.size())));
+          if (between == "/" || between == "-") ++at;
         }
-        if (at < count && (suffix = NumberSuffix(words[at])) != 0) ++at;
+        // The words the key leaves out may stand between ("12, rue B"): the key reads as itself.
+        std::size_t next = at;
+        while (next < count && Unsaid(words[next])) ++next;
+        if (next < count && (suffix = NumberSuffix(words[next])) != 0) at = next + 1;
+      } else if (suffix == 0) {
+        glued = rest;
       }
       if (suffix != 0) key += suffix;
     }
   }
   bool has_letters = false;
-  for (; at < count; ++at) {
-    const std::string_view word = words[at];
+  for (bool first = true; at < count || (first && !glued.empty()); first = false) {
+    const std::string_view word = first && !glued.empty() ? glued : words[at++];
     if (Unsaid(word)) continue;
     if (key.size() > start) key += ' ';
     key += word;

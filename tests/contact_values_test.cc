@@ -132,6 +132,9 @@ TEST(ContactValuesTest, Streets) {
       {"4 all. des Tilleuls", "4 TILLEULS"},
       {"9 rte de Brest", "9 BREST"},
       {"Lieu-dit Kerven", "KERVEN"},
+      {"12rue de la Paix", "12 PAIX"},
+      {"12Paix", "12 PAIX"},
+      {"12 14 rue de la Paix", "12 14 PAIX"},  // no "15/17"
       // Near-misses that must not meet.
       {"12 rue de la Paix", "12 PAIX"},
       {"21 rue de la Paix", "21 PAIX"},

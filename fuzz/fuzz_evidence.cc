@@ -1,0 +1,97 @@
+// Any bytes as a pasted list, its other columns read and weighed: the readers of each cell give
+// values of their own shape or nothing; the wider search with evidence hands out the pairs of the
+// names' search and, in their order among them, pairs found by contact that no name rule pairs;
+// every pair's signs add up to its score and its verdict follows from them.
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "finder/columns.h"
+#include "finder/contact_values.h"
+#include "finder/evidence.h"
+#include "finder/list_search.h"
+#include "finder/name_key.h"
+#include "finder/wide_key.h"
+
+namespace {
+
+void CheckReaders(std::string_view cell) {
+  if (const auto phone = durorudi::ReadPhone(cell)) {
+    const std::string& digits = phone->digits;
+    assert(digits.size() >= 8 && digits.size() <= 16);
+    assert(digits.find_first_not_of("+0123456789") == std::string::npos);
+    assert(phone->french == (digits.size() == 10 && digits[0] == '0'));
+    assert(!phone->mobile || phone->french);
+    // A number read once reads the same again in its shown form.
+    assert(durorudi::ReadPhone(durorudi::ShownPhone(*phone))->digits == digits);
+  }
+  if (const auto email = durorudi::ReadEmail(cell)) {
+    assert(email->find('@') != std::string::npos && email->find(' ') == std::string::npos);
+    assert(durorudi::ReadEmail(*email) == email);
+  }
+  if (const auto street = durorudi::ReadStreet(cell)) {
+    assert(!street->empty() && street->find("  ") == std::string::npos);
+    assert(durorudi::ReadStreet(*street) == street);
+  }
+  if (const auto code = durorudi::ReadPostcode(cell)) assert(code->size() == 5);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const durorudi::PastedLines plain(bytes);
+  for (std::size_t row = 0; row < plain.size() && row < 8; ++row) {
+    durorudi::ForEachCell(plain[row],
+                          [](std::size_t, std::string_view cell) { CheckReaders(cell); });
+  }
+
+  const std::size_t parts = size % 8 == 0 ? 2 : 1;
+  const durorudi::ListSearch names(bytes, durorudi::SearchKind::kWide, parts);
+  const durorudi::ListSearch weighed(bytes, durorudi::SearchKind::kWide,
+                                     durorudi::Weighing::kWithEvidence, parts);
+  using Pair = std::tuple<std::size_t, std::size_t, bool>;
+  std::vector<Pair> by_names;
+  names.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+    by_names.emplace_back(first, second, wide_only);
+    return by_names.size() < 10'000;
+  });
+  std::vector<Pair> found;
+  const durorudi::PastedLines& lines = weighed.lines();
+  weighed.ForEachWeighedPair([&](std::size_t first, std::size_t second, durorudi::FoundBy by,
+                                 const durorudi::PairEvidence& evidence) {
+    assert(first < second && second < lines.size());
+    if (by == durorudi::FoundBy::kContact) {
+      // No rule of the names pairs it.
+      const durorudi::NameRow a = durorudi::KeyedRow(lines[first]),
+                              b = durorudi::KeyedRow(lines[second]);
+      assert(!(a == b));
+      assert(!durorudi::WideKeysMeet(durorudi::WideKeyedRow(lines[first]),
+                                     durorudi::WideKeyedRow(lines[second])));
+    } else {
+      found.emplace_back(first, second, by == durorudi::FoundBy::kWide);
+    }
+    double sum = 0;
+    bool own_agrees = false;
+    for (const durorudi::SignShown& sign : evidence.signs) {
+      assert(std::isfinite(sign.weight) && sign.weight <= durorudi::kMostBits);
+      assert(sign.shows != durorudi::Shows::kMissing || sign.weight == 0);
+      sum += sign.weight;
+      own_agrees = own_agrees ||
+                   ((sign.sign == durorudi::Sign::kMobile || sign.sign == durorudi::Sign::kEmail) &&
+                    sign.shows == durorudi::Shows::kAgrees);
+    }
+    assert(std::abs(sum - evidence.score) < 1e-9);
+    assert(evidence.verdict != durorudi::Verdict::kSame || own_agrees);
+    assert(weighed.evidence()->weighable() || evidence.signs.empty());
+    return found.size() < 10'000;
+  });
+  // Beside the pairs found by contact, the pairs of the names alone, in the same order.
+  if (by_names.size() < 10'000 && found.size() < 10'000) assert(found == by_names);
+  return 0;
+}
