@@ -72,6 +72,67 @@ BENCHMARK(BM_Search)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// What a hostile list costs the evidence: each shape's list of `rows` lines searched by the wider
+// search with evidence, every pair weighed. Its time must grow with the list, never with the
+// square of a crowd of lines that share one value.
+std::string HostileList(std::int64_t shape, std::size_t rows) {
+  std::string list = "Nom\tPr\xC3\xA9nom\tPortable\tCourriel\tAdresse\r\n";
+  // Names all different in both fields: consonants for the digits of the line's number, vowels
+  // between them, so that no two lines meet by any rule of the names.
+  const auto name_of = [](std::size_t k, std::string_view vowels) {
+    std::string name;
+    for (int digit = 0; digit < 6; ++digit, k /= 10) {
+      name += "BCDFGHJKLM"[k % 10];
+      name += vowels[static_cast<std::size_t>(digit) % vowels.size()];
+    }
+    return name;
+  };
+  for (std::size_t k = 0; k < rows; ++k) {
+    const std::string n = std::to_string(k);
+    const std::string name = name_of(k, "AEIOU") + "\t" + name_of(k, "OUIEA") + "\t";
+    switch (shape) {
+      case 0:  // every line the same mobile, e-mail and address, every name its own
+        list += name + "06 00 00 00 00\tecole@ac-rennes.fr\t1 place de la Mairie\r\n";
+        break;
+      case 1:  // a column of garbage
+        list += name + "\x01\xFF@@--++(0)(0)" + n + "\t;;;@" + n + "\t/-/-/" + n + "\r\n";
+        break;
+      case 2:  // numbers too long, and an e-mail of ten thousand characters
+        list += name + std::string(40, '6') + n + "\t" + std::string(10'000, 'a') + "@x.fr\t" +
+                std::string(300, '9') + " rue\r\n";
+        break;
+      default:  // lines without the other columns
+        list += name + "\r\n";
+        break;
+    }
+  }
+  return list;
+}
+
+void BM_HostileEvidence(benchmark::State& state) {
+  const std::string list = HostileList(state.range(0), static_cast<std::size_t>(state.range(1)));
+  std::size_t pairs = 0, shared = 0;
+  for (auto _ : state) {
+    const durorudi::ListSearch search(list, durorudi::SearchKind::kWide,
+                                      durorudi::Weighing::kWithEvidence);
+    pairs = 0;
+    search.ForEachWeighedPair(
+        [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence&) {
+          ++pairs;
+          return true;
+        });
+    shared = search.shared_contacts();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(list.size()));
+  state.counters["pairs"] = static_cast<double>(pairs);
+  state.counters["shared"] = static_cast<double>(shared);
+  state.counters["list_MB"] = static_cast<double>(list.size()) / 1e6;
+}
+BENCHMARK(BM_HostileEvidence)
+    ->ArgNames({"shape", "rows"})
+    ->ArgsProduct({{0, 1, 2, 3}, {10'000, 100'000}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
