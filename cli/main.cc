@@ -2,8 +2,10 @@
 // display. Its report is byte for byte what the window puts on the clipboard.
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "durorudi_version.h"
+#include "finder/columns.h"
 #include "finder/encoding.h"
 #include "finder/list_search.h"
 #include "finder/name_key.h"
@@ -302,6 +305,16 @@ void WriteKeys(const durorudi::PastedLines& lines, bool wide, Output& out) {
 void AppendJsonString(std::string_view text, std::string& out) {
   constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   for (std::size_t at = 0; at < text.size();) {
+    // Runs of plain ASCII, most of a line, go in whole.
+    std::size_t plain = at;
+    while (plain < text.size()) {
+      const auto c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+      ++plain;
+    }
+    out.append(text.substr(at, plain - at));
+    at = plain;
+    if (at == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
       if (byte == '"' || byte == '\\') {
@@ -346,11 +359,14 @@ void AppendJsonString(std::string_view text, std::string& out) {
   }
 }
 
-// A weight in bits, as JSON writes a number: two decimals, and no "-0".
-std::string Bits(double weight) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", weight);
-  return std::string_view(text) == "-0.00" ? "0.00" : text;
+// Appends a weight in bits as JSON writes a number: two decimals, and no "-0".
+void AppendBits(double weight, std::string& out) {
+  const long long hundredths = std::llround(weight * 100);
+  if (hundredths < 0) out += '-';
+  const unsigned long long whole = static_cast<unsigned long long>(std::llabs(hundredths));
+  out.append(std::to_string(whole / 100)).append(".");
+  out += static_cast<char>('0' + whole % 100 / 10);
+  out += static_cast<char>('0' + whole % 10);
 }
 
 // Writes each pair as one JSON object on a line: how it was found, its verdict and evidence, and
@@ -358,6 +374,11 @@ std::string Bits(double weight) {
 void WriteJson(const durorudi::ListSearch& search, Output& out) {
   const durorudi::PastedLines& lines = search.lines();
   const durorudi::ListEvidence* evidence = search.evidence();
+  // Each column's title, escaped once for all the pairs.
+  std::vector<std::string> titles(durorudi::kMaxColumns);
+  for (std::size_t column = 0; evidence != nullptr && column < titles.size(); ++column) {
+    AppendJsonString(evidence->columns().TitleOf(column), titles[column]);
+  }
   search.ForEachWeighedPair([&](std::size_t first, std::size_t second, durorudi::FoundBy found_by,
                                 const durorudi::PairEvidence& weighed) {
     std::string& json = out.Pending();
@@ -365,7 +386,8 @@ void WriteJson(const durorudi::ListSearch& search, Output& out) {
     json.append(",\"second\":").append(std::to_string(second + 1));
     json.append(",\"found_by\":\"").append(durorudi::FoundByName(found_by));
     json.append("\",\"verdict\":\"").append(durorudi::VerdictName(weighed.verdict));
-    json.append("\",\"score\":").append(Bits(weighed.score));
+    json.append("\",\"score\":");
+    AppendBits(weighed.score, json);
     if (weighed.birth_and_married) json.append(",\"names\":\"birth_and_married\"");
     json.append(",\"evidence\":[");
     bool comma = false;
@@ -373,12 +395,13 @@ void WriteJson(const durorudi::ListSearch& search, Output& out) {
       if (comma) json += ',';
       comma = true;
       json.append("{\"column\":").append(std::to_string(sign.column + 1));
-      json.append(",\"title\":\"");
-      AppendJsonString(evidence->columns().TitleOf(sign.column), json);
+      json.append(",\"title\":\"").append(titles[sign.column]);
       json.append("\",\"kind\":\"").append(durorudi::KindName(sign.kind));
       json.append("\",\"sign\":\"").append(durorudi::SignName(sign.sign));
       json.append("\",\"shows\":\"").append(durorudi::ShowsName(sign.shows));
-      json.append("\",\"weight\":").append(Bits(sign.weight)).append("}");
+      json.append("\",\"weight\":");
+      AppendBits(sign.weight, json);
+      json += '}';
     }
     json.append("],\"lines\":[\"");
     AppendJsonString(lines[first], json);

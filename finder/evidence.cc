@@ -12,7 +12,6 @@
 namespace durorudi {
 namespace {
 
-constexpr std::uint32_t kNoRecord = std::numeric_limits<std::uint32_t>::max();
 // A first names' hash no key has: CountValue makes 0xFFFFFFFF 0xFFFFFFFE.
 constexpr std::uint32_t kMixed = 0xFFFFFFFF;
 
@@ -245,31 +244,14 @@ bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
   return holds(p, q) || holds(q, p);
 }
 
-ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns,
-                           const std::vector<bool>& paired, std::size_t parts)
-    : lines_(lines), columns_(std::move(columns)), weighable_(columns_.Weighable()) {
+ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::size_t parts)
+    : lines_(lines), columns_(std::move(columns)), weighable_(columns_.Weighable()), parts_(parts) {
   if (!weighable_) return;
   const std::size_t rows = lines.size() > 0 ? lines.size() - 1 : 0;
-  // The paired lines' signs, read side by side.
-  record_of_row_.assign(lines.size(), kNoRecord);
-  std::vector<std::uint32_t> paired_rows;
-  for (std::size_t row = 1; row < lines.size() && row < paired.size(); ++row) {
-    if (paired[row]) {
-      record_of_row_[row] = static_cast<std::uint32_t>(paired_rows.size());
-      paired_rows.push_back(static_cast<std::uint32_t>(row));
-    }
-  }
-  record_count_ = paired_rows.size();
-  records_ = std::make_unique<ZeroedTable<RowSigns>>(std::max<std::size_t>(record_count_, 1));
-  const std::size_t record_parts = PartsFor(paired_rows.size(), 16'384, parts);
-  RunParts(record_parts, [&](std::size_t part) {
-    const std::size_t end = PartBegin(paired_rows.size(), record_parts, part + 1);
-    for (std::size_t k = PartBegin(paired_rows.size(), record_parts, part); k < end; ++k) {
-      // The paired lines lie all over the list, each a wait on memory: asked for ahead.
-      if (k + kAhead < end) Prefetch(lines[paired_rows[k + kAhead]].data());
-      (*records_)[k] = ReadRowSigns(lines[paired_rows[k]], columns_);
-    }
-  });
+  record_of_row_ = std::make_unique<ZeroedTable<std::uint32_t>>(lines.size());
+  // Room for every line at once, so that the lines prepared are never copied as it grows; the
+  // system gives the pages only as lines are read into them.
+  records_.reserve(lines.size());
 
   // The values counted, on every line or an even sample of them: each part of the lines read
   // side by side into values, then counted on one thread.
@@ -293,9 +275,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns,
     for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
       const std::size_t row = 1 + k * step;
       if (k + kAhead < end) Prefetch(lines[row + kAhead * step].data());
-      const std::uint32_t record = record_of_row_[row];
-      const RowSigns row_signs =
-          record != kNoRecord ? (*records_)[record] : ReadRowSigns(lines[row], columns_);
+      const RowSigns row_signs = ReadRowSigns(lines[row], columns_);
       const auto add = [&](Sign sign, const RowSigns::Values& values) {
         if (values.count > 0) mine.with[Index(sign)] += 1;
         for (std::uint8_t v = 0; v < values.count; ++v) {
@@ -325,11 +305,28 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns,
     for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
   }
   for (double& with : with_) with *= scale_;
-  // Each paired line's counts kept with it, looked up side by side once for all its pairs.
-  RunParts(record_parts, [&](std::size_t part) {
-    const std::size_t end = PartBegin(record_count_, record_parts, part + 1);
-    for (std::size_t k = PartBegin(record_count_, record_parts, part); k < end; ++k) {
-      Resolve((*records_)[k]);
+}
+
+void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
+  if (!weighable_) return;
+  std::vector<std::uint32_t> fresh;
+  for (const std::size_t row : rows) {
+    if (row == 0 || row >= lines_.size() || (*record_of_row_)[row] != 0) continue;
+    fresh.push_back(static_cast<std::uint32_t>(row));
+    (*record_of_row_)[row] = static_cast<std::uint32_t>(records_.size() + fresh.size());
+  }
+  const std::size_t base = records_.size();
+  records_.resize(base + fresh.size());
+  const std::size_t parts = PartsFor(fresh.size(), 4096, parts_);
+  RunParts(parts, [&](std::size_t part) {
+    const std::size_t end = PartBegin(fresh.size(), parts, part + 1);
+    for (std::size_t k = PartBegin(fresh.size(), parts, part); k < end; ++k) {
+      // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for
+      // ahead.
+      if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
+      RowSigns& signs = records_[base + k];
+      signs = ReadRowSigns(lines_[fresh[k]], columns_);
+      Resolve(signs);
     }
   });
 }
@@ -369,8 +366,8 @@ ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
 }
 
 const RowSigns& ListEvidence::SignsOf(std::size_t row, RowSigns& read) const {
-  const std::uint32_t record = row < record_of_row_.size() ? record_of_row_[row] : kNoRecord;
-  if (record != kNoRecord) return (*records_)[record];
+  const std::uint32_t record = row < lines_.size() ? (*record_of_row_)[row] : 0;
+  if (record != 0) return records_[record - 1];
   read = ReadRowSigns(lines_[row], columns_);
   Resolve(read);
   return read;
@@ -547,22 +544,27 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
 
 bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
                                      const RowSigns& home, std::size_t other) const {
-  // The guardians of `row`'s surname stand around it in a list sorted by surname.
+  // The guardians of `row`'s surname stand around it in a list sorted by surname: looked for on
+  // either side up to the first of another surname (or kNeighbours away).
+  thread_local std::string key;
   const auto shares_home = [&](std::size_t near) {
-    if (near == 0 || near >= lines_.size() || near == row || near == other) return false;
-    if (NameKey(ReadNameFields(lines_[near]).Surname) != surname) return false;
     RowSigns read;
     const RowSigns& signs = SignsOf(near, read);
-    if (home.address != 0 && signs.address == home.address) {
-      return true;
-    }
+    if (home.address != 0 && signs.address == home.address) return true;
     for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
       if (home.phones.Has(signs.phones.hashes[k])) return true;
     }
     return false;
   };
-  for (std::size_t d = 1; d <= kNeighbours; ++d) {
-    if ((row > d && shares_home(row - d)) || shares_home(row + d)) return true;
+  for (const int step : {-1, 1}) {
+    for (std::size_t d = 1; d <= kNeighbours; ++d) {
+      const std::size_t near = step < 0 ? row - d : row + d;
+      if (step < 0 ? d >= row : near >= lines_.size()) break;
+      key.clear();
+      AppendNameKey(ReadNameFields(lines_[near]).Surname, key);
+      if (key != surname) break;
+      if (near != other && shares_home(near)) return true;
+    }
   }
   return false;
 }

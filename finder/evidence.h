@@ -180,11 +180,15 @@ class ListEvidence {
   /// the values many lines share from the others, which a sample does.
   static constexpr std::size_t kCountedLines = 16'384;
 
-  /// Takes the columns of `lines` (which must outlive this) and counts their values. `paired`
-  /// holds, for each line, whether a pair it stands in may be weighed: their signs are read once
-  /// here, in `parts` parts side by side. Any other line is read again when weighed.
-  ListEvidence(const PastedLines& lines, ListColumns columns, const std::vector<bool>& paired,
-               std::size_t parts = kAutoParts);
+  /// Takes the columns of `lines` (which must outlive this) and counts their values, in `parts`
+  /// parts side by side.
+  explicit ListEvidence(const PastedLines& lines, ListColumns columns,
+                        std::size_t parts = kAutoParts);
+
+  /// Reads the signs of `rows` that are not read yet, side by side, and keeps them, so that every
+  /// pair they stand in is weighed without reading them again. A line not prepared is read when a
+  /// pair of it is weighed. Not to be called while Weigh runs on another thread.
+  void Prepare(const std::vector<std::size_t>& rows) const;
 
   const ListColumns& columns() const { return columns_; }
 
@@ -230,10 +234,11 @@ class ListEvidence {
   std::array<double, 3> with_sex_{};  // lines whose sex is known, by Sex
   std::vector<Slot> slots_;           // open addressing, at most half full
   std::size_t used_ = 0;
-  std::vector<std::uint32_t> record_of_row_;  // kNoRecord for a line not paired
-  // Zeroed pages, each a valid RowSigns, written once by the thread that reads its lines.
-  std::unique_ptr<ZeroedTable<RowSigns>> records_;
-  std::size_t record_count_ = 0;
+  std::size_t parts_;
+  // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
+  // pages that are only written where a line is prepared.
+  std::unique_ptr<ZeroedTable<std::uint32_t>> record_of_row_;
+  mutable std::vector<RowSigns, TableAllocator<RowSigns>> records_;
 };
 
 /// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).

@@ -78,12 +78,7 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
   if (weighing == Weighing::kNamesOnly) return;
   ListColumns columns = ReadColumns(lines_);
   if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
-  std::vector<bool> paired(lines_.size());
-  ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy) {
-    paired[first] = paired[second] = true;
-    return true;
-  });
-  evidence_.emplace(lines_, std::move(columns), paired, parts);
+  evidence_.emplace(lines_, std::move(columns), parts);
 }
 
 std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
@@ -133,12 +128,19 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
     FoundBy found_by;
   };
   // Enough pairs that weighing them side by side pays for the threads, few enough to stay small.
-  constexpr std::size_t kBatch = 8192;
+  constexpr std::size_t kBatch = 32'768;
   std::vector<Found> batch;
   std::vector<PairEvidence> weighed;
+  std::vector<std::size_t> rows;
   const auto hand_out = [&] {
     weighed.resize(batch.size());
     if (evidence_) {
+      rows.clear();
+      for (const Found& pair : batch) {
+        rows.push_back(pair.first);
+        rows.push_back(pair.second);
+      }
+      evidence_->Prepare(rows);
       const std::size_t parts = PartsFor(batch.size(), kBatch / 2, parts_);
       RunParts(parts, [&](std::size_t part) {
         const std::size_t end = PartBegin(batch.size(), parts, part + 1);

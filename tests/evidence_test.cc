@@ -53,10 +53,15 @@ PairEvidence WeighPair(const Guardian& a, const Guardian& b, const std::vector<G
   for (const Guardian& g : more) list += LineOf(g);
   list += OtherHouseholds();
   const PastedLines lines(list);
-  std::vector<bool> paired(lines.size());
-  paired[1] = paired[2] = true;
-  const ListEvidence evidence(lines, ReadColumns(lines), paired);
-  return evidence.Weigh(1, 2, by_contact);
+  const ListEvidence evidence(lines, ReadColumns(lines));
+  // Weighed as its lines come, then as a batch of pairs prepared weighs it: the same.
+  const PairEvidence read = evidence.Weigh(1, 2, by_contact);
+  evidence.Prepare({1, 2});
+  const PairEvidence prepared = evidence.Weigh(1, 2, by_contact);
+  EXPECT_EQ(read.verdict, prepared.verdict);
+  EXPECT_EQ(read.score, prepared.score);
+  EXPECT_EQ(read.signs.size(), prepared.signs.size());
+  return prepared;
 }
 
 Shows ShownBy(const PairEvidence& evidence, Sign sign) {
@@ -231,7 +236,7 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
 TEST(EvidenceTest, AListWithoutContactColumns) {
   const std::string list = "Nom\tPrénom\tClasse\r\nMARTIN\tMarie\t6A\r\nMARTIN\tMarie\t5B\r\n";
   const PastedLines lines(list);
-  const ListEvidence evidence(lines, ReadColumns(lines), {false, true, true});
+  const ListEvidence evidence(lines, ReadColumns(lines));
   EXPECT_FALSE(evidence.weighable());
   const PairEvidence weighed = evidence.Weigh(1, 2);
   EXPECT_EQ(weighed.verdict, Verdict::kUnsure);
