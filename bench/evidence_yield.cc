@@ -7,7 +7,8 @@
 //   - the mothers entered under both names who share a mobile or an e-mail, and those found;
 //   - the pairs found by contact, those of one person and those of two spouses;
 //   - the pairs of one person who share a mobile or an e-mail, and those said `same`;
-//   - the namesakes, those said `same`, and those said `unsure` or `different`.
+//   - the namesakes, those said `same`, and those said `unsure` or `different`;
+//   - the pairs of one person said `different`, the verdict's worst slip.
 // Usage: evidence_yield [GUARDIANS [LISTS]]   (3,800 guardians, 10 lists of each shape)
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ struct Tally {
   std::size_t both_names = 0, both_names_found = 0;
   std::size_t by_contact = 0, by_contact_one = 0, by_contact_spouses = 0;
   std::size_t sharing = 0, sharing_same = 0;
+  std::size_t one_person = 0, one_person_different = 0;
   std::size_t namesakes = 0, namesakes_same = 0, namesakes_apart = 0;
   std::size_t verdicts[4] = {};
 };
@@ -60,6 +62,10 @@ void Measure(const FamilyList& list, Tally& tally) {
         if (!one && same_address) ++tally.by_contact_spouses;
       }
       if (wide) return true;  // the verdicts counted once, on the standard search's pairs
+      if (one) {
+        ++tally.one_person;
+        if (evidence.verdict == durorudi::Verdict::kDifferent) ++tally.one_person_different;
+      }
       if (one && list.shares_own_contact[a]) {
         ++tally.sharing;
         if (evidence.verdict == durorudi::Verdict::kSame) ++tally.sharing_same;
@@ -92,6 +98,19 @@ std::string Share(std::size_t part, std::size_t whole) {
   return text;
 }
 
+void Print(const char* name, const Tally& tally) {
+  std::printf(
+      "| %s | %zu, %zu | %zu, %zu | %s | %s, %zu spouses | %s | %zu | %s | %s | "
+      "%zu/%zu/%zu/%zu |\n",
+      name, tally.pairs, tally.two_people, tally.wide_pairs, tally.wide_two_people,
+      Share(tally.both_names_found, tally.both_names).c_str(),
+      Share(tally.by_contact_one, tally.by_contact).c_str(), tally.by_contact_spouses,
+      Share(tally.sharing_same, tally.sharing).c_str(), tally.namesakes_same,
+      Share(tally.namesakes_apart, tally.namesakes).c_str(),
+      Share(tally.one_person_different, tally.one_person).c_str(), tally.verdicts[0],
+      tally.verdicts[1], tally.verdicts[2], tally.verdicts[3]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,8 +132,17 @@ int main(int argc, char** argv) {
   std::printf(
       "| shape | standard pairs, of two people | wider pairs, of two people | mothers under both "
       "names found | by contact: one person, spouses | one person sharing a contact: `same` | "
-      "namesakes `same` | namesakes `unsure` or `different` | verdicts (same/likely/unsure/"
-      "different) |\n|---|---|---|---|---|---|---|---|---|\n");
+      "namesakes `same` | namesakes `unsure` or `different` | one person `different` | verdicts "
+      "(same/likely/unsure/different) |\n|---|---|---|---|---|---|---|---|---|---|\n");
+  // The second generator's lists, made on other assumptions than the shapes below.
+  {
+    Tally tally;
+    for (std::size_t k = 0; k < lists; ++k) {
+      Measure(durorudi::bench::MakeHouseholdList(guardians, static_cast<std::uint32_t>(k + 77)),
+              tally);
+    }
+    Print("the second generator (household_list.cc)", tally);
+  }
   for (std::size_t s = 0; s < std::size(shapes); ++s) {
     const Named& named = shapes[s];
     Tally tally;
@@ -123,13 +151,6 @@ int main(int argc, char** argv) {
       shape.seed = static_cast<std::uint32_t>(1000 * s + k + 1);  // other families in each shape
       Measure(durorudi::bench::MakeFamilyList(guardians, shape), tally);
     }
-    std::printf(
-        "| %s | %zu, %zu | %zu, %zu | %s | %s, %zu spouses | %s | %zu | %s | %zu/%zu/%zu/%zu |\n",
-        named.name, tally.pairs, tally.two_people, tally.wide_pairs, tally.wide_two_people,
-        Share(tally.both_names_found, tally.both_names).c_str(),
-        Share(tally.by_contact_one, tally.by_contact).c_str(), tally.by_contact_spouses,
-        Share(tally.sharing_same, tally.sharing).c_str(), tally.namesakes_same,
-        Share(tally.namesakes_apart, tally.namesakes).c_str(), tally.verdicts[0], tally.verdicts[1],
-        tally.verdicts[2], tally.verdicts[3]);
+    Print(named.name, tally);
   }
 }

@@ -55,6 +55,12 @@ struct FamilyList {
 /// A list of about `guardians` guardian lines of `shape`, sorted by surname then first names.
 FamilyList MakeFamilyList(std::size_t guardians, const FamilyShape& shape);
 
+/// A list of about `guardians` guardian lines from the second generator (`household_list.cc`),
+/// made on other assumptions: couples sharing one mobile, separated parents, a second entry's
+/// mobile or e-mail typed with one character wrong, a town's e-mail given by many, the postcode
+/// and the town in one cell, annotated phone numbers, another application's columns.
+FamilyList MakeHouseholdList(std::size_t guardians, std::uint32_t seed);
+
 }  // namespace durorudi::bench
 
 #endif  // DURORUDI_BENCH_FAMILY_LIST_H_

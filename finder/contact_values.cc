@@ -149,6 +149,14 @@ char NumberSuffix(std::string_view word) {
 
 std::optional<Phone> ReadPhone(std::string_view cell) {
   cell = Trim(cell);
+  // A word after the number, as offices note it: "06 12 34 56 78 (portable)", "... perso".
+  const std::size_t letter =
+      cell.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  if (letter != std::string_view::npos && letter > 0 &&
+      cell.find_first_of("0123456789", letter) == std::string_view::npos &&
+      (cell[letter - 1] == ' ' || cell[letter - 1] == '(')) {
+    cell = Trim(cell.substr(0, cell[letter - 1] == '(' ? letter - 1 : letter));
+  }
   if (cell.empty() || cell.size() > 40) return std::nullopt;
   std::string digits;
   bool plus = false;

@@ -50,12 +50,15 @@ TEST(ContactValuesTest, Phones) {
       {"0044 7911 123456", "+447911123456", false},
       // Near-misses that are no phone.
       {"", std::nullopt, false},
-      {"06 12 34 56", std::nullopt, false},           // eight digits
-      {"06 12 34 56 78 9", std::nullopt, false},      // eleven, no country code
-      {"00 00 00 00 00", std::nullopt, false},        // no number starts 00
-      {"12/03/1985", std::nullopt, false},            // a date
-      {"06 12 34 56 78 (pro)", std::nullopt, false},  // words
-      {"35000", std::nullopt, false},                 // a postcode
+      {"06 12 34 56", std::nullopt, false},               // eight digits
+      {"06 12 34 56 78 9", std::nullopt, false},          // eleven, no country code
+      {"00 00 00 00 00", std::nullopt, false},            // no number starts 00
+      {"12/03/1985", std::nullopt, false},                // a date
+      {"06 12 34 56 78 (portable)", "0612345678", true},  // a word after it, as offices note
+      {"06 12 34 56 78 perso", "0612345678", true},
+      {"tel 06 12 34 56 78", std::nullopt, false},                // words before
+      {"06 12 34 56 78 ou 07 12 34 56 78", std::nullopt, false},  // two numbers
+      {"35000", std::nullopt, false},                             // a postcode
       {"+1234567890123456", std::nullopt, false},     // sixteen digits: no number is so long
       {"+33 6 12 34 56 78 90", std::nullopt, false},  // +33 and eleven more: none of ours
       {"+262 0692 12 34 56", std::nullopt, false},    // the code and the 0 both
