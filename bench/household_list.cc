@@ -33,8 +33,9 @@ class Households {
     }
     for (std::size_t k = 0; k < 400; ++k) {
       const std::string stem = std::string(kParts[k % 20]) + Lower(kParts[k / 20 % 20]);
-      women_.push_back(Capital(stem + (k % 2 == 0 ? "ine" : "ette")));
-      men_.push_back(Capital(stem + (k % 2 == 0 ? "ien" : "ert")));
+      // A man's name and its feminine, as Daniel and Danielle, Jean and Jeanne.
+      women_.push_back(Capital(stem + (k % 2 == 0 ? "elle" : "anne")));
+      men_.push_back(Capital(stem + (k % 2 == 0 ? "el" : "an")));
     }
   }
 

@@ -152,6 +152,7 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     // The names' own searches pair these already.
     if (keys_a == keys_b || WideKeysMeet(wide_a, wide_b)) continue;
     if (!FirstNamesMeet(keys_a, keys_b, wide_a, wide_b)) continue;
+    if (FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames)) continue;
     const RowSigns signs_a = ReadRowSigns(a, columns), signs_b = ReadRowSigns(b, columns);
     if (signs_a.sex() != Sex::kUnknown && signs_b.sex() != Sex::kUnknown &&
         signs_a.sex() != signs_b.sex()) {

@@ -3,11 +3,12 @@
 //
 // Lines are grouped by each mobile and each e-mail they carry; within a group of a few lines, two
 // whose first names meet (by the name key, the wider key, or one slip) and whose names the wider
-// search does not pair are a pair found by contact, unless one is a woman and the other a man. An
-// e-mail the list shows under two different first names is a household's, not a person's, and
-// pairs nothing. A contact carried by more lines than kSharedContact (a school's address, a
-// placeholder number) is set aside and counted: pairing its lines two by two would cost the square
-// of their number and tell nothing. So the cost grows with the lines and their contacts.
+// search does not pair are a pair found by contact, unless one is a woman and the other a man (by
+// civility, relationship, or a first name and its feminine: Michel and Michelle). An e-mail the
+// list shows under two different first names is a household's, not a person's, and pairs nothing. A
+// contact carried by more lines than kSharedContact (a school's address, a placeholder number) is
+// set aside and counted: pairing its lines two by two would cost the square of their number and
+// tell nothing. So the cost grows with the lines and their contacts.
 #ifndef DURORUDI_FINDER_CONTACT_SEARCH_H_
 #define DURORUDI_FINDER_CONTACT_SEARCH_H_
 

@@ -59,6 +59,9 @@ const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeight
     {0.99, false,
      "one person's relationship to the child does not change: a mother and a father are two "
      "people; other differences (Tutrice and Autre membre de la famille) happen"},
+    {0.99, false,
+     "a first name and its feminine (Michel and Michelle) are seldom one person's slip, and often "
+     "a couple's, who may give one mobile"},
 }};
 
 const double kOtherRelationshipBits = -1;
@@ -105,6 +108,8 @@ std::string_view SignName(Sign sign) {
       return "address";
     case Sign::kCivility:
       return "civility";
+    case Sign::kFirstNames:
+      return "first_names";
     case Sign::kRelationship:
     case Sign::kSignCount:
       break;
@@ -214,6 +219,30 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
     signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
   }
   return signs;
+}
+
+bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b) {
+  // The first words, in plain capitals: Jean-Pierre is Jean.
+  const auto first_word = [](std::string_view name) {
+    std::string folded, word;
+    AppendFolded(name, folded);
+    for (const char c : folded) {
+      if (c >= 'A' && c <= 'Z') {
+        word += c;
+      } else if (!word.empty()) {
+        break;
+      }
+    }
+    return word;
+  };
+  std::string man = first_word(a), woman = first_word(b);
+  if (man.size() > woman.size()) std::swap(man, woman);
+  if (man.size() < 3 || woman.size() > man.size() + 3) return false;
+  // Michel and Michelle, Jean and Jeanne, Pascal and Pascale, Frédéric and Frédérique.
+  for (const std::string_view ending : {"E", "LE", "NE", "TE", "TTE", "NNE"}) {
+    if (woman == man + std::string(ending) && !man.ends_with("E")) return true;
+  }
+  return man.ends_with("IC") && woman == man.substr(0, man.size() - 1) + "QUE";
 }
 
 bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
@@ -476,7 +505,14 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
 
   // Civility and relationship: a woman and a man are two people.
   const Sex sex_a = a.sex(), sex_b = b.sex();
-  const bool sexes_conflict = sex_a != Sex::kUnknown && sex_b != Sex::kUnknown && sex_a != sex_b;
+  bool sexes_conflict = sex_a != Sex::kUnknown && sex_b != Sex::kUnknown && sex_a != sex_b;
+  // So are Michel and Michelle, whatever the columns say.
+  if (FirstNamesOfTwoSexes(ReadNameFields(lines_[first]).FirstNames,
+                           ReadNameFields(lines_[second]).FirstNames)) {
+    sexes_conflict = true;
+    signs.push_back({Sign::kFirstNames, ColumnKind::kOther, 1, Shows::kDiffers,
+                     DifferenceBits(Sign::kFirstNames)});
+  }
   if (a.civility != Sex::kUnknown && b.civility != Sex::kUnknown) {
     const bool agrees = a.civility == b.civility;
     const double share = with_sex_[static_cast<std::size_t>(a.civility)] /

@@ -64,11 +64,12 @@ enum class Sign {
   kAddress,      // the street address, with its postcode or town
   kCivility,
   kRelationship,
+  kFirstNames,  // a man's first name and its feminine: Michel and Michelle
   kSignCount,
 };
 
 /// The sign's name in the command line's JSON: "mobile", "email", "family_email", "phone",
-/// "address", "civility", "relationship".
+/// "address", "civility", "relationship", "first_names".
 std::string_view SignName(Sign sign);
 
 /// One row of the weights' table.
@@ -166,6 +167,11 @@ struct RowSigns {
 
 /// Reads the signs of `line`, whose columns are `columns`.
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns);
+
+/// Whether the first names `a` and `b` are a man's and its feminine, whose keys meet: Michel and
+/// Michelle, Pascal and Pascale, Jean and Jeanne, Frédéric and Frédérique. A couple may give one
+/// mobile; two such names are two people, where a civility or a relationship does not say so.
+bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b);
 
 /// Whether the surnames `a` and `b` look like a birth name and a married name by themselves: one
 /// holds the other as a whole word ("DUPONT-MARTIN" and "MARTIN", "DUPONT épouse MARTIN").

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "finder/contact_values.h"
+#include "finder/evidence.h"
 #include "finder/name_key.h"
 #include "finder/wide_key.h"
 
@@ -58,6 +59,10 @@ TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
       {"a woman and a man",
        "LEROY\tCamille\tMme\t\t\t06 12 34 56 78\t\r\n"
        "MARTIN\tCamille\tM.\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"a couple's one mobile: a first name and its feminine",
+       "LEROY\tMichelle\t\t\t\t06 12 34 56 78\t\r\n"
+       "MARTIN\tMichel\t\t\t\t06 12 34 56 78\t\r\n",
        {}},
       {"the names' own pairs are theirs",
        "MARTIN\tSophie\t\t\t\t06 12 34 56 78\t\r\n"
@@ -137,7 +142,9 @@ Pairs PlainContactPairs(const PastedLines& lines, std::size_t& shared) {
         const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
         const WideRow wa = WideKeyedRow(a), wb = WideKeyedRow(b);
         if (ka.Surname.empty() || kb.Surname.empty() || ka == kb || WideKeysMeet(wa, wb)) continue;
-        const bool meet = first_names_meet(a, b);
+        const bool meet =
+            first_names_meet(a, b) &&
+            !FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames);
         if (meet) pairs.emplace(rows[i], rows[j]);
       }
     }

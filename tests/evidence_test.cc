@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "finder/columns.h"
@@ -110,6 +111,11 @@ TEST(EvidenceTest, Verdicts) {
         "06 55 55 55 55"},
        {"PETIT", "Camille", "M.", "Père", "1 place de la Gare", "29200", "BREST", "02 98 00 11 22",
         "06 44 44 44 44"},
+       {},
+       Verdict::kDifferent},
+      {"a couple's one mobile, a first name and its feminine",
+       {"MARTIN", "Michel", "", "", "", "", "", "", "06 55 55 55 55"},
+       {"MARTIN", "Michelle", "", "", "", "", "", "", "06 55 55 55 55"},
        {},
        Verdict::kDifferent},
       {"a shared mobile, but a woman and a man",
@@ -226,6 +232,20 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
   EXPECT_FALSE(WeighPair(joined, martin, {}, false).birth_and_married);
   EXPECT_EQ(WeighPair(leroy, martin, {husband}, true).verdict, Verdict::kSame);
 
+  for (const auto& [a, b, two] :
+       std::vector<std::tuple<const char*, const char*, bool>>{{"Michel", "Michelle", true},
+                                                               {"Pascale", "Pascal", true},
+                                                               {"Jean", "Jeanne", true},
+                                                               {"Frédéric", "Frédérique", true},
+                                                               {"Daniel", "Danielle-Marie", true},
+                                                               {"Marie", "Marie", false},
+                                                               {"Marc", "Marcel", false},
+                                                               {"Jean", "Jeanne-Claude", true},
+                                                               {"Louis", "Louise", true},
+                                                               {"Rose", "Roselyne", false},
+                                                               {"Léo", "Léon", false}}) {
+    EXPECT_EQ(FirstNamesOfTwoSexes(a, b), two) << a << " " << b;
+  }
   EXPECT_TRUE(SurnameHoldsTheOther("DUPONT-MARTIN", "Martin"));
   EXPECT_TRUE(SurnameHoldsTheOther("MARTIN", "MARTIN DUPONT"));
   EXPECT_FALSE(SurnameHoldsTheOther("MARTINEZ", "MARTIN"));
