@@ -39,6 +39,39 @@ double DifferenceBits(Sign sign) {
   return bits[Index(sign)];
 }
 
+// The first word of a first-names field, in plain capitals: Jean-Pierre is JEAN.
+std::string FirstWord(std::string_view name) {
+  std::string folded, word;
+  AppendFolded(name.substr(0, 100), folded);
+  for (const char c : folded) {
+    if (c >= 'A' && c <= 'Z') {
+      word += c;
+    } else if (!word.empty()) {
+      break;
+    }
+  }
+  return word;
+}
+
+// The masculine names whose feminine `word` may be: Michel for MICHELLE, Jean for JEANNE, Pascal
+// for PASCALE, Frédéric for FREDERIQUE; each of three letters at least, none ending in E.
+template <class OnName>
+void MasculineOf(std::string_view word, OnName&& on_name) {
+  for (const std::string_view ending : {"E", "LE", "NE", "TE", "TTE", "NNE"}) {
+    if (word.size() >= ending.size() + 3 && word.ends_with(ending)) {
+      const std::string_view man = word.substr(0, word.size() - ending.size());
+      if (!man.ends_with('E')) on_name(std::string(man));
+    }
+  }
+  if (word.size() >= 6 && word.ends_with("IQUE")) {
+    on_name(std::string(word.substr(0, word.size() - 3)) + "C");
+  }
+}
+
+std::uint32_t WordHash(std::string_view word) {
+  return static_cast<std::uint32_t>(HashOfKey(word)) | 1;  // never 0, which is no word
+}
+
 }  // namespace
 
 const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeights = {{
@@ -212,6 +245,15 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
+  const std::string word = FirstWord(ReadNameFields(line).FirstNames);
+  if (!word.empty()) {
+    signs.first_word = WordHash(word);
+    MasculineOf(word, [&](const std::string& man) {
+      if (signs.masculine_count < signs.masculine.size()) {
+        signs.masculine[signs.masculine_count++] = WordHash(man);
+      }
+    });
+  }
   if (signs.emails.count > 0) {
     // Only an e-mail needs the first names: the list shows a household's under two of them.
     value.clear();
@@ -222,27 +264,11 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
 }
 
 bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b) {
-  // The first words, in plain capitals: Jean-Pierre is Jean.
-  const auto first_word = [](std::string_view name) {
-    std::string folded, word;
-    AppendFolded(name, folded);
-    for (const char c : folded) {
-      if (c >= 'A' && c <= 'Z') {
-        word += c;
-      } else if (!word.empty()) {
-        break;
-      }
-    }
-    return word;
-  };
-  std::string man = first_word(a), woman = first_word(b);
-  if (man.size() > woman.size()) std::swap(man, woman);
-  if (man.size() < 3 || woman.size() > man.size() + 3) return false;
-  // Michel and Michelle, Jean and Jeanne, Pascal and Pascale, Frédéric and Frédérique.
-  for (const std::string_view ending : {"E", "LE", "NE", "TE", "TTE", "NNE"}) {
-    if (woman == man + std::string(ending) && !man.ends_with("E")) return true;
-  }
-  return man.ends_with("IC") && woman == man.substr(0, man.size() - 1) + "QUE";
+  const std::string x = FirstWord(a), y = FirstWord(b);
+  bool two = false;
+  MasculineOf(x, [&](const std::string& man) { two = two || man == y; });
+  MasculineOf(y, [&](const std::string& man) { two = two || man == x; });
+  return two;
 }
 
 bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
@@ -507,8 +533,13 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
   const Sex sex_a = a.sex(), sex_b = b.sex();
   bool sexes_conflict = sex_a != Sex::kUnknown && sex_b != Sex::kUnknown && sex_a != sex_b;
   // So are Michel and Michelle, whatever the columns say.
-  if (FirstNamesOfTwoSexes(ReadNameFields(lines_[first]).FirstNames,
-                           ReadNameFields(lines_[second]).FirstNames)) {
+  const auto feminine_of = [](const RowSigns& woman, const RowSigns& man) {
+    for (std::uint8_t k = 0; k < woman.masculine_count; ++k) {
+      if (man.first_word != 0 && woman.masculine[k] == man.first_word) return true;
+    }
+    return false;
+  };
+  if (feminine_of(a, b) || feminine_of(b, a)) {
     sexes_conflict = true;
     signs.push_back({Sign::kFirstNames, ColumnKind::kOther, 1, Shows::kDiffers,
                      DifferenceBits(Sign::kFirstNames)});

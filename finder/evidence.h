@@ -157,6 +157,11 @@ struct RowSigns {
   std::uint64_t relationship = 0;  // 0: none
   float address_bits = 0, relationship_bits = 0;
   std::uint32_t first_names = 0;  // the first names' key, hashed, where the line has an e-mail
+  // The first word of the first names in plain capitals, hashed, and the masculine names it may be
+  // the feminine of (JEANNE: JEAN), hashed: FirstNamesOfTwoSexes without the lines at hand.
+  std::uint32_t first_word = 0;
+  std::array<std::uint32_t, 3> masculine{};
+  std::uint8_t masculine_count = 0;
   std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0;
   Sex civility = Sex::kUnknown;
   Sex relationship_sex = Sex::kUnknown;

@@ -128,7 +128,7 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
     FoundBy found_by;
   };
   // Enough pairs that weighing them side by side pays for the threads, few enough to stay small.
-  constexpr std::size_t kBatch = 32'768;
+  constexpr std::size_t kBatch = 8192;
   std::vector<Found> batch;
   std::vector<PairEvidence> weighed;
   std::vector<std::size_t> rows;
