@@ -150,10 +150,11 @@ char NumberSuffix(std::string_view word) {
 std::optional<Phone> ReadPhone(std::string_view cell) {
   cell = Trim(cell);
   // A word after the number, as offices note it: "06 12 34 56 78 (portable)", "... perso".
-  const std::size_t letter =
-      cell.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  if (letter != std::string_view::npos && letter > 0 &&
-      cell.find_first_of("0123456789", letter) == std::string_view::npos &&
+  const auto digit = [](char c) { return IsDigit(c); };
+  const std::size_t letter = static_cast<std::size_t>(
+      std::find_if(cell.begin(), cell.end(), [](char c) { return IsLetter(c); }) - cell.begin());
+  if (letter < cell.size() && letter > 0 &&
+      std::none_of(cell.begin() + static_cast<std::ptrdiff_t>(letter), cell.end(), digit) &&
       (cell[letter - 1] == ' ' || cell[letter - 1] == '(')) {
     cell = Trim(cell.substr(0, cell[letter - 1] == '(' ? letter - 1 : letter));
   }
