@@ -360,6 +360,10 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
   }
   for (double& with : with_) with *= scale_;
+  for (std::size_t sign = 0; sign < telling_bits_.size(); ++sign) {
+    const double most = kWeights[sign].household ? 2 * kFewCarriers : kFewCarriers;
+    telling_bits_[sign] = AgreementBits(static_cast<Sign>(sign), most, with_[sign]) - 1e-6;
+  }
 }
 
 void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
@@ -492,9 +496,16 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
   };
   split(a.emails, own_a, family_a);
   split(b.emails, own_b, family_b);
+  // An agreement on a value many lines carry (a placeholder number, a town's e-mail) is shown with
+  // its small weight, but says nothing of who the pair is.
+  const auto tells = [&](Shows shows) {
+    return shows == Shows::kAgrees &&
+           signs[signs.size() - 1].weight >= telling_bits_[Index(signs[signs.size() - 1].sign)];
+  };
   const Shows mobile = weigh(Sign::kMobile, a.mobiles, b.mobiles);
+  const bool mobile_tells = tells(mobile);
   const Shows email = weigh(Sign::kEmail, own_a, own_b);
-  const bool own_agrees = mobile == Shows::kAgrees || email == Shows::kAgrees;
+  const bool own_agrees = mobile_tells || tells(email);
   const bool own_differs = mobile == Shows::kDiffers || email == Shows::kDiffers;
 
   // The household: one sign, its strongest agreement, else one difference (the address's first).
@@ -515,7 +526,9 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
       kept = at;
     }
   }
-  const bool household_agrees = kept != signs.size();
+  const bool household_agrees =
+      kept != signs.size() && signs[kept].weight >= telling_bits_[Index(signs[kept].sign)];
+  if (kept != signs.size() && !household_agrees) kept = signs.size();
   if (!household_agrees) {
     for (std::size_t at = household_begin; at < signs.size(); ++at) {
       if (signs[at].shows == Shows::kDiffers &&

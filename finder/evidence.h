@@ -89,6 +89,11 @@ extern const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> 
 /// famille, Grand-mère and Tutrice): an office may enter one person under either.
 extern const double kOtherRelationshipBits;
 
+/// The most lines a value of one person is carried by, for its agreement to say the pair is one
+/// person (twice as many for a household's): more, and it is a placeholder, a school's or a town's
+/// e-mail, a building's address, shown with its small weight but telling nothing of the pair.
+inline constexpr double kFewCarriers = 4;
+
 /// The most an agreement counts, in bits: a value carried by no other line tells at most this much.
 inline constexpr double kMostBits = 12;
 
@@ -243,7 +248,9 @@ class ListEvidence {
   // The lines that carry a value of each kind, counted as the values are.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with_{};
   std::array<double, 3> with_sex_{};  // lines whose sex is known, by Sex
-  std::vector<Slot> slots_;           // open addressing, at most half full
+  // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
+  std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
+  std::vector<Slot> slots_;  // open addressing, at most half full
   std::size_t used_ = 0;
   std::size_t parts_;
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed

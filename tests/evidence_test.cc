@@ -202,7 +202,14 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
   EXPECT_EQ(same.signs[0].column, 8u);
   EXPECT_EQ(same.signs[0].kind, ColumnKind::kMobile);
 
-  // A mobile carried by many lines tells less than one carried by the pair alone.
+  // A mobile carried by many lines tells less than one carried by the pair alone, and says
+  // nothing of who the pair is.
+  EXPECT_EQ(WeighPair({"MARTIN", "Marie", "", "", "", "", "", "", "06 00 00 00 00"},
+                      {"MARTIN", "Marie", "", "", "", "", "", "", "06 00 00 00 00"},
+                      std::vector<Guardian>(
+                          6, {"AUTRE", "Personne", "", "", "", "", "", "", "06 00 00 00 00"}))
+                .verdict,
+            Verdict::kUnsure);
   const Guardian placeholder = {"MARTIN", "Marie", "", "", "", "", "", "", "06 00 00 00 00"};
   std::vector<Guardian> carriers(6,
                                  {"AUTRE", "Personne", "", "", "", "", "", "", "06 00 00 00 00"});
