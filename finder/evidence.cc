@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <limits>
 
 #include "finder/key_hash.h"
 #include "finder/name_key.h"
@@ -397,7 +396,6 @@ void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
     Slot& slot = slots_[at];
     if (slot.hash == 0) {
       slot = {hash, 1, first_names};
-      ++used_;
       return;
     }
     if (slot.hash == hash) {

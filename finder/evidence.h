@@ -142,8 +142,8 @@ struct PairEvidence {
 /// A guardian's other columns, as the weighing compares them: each value as a hash, with the column
 /// it stands in.
 struct RowSigns {
-  // A mobile and a home and a work phone at most are read of one kind: a pair's lines are kept
-  // this way while it is weighed, and a million of them must stay small.
+  // Two values of one kind at most (a home and a work phone): the lines of the pairs weighed are
+  // kept this way, and a million of them must stay small.
   static constexpr std::size_t kMaxValues = 2;
   struct Values {
     std::array<std::uint64_t, kMaxValues> hashes{};
@@ -251,7 +251,6 @@ class ListEvidence {
   // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
-  std::size_t used_ = 0;
   std::size_t parts_;
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
   // pages that are only written where a line is prepared.
