@@ -89,6 +89,13 @@ std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
 }
 
 bool ListSearch::ForEachPair(const WidePairSink& on_pair) const {
+  // Straight from the search where no pair was found by contact: the window hands out every pair
+  // this way, and needs nothing of how each was found.
+  if (standard_) {
+    return standard_->ForEachPair(
+        [&](std::size_t first, std::size_t second) { return on_pair(first, second, false); });
+  }
+  if (!contacts_ || contacts_->pairs().empty()) return wide_->ForEachPair(on_pair);
   return ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy found_by) {
     return on_pair(first, second, found_by != FoundBy::kKey);
   });
