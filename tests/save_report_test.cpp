@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/fake_disk.h"
 #include "ui/status_text.h"
 
 class SaveReportTest : public QObject {
@@ -57,6 +58,30 @@ class SaveReportTest : public QObject {
     QCOMPARE(boxed, status_);
     QVERIFY(tip_.startsWith(status_));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), a_file_in_the_way ? 1 : 0);
+  }
+
+  // A disk that fills while the report is written (the room it said it had taken by another
+  // program meanwhile): the earlier file at that place stays whole, and the full disk is said
+  // with the system's words in the tool tip.
+  void FullDiskKeepsTheEarlierFile() {
+    FakeDisk disk;
+    const QString path = QStringLiteral("/documents/doublons.txt");
+    disk.files[path] = "the earlier report";
+    disk.fault = FakeDisk::Fault::kFull;
+    disk.room = 20;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    watch.start(10);
+    WriteReportFile(
+        nullptr, u"H\nDUPONT\tJean\t1 RUE DE LA PAIX\nDUPONT\tJean\t1 RUE DE LA PAIX\n", false,
+        nullptr, path, {1, 10, false},
+        [this](const QString& status, const QString& tip) { Said(status, tip); },
+        QStringLiteral("Refus\u00e9."), disk);
+    QCOMPARE(disk.files[path], QByteArray("the earlier report"));
+    QVERIFY2(status_.contains(QStringLiteral("le disque est plein")), qPrintable(status_));
+    QVERIFY(tip_.contains(FakeDisk::SystemText(FakeDisk::Fault::kFull)));
   }
 
   // Cancelled from its progress dialog: no file, no half of one, and the refusal still said.

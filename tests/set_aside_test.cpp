@@ -4,9 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "tests/fake_disk.h"
+#include "ui/status_text.h"
 
 namespace {
 
@@ -209,6 +214,116 @@ class SetAsideTest : public QObject {
     QVERIFY(!other.TakeBack(u"A", u"B").failure);
     pairs.Reload();
     QVERIFY(!pairs.Contains(u"A", u"B"));
+  }
+
+  // Every way the disk fails: the old file stays whole, the status names the cause in French with
+  // the system's words in its tool tip, and the judgment holds for this run and reaches the file
+  // with the next change that can be written.
+  void DiskFailures_data() {
+    QTest::addColumn<FakeDisk::Fault>("fault");
+    QTest::addColumn<FileFailureCause>("cause");
+    QTest::newRow("no folder") << FakeDisk::Fault::kNoFolder << FileFailureCause::kFolderMissing;
+    QTest::newRow("no right") << FakeDisk::Fault::kNoRight << FileFailureCause::kNoRight;
+    QTest::newRow("full disk") << FakeDisk::Fault::kFull << FileFailureCause::kDiskFull;
+    QTest::newRow("busy lock") << FakeDisk::Fault::kBusy << FileFailureCause::kBusy;
+    QTest::newRow("lock refused") << FakeDisk::Fault::kLockRefused << FileFailureCause::kNoRight;
+    QTest::newRow("unreadable") << FakeDisk::Fault::kUnreadable << FileFailureCause::kUnreadable;
+    QTest::newRow("not put in place") << FakeDisk::Fault::kRenameFails << FileFailureCause::kOther;
+  }
+  void DiskFailures() {
+    QFETCH(FakeDisk::Fault, fault);
+    QFETCH(FileFailureCause, cause);
+    FakeDisk disk;
+    const QString path = QStringLiteral("/data/paires-ecartees.txt");
+    SetAsidePairs pairs(path, disk);
+    QVERIFY(!pairs.SetAside(u"A\t1", u"A\t2").failure);
+    QVERIFY(!pairs.SetAside(u"B\t1", u"B\t2").failure);
+    const QByteArray before = disk.files[path];
+
+    disk.fault = fault;
+    disk.room = before.size() / 2;  // a write cut short in mid-line
+    const SetAsidePairs::Written written = pairs.SetAside(u"C\t1", u"C\t2");
+    QCOMPARE(written.failure.cause, cause);
+    QCOMPARE(disk.files[path], before);
+    const QString status = SetAsideStatus(SetAsideChange::kSetAside, written);
+    QVERIFY2(status.contains(FailureCauseText(written.failure)), qPrintable(status));
+    QVERIFY(StatusToolTip(status, written.failure).contains(FakeDisk::SystemText(fault)));
+    pairs.Reload();  // as the next search does
+    QVERIFY(pairs.Contains(u"C\t1", u"C\t2"));
+
+    disk.fault = FakeDisk::Fault::kNone;
+    QVERIFY(!pairs.SetAside(u"D\t1", u"D\t2").failure);
+    const SetAsidePairs later(path, disk);
+    QCOMPARE(later.size(), 4u);
+    QVERIFY(later.Contains(u"C\t1", u"C\t2"));
+  }
+
+  // A window that hangs holding the lock, however long ago it took it, is never taken over: the
+  // judgment waits for the next change.
+  void LiveHolderKeepsTheLock() {
+    SetAsidePairs pairs(Path());
+    QVERIFY(!pairs.SetAside(u"A", u"B").failure);
+    const QByteArray before = FileBytes();
+    QLockFile other(Path() + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(0));
+    QFile lock_file(Path() + QStringLiteral(".lock"));
+    QVERIFY(lock_file.open(QIODevice::ReadWrite));
+    QVERIFY(lock_file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                  QFileDevice::FileModificationTime));
+    lock_file.close();
+    QCOMPARE(pairs.SetAside(u"C", u"D").failure.cause, FileFailureCause::kBusy);
+    QCOMPARE(FileBytes(), before);
+    other.unlock();
+    QVERIFY(!pairs.SetAside(u"E", u"F").failure);
+    QCOMPARE(SetAsidePairs(Path()).size(), 3u);
+  }
+
+  // The real thing: a disk with a few kilobytes left, on which the file of the pairs set aside
+  // grows past the room. The old file stays whole and the cause is the full disk. Needs the right
+  // to mount a small memory disk (root, as on the build machine); skipped elsewhere.
+  void RealFullDisk() {
+#ifdef Q_OS_LINUX
+    QTemporaryDir mount_point;
+    const QString at = mount_point.path();
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k"), QStringLiteral("tmpfs"), at}) != 0) {
+      QSKIP("no right to mount a small disk here");
+    }
+    const auto unmount = qScopeGuard(
+        [&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), at}); });
+    const QString path = QDir(at).filePath(QStringLiteral("paires-ecartees.txt"));
+    SetAsidePairs pairs(path);
+    QVERIFY(!pairs.SetAside(u"A", u"B").failure);
+    {
+      // Fill the disk but for one block.
+      QFile filler(QDir(at).filePath(QStringLiteral("filler")));
+      QVERIFY(filler.open(QIODevice::WriteOnly));
+      QVERIFY(filler.write(QByteArray(56 * 1024, 'x')) > 0);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    FileFailure failure;
+    for (int k = 0; k < 400 && !failure; ++k) {
+      failure = pairs.SetAside(QString::number(k), u"B").failure;
+      if (!failure) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        file.close();
+        QVERIFY(now.size() > 64 && now.endsWith('\n'));
+      }
+    }
+    QCOMPARE(failure.cause, FileFailureCause::kDiskFull);
+    QVERIFY(!failure.system.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    QVERIFY(after.size() >= before.size() && after.endsWith('\n'));
+    QCOMPARE(SetAsidePairs(path).size() + 1, pairs.size());
+#else
+    QSKIP("a memory disk is mounted on Linux only");
+#endif
   }
 };
 

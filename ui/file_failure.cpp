@@ -32,18 +32,23 @@ FileFailure FailureAt(FileFailureCause cause, const QString& path, const QString
 }
 
 FileFailure WriteFailureOf(const QString& path, const QFileDevice& file) {
+  return WriteFailureOf(path, file.error(), file.errorString());
+}
+
+FileFailure WriteFailureOf(const QString& path, QFileDevice::FileError error,
+                           const QString& system) {
   const QFileInfo folder(QFileInfo(path).absolutePath());
   FileFailureCause cause = FileFailureCause::kOther;
   if (!folder.isDir()) {
     cause = FileFailureCause::kFolderMissing;
-  } else if (file.error() == QFileDevice::ResourceError) {
+  } else if (error == QFileDevice::ResourceError) {
     cause = FileFailureCause::kDiskFull;
   } else if (const QStorageInfo disk(folder.absoluteFilePath());
              disk.isValid() && disk.bytesAvailable() >= 0 &&
              disk.bytesAvailable() < kAlmostNoRoom) {
     cause = FileFailureCause::kDiskFull;
-  } else if (!FolderIsWritable(folder) || file.error() == QFileDevice::PermissionsError) {
+  } else if (!FolderIsWritable(folder) || error == QFileDevice::PermissionsError) {
     cause = FileFailureCause::kNoRight;
   }
-  return FailureAt(cause, path, file.errorString());
+  return FailureAt(cause, path, system);
 }

@@ -30,6 +30,10 @@ struct FileFailure {
 /// The cause of a failed write of the file at `path` through `file`, found by looking at the folder
 /// and its disk: the system's error codes do not tell a missing folder from a refusal.
 FileFailure WriteFailureOf(const QString& path, const QFileDevice& file);
+/// The same from the device's `error` and the system's message `system`, kept when they were
+/// said.
+FileFailure WriteFailureOf(const QString& path, QFileDevice::FileError error,
+                           const QString& system);
 
 /// A failure of `cause` about the file at `path`, with the system's message `system`.
 FileFailure FailureAt(FileFailureCause cause, const QString& path, const QString& system);

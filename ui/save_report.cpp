@@ -7,11 +7,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <cstdint>
 
+#include "ui/disk.h"
 #include "ui/file_failure.h"
 #include "ui/status_text.h"
 #include "ui/wait_cursor.h"
@@ -49,7 +48,7 @@ void WriteReportFile(
     QWidget* parent, QStringView list, bool wide, const LeavePairOut& leave_out,
     const QString& path, const WholeReportSize& size,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
-    const QString& refused_status) {
+    const QString& refused_status, Disk& disk) {
   const QString title = QApplication::applicationName();
   const QString where = QDir::toNativeSeparators(path);
   // Said after the refusal's own sentence, which stays: the report is still not in the box.
@@ -58,11 +57,9 @@ void WriteReportFile(
     set_status(said, said);
   };
   // Refused up front where the disk cannot hold it, rather than after filling it.
-  const QStorageInfo disk(QFileInfo(path).absolutePath());
-  if (disk.isValid() && disk.bytesAvailable() >= 0 &&
-      static_cast<std::uint64_t>(disk.bytesAvailable()) < size.bytes) {
-    const QString message = DiskTooSmallStatus(where, size.bytes, size.at_least,
-                                               static_cast<std::uint64_t>(disk.bytesAvailable()));
+  if (const std::optional<std::uint64_t> room = disk.FreeBytes(QFileInfo(path).absolutePath());
+      room && *room < size.bytes) {
+    const QString message = DiskTooSmallStatus(where, size.bytes, size.at_least, *room);
     say_after_refusal(message);
     QMessageBox::critical(parent, title, message);
     return;
@@ -70,8 +67,8 @@ void WriteReportFile(
 
   // Written beside, then put in place whole: a cancelled or failed writing leaves no half report
   // and no earlier file spoilt.
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
+  FileFailure failure;
+  if (const std::unique_ptr<Disk::Writing> file = disk.StartWriting(path, failure)) {
     QProgressDialog progress(
         QStringLiteral("Enregistrement du rapport complet dans %1\u2026").arg(where),
         QStringLiteral("Annuler"), 0, 1000, parent);
@@ -79,25 +76,24 @@ void WriteReportFile(
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     const WholeReportWritten written = WriteWholeReport(
-        list, wide, file,
+        list, wide, file->device(),
         [&progress](double done) {
           progress.setValue(static_cast<int>(done * 1000));
           QCoreApplication::processEvents();
           return !progress.wasCanceled();
         },
         leave_out);
-    if (written.finished && file.commit()) {
-      say_after_refusal(SavedStatus(where, written.left_out, written.replaced));
-      return;
-    }
     if (progress.wasCanceled()) {
-      file.cancelWriting();
       say_after_refusal(SaveCancelledStatus());
       return;
     }
+    failure = file->Commit();
+    if (written.finished && !failure) {
+      say_after_refusal(SavedStatus(where, written.left_out, written.replaced));
+      return;
+    }
+    if (!failure) failure = FailureAt(FileFailureCause::kOther, path, QString());
   }
-  const FileFailure failure = WriteFailureOf(path, file);
-  file.cancelWriting();
   const QString message = SaveFailedStatus(where, failure);
   set_status(message, StatusToolTip(message, failure));
   QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);

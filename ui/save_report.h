@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/disk.h"
 #include "ui/window_search.h"
 
 /// Offers to write the whole report of the pasted text `list`, which the window refused as
@@ -22,12 +23,12 @@ void SaveWholeReport(
     const QString& refused_status);
 
 /// The writing, once `path` is chosen: refused up front where the disk lacks the `size` the
-/// report needs, else written beside and put in place whole, with a progress dialog that can
-/// cancel; says what came of it as `SaveWholeReport` does.
+/// report needs, else written beside on `disk` and put in place whole, with a progress dialog that
+/// can cancel; says what came of it as `SaveWholeReport` does.
 void WriteReportFile(
     QWidget* parent, QStringView list, bool wide, const LeavePairOut& leave_out,
     const QString& path, const WholeReportSize& size,
     const std::function<void(const QString& status, const QString& tip)>& set_status,
-    const QString& refused_status);
+    const QString& refused_status, Disk& disk = Disk::System());
 
 #endif  // DURORUDI_UI_SAVE_REPORT_H_

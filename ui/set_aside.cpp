@@ -2,11 +2,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <bit>
 #include <charconv>
@@ -19,8 +16,8 @@ constexpr std::string_view kHeader = "Durorudi-Vadrino, paires ecartees, version
 constexpr std::string_view kKeyTag = "cle ";
 
 // How long a change waits for another window that holds the file: it holds it for milliseconds,
-// so only a window that hangs makes this one give up.
-constexpr int kWaitForOtherWindowMs = 10'000;
+// so only a window that hangs makes this one give up, and keep its change to write later.
+constexpr int kWaitForOtherWindowMs = 2'000;
 
 // The lines are hashed as the UTF-16 units they are held in, lone surrogates and all: little-endian
 // on every processor this runs on.
@@ -56,16 +53,15 @@ struct FileContent {
   QString system;                 // why it could not be opened
 };
 
-FileContent ReadFile(const QString& path) {
+FileContent ReadFile(Disk& disk, const QString& path) {
   FileContent content;
-  QFile file(path);
-  if (!file.exists()) return content;
-  if (!file.open(QIODevice::ReadOnly)) {
+  Disk::Reading reading = disk.Read(path);
+  if (reading.state == Disk::Reading::State::kFailed) {
     content.state = FileContent::State::kCannotOpen;
-    content.system = file.errorString();
+    content.system = reading.system;
     return content;
   }
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = std::move(reading.bytes);
   if (bytes.isEmpty()) return content;
   content.state = FileContent::State::kDamaged;
   int line_number = 0;
@@ -105,14 +101,14 @@ std::string FileText(const HashKey& key, const std::unordered_set<std::uint64_t>
 }
 
 // A name beside `path` that no file has yet, for a damaged file kept aside.
-QString AsideName(const QString& path) {
+QString AsideName(Disk& disk, const QString& path) {
   const QFileInfo info(path);
   const QString stem = info.dir().filePath(
       QStringLiteral("%1-illisible-%2")
           .arg(info.completeBaseName(),
                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
   QString name = stem + QStringLiteral(".txt");
-  for (int k = 2; QFileInfo::exists(name); ++k) name = QStringLiteral("%1-%2.txt").arg(stem).arg(k);
+  for (int k = 2; disk.Exists(name); ++k) name = QStringLiteral("%1-%2.txt").arg(stem).arg(k);
   return name;
 }
 
@@ -128,15 +124,20 @@ QString SetAsidePairs::DefaultPath() {
       .filePath(QStringLiteral("paires-ecartees.txt"));
 }
 
-SetAsidePairs::SetAsidePairs(QString path) : path_(std::move(path)) { Reload(); }
+SetAsidePairs::SetAsidePairs(QString path, Disk& disk) : path_(std::move(path)), disk_(disk) {
+  Reload();
+}
 
 void SetAsidePairs::Reload() {
   // Under the lock where it can be had, so as not to read a file another window is replacing; a
   // reading that cannot have it goes on all the same, and at worst shows a pair once more.
-  QLockFile lock(path_ + QStringLiteral(".lock"));
-  const bool locked = QFileInfo(path_).absoluteDir().exists() && lock.tryLock(1'000);
-  FileContent content = ReadFile(path_);
-  if (locked) lock.unlock();
+  FileContent content;
+  {
+    FileFailure busy;
+    const std::unique_ptr<Disk::Lock> lock =
+        disk_.Exists(QFileInfo(path_).absolutePath()) ? disk_.TryLock(path_, 1'000, busy) : nullptr;
+    content = ReadFile(disk_, path_);
+  }
   unreadable_ = content.state == FileContent::State::kCannotOpen ||
                 content.state == FileContent::State::kDamaged;
   skipped_lines_ = content.skipped_lines;
@@ -206,23 +207,19 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
     ChangeHeld(change, first, second);
     keep_unwritten();
   };
-  const QString folder = QFileInfo(path_).absolutePath();
-  if (!QDir().mkpath(folder)) {
-    written.failure = FailureAt(FileFailureCause::kFolderMissing, path_, QString());
+  if (FileFailure failure = disk_.MakeFolder(QFileInfo(path_).absolutePath())) {
+    written.failure = FailureAt(failure.cause, path_, failure.system);
     change_in_memory();
     return written;
   }
-  QLockFile lock(path_ + QStringLiteral(".lock"));
-  if (!lock.tryLock(kWaitForOtherWindowMs)) {
-    written.failure =
-        FailureAt(lock.error() == QLockFile::LockFailedError ? FileFailureCause::kBusy
-                                                             : FileFailureCause::kNoRight,
-                  path_, QString());
+  const std::unique_ptr<Disk::Lock> lock =
+      disk_.TryLock(path_, kWaitForOtherWindowMs, written.failure);
+  if (!lock) {
     change_in_memory();
     return written;
   }
 
-  FileContent file = ReadFile(path_);
+  FileContent file = ReadFile(disk_, path_);
   switch (file.state) {
     case FileContent::State::kCannotOpen:
       // Written over, what it holds would be lost.
@@ -230,10 +227,9 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
       change_in_memory();
       return written;
     case FileContent::State::kDamaged: {
-      const QString aside = AsideName(path_);
-      QFile damaged(path_);
-      if (!damaged.rename(aside)) {
-        written.failure = FailureAt(FileFailureCause::kUnreadable, path_, damaged.errorString());
+      const QString aside = AsideName(disk_, path_);
+      if (FileFailure failure = disk_.Rename(path_, aside)) {
+        written.failure = failure;
         change_in_memory();
         return written;
       }
@@ -263,12 +259,9 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
   }
 
   const std::string text = FileText(key_, pairs_);
-  QSaveFile out(path_);
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(text.data(), static_cast<qint64>(text.size())) !=
-          static_cast<qint64>(text.size()) ||
-      !out.commit()) {
-    written.failure = WriteFailureOf(path_, out);
+  written.failure =
+      WriteWhole(disk_, path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  if (written.failure) {
     keep_unwritten();
     return written;
   }

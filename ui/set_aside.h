@@ -24,6 +24,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ui/disk.h"
 #include "ui/file_failure.h"
 #include "ui/keyed_hash.h"
 
@@ -32,8 +33,8 @@ class SetAsidePairs {
   /// The file in the user's application data folder.
   static QString DefaultPath();
 
-  /// The pairs set aside in the file at `path`, read at once. A missing file holds none.
-  explicit SetAsidePairs(QString path = DefaultPath());
+  /// The pairs set aside in the file at `path` on `disk`, read at once. A missing file holds none.
+  explicit SetAsidePairs(QString path = DefaultPath(), Disk& disk = Disk::System());
 
   /// Reads the file again: another window may have changed it.
   void Reload();
@@ -83,6 +84,7 @@ class SetAsidePairs {
   };
 
   QString path_;
+  Disk& disk_;
   HashKey key_{};
   bool has_key_ = false;
   bool unreadable_ = false;
