@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -80,15 +82,22 @@ class WindowTest : public QObject {
 
   // Pastes and searches `list`, and answers with `answer` the message box that this must open:
   // its icon and text.
+  // A large list is searched while the window goes on taking its timers' events: the box is
+  // watched for until it opens. Its informative text goes to `informative` where given.
   std::pair<QMessageBox::Icon, QString> BoxOfPasteAndSearch(
-      const QString& list, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+      const QString& list, QMessageBox::StandardButton answer = QMessageBox::Ok,
+      QString* informative = nullptr) {
     std::pair<QMessageBox::Icon, QString> shown{QMessageBox::NoIcon, QStringLiteral("(no box)")};
-    QTimer::singleShot(0, [&] {
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
+      watch.stop();
       shown = {box->icon(), box->text()};
+      if (informative != nullptr) *informative = box->informativeText();
       box->button(answer)->click();
     });
+    watch.start(10);
     PasteAndSearch(list);
     return shown;
   }
@@ -97,9 +106,11 @@ class WindowTest : public QObject {
   // Returns the text of the error box that follows, if one does, which it closes.
   QString PasteSearchAndSaveTo(const QString& list, const QString& path) {
     QString error;
-    QTimer::singleShot(0, [&] {
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
+      if (box == nullptr) return;
+      watch.stop();
       QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
@@ -118,6 +129,7 @@ class WindowTest : public QObject {
       });
       box->button(QMessageBox::Save)->click();
     });
+    watch.start(10);
     PasteAndSearch(list);
     return error;
   }
@@ -150,7 +162,7 @@ class WindowTest : public QObject {
         offered.append((action->isEnabled() ? QString() : QStringLiteral("-")) + action->text());
         if (action->text() == entry) chosen = action;
       }
-      if (chosen == nullptr) {
+      if (chosen == nullptr || !chosen->isEnabled()) {
         menu->close();
         return;
       }
@@ -353,34 +365,32 @@ class WindowTest : public QObject {
     QCOMPARE(Status(), message);
   }
 
+  // What no list is searches nothing: the copy stays as it was, with nothing to copy.
   void HostileClipboards_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("searched");
     const QString nul_line = QStringLiteral("A\u0000B\tC\u0001\u007f");
     QTest::newRow("NUL bytes and controls") << QStringLiteral("H\n") + nul_line + u'\n' + nul_line
-                                            << nul_line + u'\n' + nul_line + u'\n';
-    QTest::newRow("1,000,000 empty lines") << QString(1'000'000, u'\n') << QString();
+                                            << nul_line + u'\n' + nul_line + u'\n' << true;
+    QTest::newRow("1,000,000 empty lines") << QString(1'000'000, u'\n') << QString() << false;
     QTest::newRow("only TABs and quotes")
-        << QString(1'000'000, u'\t') + QString(1'000'000, u'"') << QString();
+        << QString(1'000'000, u'\t') + QString(1'000'000, u'"') << QString() << false;
   }
   void HostileClipboards() {
     QFETCH(QString, clipboard);
     QFETCH(QString, report);
+    QFETCH(bool, searched);
     PasteAndSearch(clipboard);
     QCOMPARE(Memo2()->toPlainText(), report);
-    QVERIFY(Button(2)->isEnabled());
+    QCOMPARE(Button(2)->isEnabled(), searched);
   }
 
   void HugeReportIsRefusedAndTheWindowGoesOn() {
     QString list = QStringLiteral("H\r\n");
     for (int k = 0; k < 200'000; ++k) list += QStringLiteral("DUPONT\tJean\t1 RUE\r\n");
     QString question;
-    QTimer::singleShot(0, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        question = box->informativeText();
-      }
-    });
-    const auto [icon, text] = BoxOfPasteAndSearch(list, QMessageBox::Cancel);
+    const auto [icon, text] = BoxOfPasteAndSearch(list, QMessageBox::Cancel, &question);
     QCOMPARE(question, SaveQuestion(19'999'900'000, 799'996'000'003, false));
     QVERIFY(question.contains(QStringLiteral("800\u00a0Go")));
     QCOMPARE(icon, QMessageBox::Warning);
@@ -432,7 +442,7 @@ class WindowTest : public QObject {
   }
 
   // The offer to save a report no spreadsheet opens: Cancel is the default, so Enter twice
-  // writes nothing; the size is said; and a copy of the empty box after it keeps the refusal said.
+  // writes nothing; the size is said; and the report shown before stays, to be copied.
   void SavingWhatNoSpreadsheetOpensIsNotTheDefault() {
     MakeForm([](QStringView list, bool wide) {
       return WindowReport(list, {1, 1'000, 1'000}, wide);
@@ -442,21 +452,26 @@ class WindowTest : public QObject {
     for (int k = 0; k < 1'000; ++k) list += QStringLiteral("A\tB\r\n");
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
     QString question;
-    QTimer::singleShot(0, [&] {
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
+      if (box == nullptr) return;
+      watch.stop();
       default_button = box->standardButton(box->defaultButton());
       question = box->informativeText();
       QTest::keyClick(box, Qt::Key_Return);
     });
+    watch.start(10);
     QApplication::clipboard()->setText(list);
     Button(1)->click();
     QCOMPARE(default_button, QMessageBox::Cancel);
     QCOMPARE(question, SaveQuestion(499'500, 3 + 499'500 * 12, false));
     const QString refusal = Status();
     QVERIFY2(refusal.contains(QStringLiteral("trop pour la fen\u00eatre")), qPrintable(refusal));
-    QTest::mouseClick(Button(2), Qt::LeftButton);
-    QCOMPARE(Status(), refusal + u' ' + CopyAfterRefusalStatus());
+    QVERIFY2(refusal.endsWith(QStringLiteral("reste celui de la recherche pr\u00e9c\u00e9dente.")),
+             qPrintable(refusal));
+    QCOMPARE(CopiedText(), QStringLiteral("A\tB\r\nA\tB\r\n\r\n"));
+    QCOMPARE(Status(), CopyStatus(1, 3, true));
   }
 
   // A disk that cannot hold the report is said before anything is written.
@@ -499,19 +514,20 @@ class WindowTest : public QObject {
         << worked_report;
     QTest::newRow("no duplicate") << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\nMARTIN\tPaul\n")
                                   << QStringLiteral("Aucun doublon parmi 2 responsables.")
-                                  << QString();
+                                  << QStringLiteral("");
     QTest::newRow("one guardian") << QStringLiteral("NOM\tPRENOM\nDUPONT\tJean\n")
                                   << QStringLiteral("Aucun doublon parmi 1 responsable.")
-                                  << QString();
+                                  << QStringLiteral("");
     QTest::newRow("header only")
         << QStringLiteral("NOM\tPRENOM\r\n")
         << QStringLiteral(
                "La liste coll\u00e9e ne contient aucun responsable, seulement sa ligne "
                "d'en-t\u00eate.")
-        << QString();
+        << QStringLiteral("");
     const QString no_text = QStringLiteral(
         "Le presse-papiers ne contient pas de texte. Copiez d'abord la liste des responsables "
         "l\u00e9gaux dans Vadrino.");
+    // A null report: nothing searched.
     QTest::newRow("empty") << QString() << no_text << QString();
     QTest::newRow("picture only") << QStringLiteral("(picture)") << no_text << QString();
     QTest::newRow("prose")
@@ -528,7 +544,7 @@ class WindowTest : public QObject {
                                << SearchStatus({.kind = SearchOutcome::Kind::kSearched,
                                                 .guardians = 2,
                                                 .header_guardian = QStringLiteral("DUPONT Jean")})
-                               << QString();
+                               << QStringLiteral("");
     // A CSV file opened in a text editor: repeated lines, but no report to copy.
     QTest::newRow("';' columns")
         << QStringLiteral("NOM;PRENOM;VILLE\nDUPONT;Jean;BREST\nDUPONT;Jean;BREST\n")
@@ -539,7 +555,8 @@ class WindowTest : public QObject {
     QFETCH(QString, clipboard);
     QFETCH(QString, status);
     QFETCH(QString, report);
-    Memo2()->setPlainText(QStringLiteral("left over"));
+    PasteAndSearch(kWorkedExample);  // a report shown before
+    const QString shown_before = Memo2()->toPlainText();
     if (clipboard == QStringLiteral("(picture)")) {
       QImage picture(4, 4, QImage::Format_RGB32);
       picture.fill(Qt::red);
@@ -549,12 +566,19 @@ class WindowTest : public QObject {
     } else {
       PasteAndSearch(clipboard);
     }
-    QCOMPARE(Status(), status);
-    QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), status);  // read whole where the line is cut
-    QCOMPARE(Memo2()->toPlainText(), report);
+    // What searches nothing leaves the report shown before as it was, and says so.
+    const bool searched = !report.isNull();
+    const QString said =
+        searched ? status
+                 : status + QStringLiteral(
+                                " Le rapport affich\u00e9 reste celui de la recherche "
+                                "pr\u00e9c\u00e9dente.");
+    QCOMPARE(Status(), said);
+    QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), said);  // read whole where the line is cut
+    QCOMPARE(Memo2()->toPlainText(), searched ? report : shown_before);
     QVERIFY(Button(2)->isEnabled());
-    if (report.isEmpty()) {
-      // Nothing refused is ever copied: the clipboard keeps what it held.
+    if (searched && report.isEmpty()) {
+      // An empty report is never copied: the clipboard keeps what it held.
       const QString held = QApplication::clipboard()->text();
       QTest::mouseClick(Button(2), Qt::LeftButton);
       QCOMPARE(QApplication::clipboard()->text(), held);
@@ -1241,6 +1265,173 @@ class WindowTest : public QObject {
     QCOMPARE(Memo2()->toPlainText(), QStringLiteral("C\tD\t1\nC\tD\t2\nvu"));
     QVERIFY(SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
     QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kRedone));
+  }
+
+  // Ctrl+Z across searches and a judgment: the earlier report comes back with the pair set aside
+  // since greyed and said, the copy leaves it out, the menu offers to take it back, and the status
+  // offers no Ctrl+Z that would do nothing.
+  void UndoAcrossSearchesAgrees() {
+    const QString list = QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\n");
+    PasteAndSearch(list);
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    PasteAndSearch(list);
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    PasteAndSearch(list);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Memo2()->toPlainText().startsWith(QStringLiteral("A\tB\t1\nA\tB\t2\n")));
+    QVERIFY2(Status().endsWith(SetAsideSinceStatus(1)), qPrintable(Status()));
+    QVERIFY2(!Status().contains(QStringLiteral("Ctrl+Z")), qPrintable(Status()));
+    QVERIFY(!Memo2()->document()->isUndoAvailable());
+    QApplication::processEvents();
+    const QList<QTextEdit::ExtraSelection> marks = Memo2()->extraSelections();
+    QVERIFY(std::any_of(marks.begin(), marks.end(), [](const QTextEdit::ExtraSelection& mark) {
+      return mark.cursor.blockNumber() == 0 &&
+             mark.format.foreground().color() == QColor(kSetAsideColour);
+    }));
+    QVERIFY(ChooseInMemoMenu(1, QString()).contains(QStringLiteral("C'est un doublon")));
+    const QString copied = CopiedText();
+    QVERIFY(!copied.contains(QStringLiteral("A\tB")) && copied.contains(QStringLiteral("C\tD\t2")));
+    QVERIFY2(Status().startsWith(QStringLiteral("1 paire copi\u00e9e")), qPrintable(Status()));
+  }
+
+  // Ctrl+Y redoes, as Ctrl+Maj+Z does; and both, with Ctrl+Z, work wherever the focus is in the
+  // window, after a click on the check box as in the report.
+  void UndoAndRedoFromAnywhere() {
+    PasteAndSearch(QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\n"));
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    const QString judged = Memo2()->toPlainText();
+    auto* check_box = Child<QCheckBox>("CheckBox1");
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    check_box->setFocus();
+    QTest::keyClick(check_box, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Memo2()->toPlainText().startsWith(QStringLiteral("A\tB\t1")));
+    QVERIFY(!SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QTest::keyClick(check_box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), judged);
+    QVERIFY(SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QTest::keyClick(check_box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(check_box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Memo2()->toPlainText(), judged);
+    QVERIFY(!check_box->isChecked());  // the keys never tick it
+  }
+
+  // Closing on notes the user typed asks first; No keeps the window, Yes closes it. A report
+  // only searched and judged closes at once.
+  void ClosingAsksBeforeLosingNotes() {
+    PasteAndSearch(kWorkedExample);
+    QVERIFY(form_->close());
+    MakeForm();
+    PasteAndSearch(kWorkedExample);
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral("appeler M. Dupont"));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+      QString question;
+      QTimer watch;
+      connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        watch.stop();
+        question = box->text();
+        box->button(answer)->click();
+      });
+      watch.start(10);
+      QCOMPARE(form_->close(), answer == QMessageBox::Yes);
+      QCOMPARE(question, CloseQuestion());
+    }
+  }
+
+  // Random runs of searches, judgments, typing, Ctrl+Z, Ctrl+Y and copies: after every step the
+  // pairs greyed in the box are those the file sets aside, the copy takes none of them, and the
+  // status counts what the copy took. The seed is printed where a run fails.
+  void BoxCopyStatusAndFileAgree() {
+    const QStringList lists = {
+        QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\nE\tF\t1\nE\tF\t2\n"),
+        QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nA\tB\t3\nG\tH\t1\nG\tH\t2\n"),
+        QStringLiteral("N\tP\tT\nC\tD\t1\nC\tD\t2\nDUPONT\tJean\t1\nDUPOND\tJean\t2\n"),
+    };
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const auto check = [&](int step, const QString& what) {
+      const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(what);
+      const SetAsidePairs file;
+      Memo2()->viewport()->repaint();
+      QApplication::processEvents();
+      Memo2()->viewport()->repaint();
+      QSet<int> greyed;
+      for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
+        if (mark.format.foreground().color() == QColor(kSetAsideColour)) {
+          greyed.insert(mark.cursor.blockNumber());
+        }
+      }
+      const QStringList lines = Memo2()->toPlainText().split(u'\n');
+      for (int k = 0; k + 1 < lines.size(); ++k) {
+        if (file.Contains(lines[k], lines[k + 1]) && (k == 0 || lines[k - 1].isEmpty())) {
+          QVERIFY2(greyed.contains(k) && greyed.contains(k + 1), qPrintable(where));
+        }
+      }
+      for (const int block : greyed) {
+        const bool first = block + 1 < lines.size() && file.Contains(lines[block], lines[block + 1]);
+        const bool second = block > 0 && file.Contains(lines[block - 1], lines[block]);
+        QVERIFY2(first || second, qPrintable(where));
+      }
+      if (!Button(2)->isEnabled()) return;
+      const QStringList copied = CopiedText().split(QStringLiteral("\r\n"));
+      if (Status() == CopyStatus(0, 0)) return;  // nothing copied: the clipboard kept its text
+      std::uint64_t pairs = 0;
+      // A pair: two lines of columns after an empty line (typing puts no TAB in a line).
+      for (int k = 0; k + 1 < copied.size(); ++k) {
+        if (copied[k].contains(u'\t') && copied[k + 1].contains(u'\t') &&
+            (k == 0 || copied[k - 1].isEmpty())) {
+          QVERIFY2(!file.Contains(copied[k], copied[k + 1]),
+                   qPrintable(where + u' ' + copied.join(u'|')));
+          ++pairs;
+        }
+      }
+      if (pairs > 0) {
+        QVERIFY2(Status().startsWith(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
+                                             QStringLiteral("paires copi\u00e9es"))),
+                 qPrintable(where + u' ' + Status() + u' ' + copied.join(u'|')));
+      }
+    };
+    for (int step = 0; step < 300; ++step) {
+      const int choice = static_cast<int>(random.bounded(6));
+      QString what;
+      switch (choice) {
+        case 0:
+          what = QStringLiteral("search");
+          PasteAndSearch(lists[static_cast<int>(random.bounded(lists.size()))]);
+          break;
+        case 1: {
+          what = QStringLiteral("judge");
+          const int blocks = Memo2()->blockCount();
+          ChooseInMemoMenu(static_cast<int>(random.bounded(blocks)),
+                           QStringLiteral("Ce n'est pas un doublon"));
+          break;
+        }
+        case 2:
+          what = QStringLiteral("type");
+          Memo2()->moveCursor(QTextCursor::End);
+          QTest::keyClicks(Memo2(), QStringLiteral("x"));
+          break;
+        case 3:
+          what = QStringLiteral("undo");
+          QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+          break;
+        case 4:
+          what = QStringLiteral("redo");
+          QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+          break;
+        default:
+          what = QStringLiteral("take back");
+          ChooseInMemoMenu(static_cast<int>(random.bounded(Memo2()->blockCount())),
+                           QStringLiteral("C'est un doublon"));
+          break;
+      }
+      check(step, what);
+      if (QTest::currentTestFailed()) return;
+    }
   }
 
   // A large report shows its first lines at once and takes the rest in after: whatever the user

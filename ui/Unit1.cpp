@@ -1,7 +1,9 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -12,8 +14,10 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QTimer>
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <future>
 #include <tuple>
 
 #include "durorudi_version.h"
@@ -30,6 +34,10 @@ namespace {
 
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
+
+// Lists of more characters than this are searched beside, the window painting meanwhile: about
+// 20,000 guardians, which take a tenth of a second.
+constexpr qsizetype kSearchedBeside = 2'000'000;
 
 // A Windows 10 frame at 100 %, the usual case, for placing the window before its real frame is
 // known.
@@ -129,6 +137,20 @@ TForm1::TForm1(Search search, QWidget* parent)
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMemoMenu(pos); });
 
+  // Undo and redo from anywhere in the window: after a click on the check box, the Ctrl+Z the status
+  // offers still works. Where the report box has the focus it takes its own keys first; Ctrl+Y,
+  // the Windows habit, is not one of them everywhere.
+  const auto add_key = [this](const QList<QKeySequence>& keys, bool undo) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, undo] { UndoOrRedo(undo); });
+  };
+  add_key({QKeySequence::Undo}, true);
+  add_key({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+          false);
+
   connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
   connect(ui_->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -165,43 +187,66 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    memo1_ = std::make_shared<const QString>(text);
-    SearchHeldList();
+    SearchList(std::make_shared<const QString>(text));
   });
 }
 
-void TForm1::SearchHeldList() {
+void TForm1::SearchHeldList() { SearchList(memo1_); }
+
+WindowSearch TForm1::Searched(const QString& list, bool wide) {
+  const WaitCursor wait_cursor;
+  SetStatus(SearchingStatus());
+  ui_->StatusBar1->repaint();
+  if (list.size() < kSearchedBeside) return search_(list, wide);
+  searching_ = true;
+  std::future<WindowSearch> found =
+      std::async(std::launch::async, [&] { return search_(list, wide); });
+  // The window repaints and takes the timers' events, not the user's: no second command starts
+  // while this one runs.
+  while (found.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  searching_ = false;
+  return found.get();
+}
+
+void TForm1::SearchList(std::shared_ptr<const QString> list) {
   const bool wide = ui_->CheckBox1->isChecked();
   const bool edited = ui_->Memo2->document()->isModified();
+  // What the box holds stays where nothing new replaces it.
+  const bool box_holds_a_report = searched_ && !ui_->Memo2->document()->isEmpty();
   // Another window may have set pairs aside since.
   set_aside_.Reload();
-  const std::shared_ptr<const QString> list = memo1_;
   std::shared_ptr<View> view;
   QString text;
   SearchOutcome outcome;
   try {
-    // A large list takes seconds, during which the window cannot answer: say so with the cursor.
-    const WaitCursor wait_cursor;
-    auto found = std::make_shared<const WindowSearch>(search_(*list, wide));
+    auto found = std::make_shared<const WindowSearch>(Searched(*list, wide));
     outcome = OutcomeOf(*found, list->isEmpty());
+    if (outcome.kind != SearchOutcome::Kind::kSearched) {
+      outcome.report_kept = box_holds_a_report;
+      SetStatus(SearchStatus(outcome));
+      return;
+    }
     std::tie(view, text) = MakeView(list, wide, found, false, outcome.set_aside);
   } catch (const ReportTooLarge& refused) {
-    // Nothing shown, nothing to copy: the copy button stays as it was.
     outcome = OutcomeOf(refused);
     outcome.wide = wide;
-    std::tie(view, text) =
-        MakeView(list, wide, std::make_shared<const WindowSearch>(), false, outcome.set_aside);
-    view->status = SearchStatus(outcome);
-    ShowView(view, text);
-    searched_ = true;
-    OfferToSaveReport(refused);
+    outcome.report_kept = box_holds_a_report;
+    SetStatus(SearchStatus(outcome));
+    OfferToSaveReport(refused, *list, wide);
     refused_status_ = ui_->StatusBar1->text();
     return;
+  } catch (...) {
+    SetStatus(view_->status, view_->status_tip);
+    throw;
   }
+  memo1_ = list;
   outcome.wide = wide;
-  outcome.edits_replaced = edited;
   outcome.set_aside_unreadable = set_aside_.unreadable();
   outcome.set_aside_skipped = set_aside_.skipped_lines();
+  view->status_no_undo = SearchStatus(outcome);
+  outcome.edits_replaced = edited;
   view->status = SearchStatus(outcome);
   ShowView(view, text);
   searched_ = true;
@@ -277,7 +322,7 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
     behind_token_ = token;
     behind_ = before;
     memo->ShowText(text, new FormStep([this, before, view, token](bool undo) {
-                     if (!replaying_) ApplyView(undo ? before : view);
+                     if (!replaying_) ApplyView(undo ? before : view, undo);
                    }));
   } else {
     // Part of showing the report, not an edit to undo.
@@ -287,7 +332,7 @@ void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
   HighlightShownPairs();
 }
 
-void TForm1::ApplyView(std::shared_ptr<const View> view) {
+void TForm1::ApplyView(std::shared_ptr<const View> view, bool restored) {
   QTextDocument* document = ui_->Memo2->document();
   QTextOption option = document->defaultTextOption();
   if (option.tabArray() != view->tab_stops) {
@@ -300,7 +345,20 @@ void TForm1::ApplyView(std::shared_ptr<const View> view) {
     ui_->CheckBox1->setChecked(view->wide);
     QSettings().setValue(kWideSetting, view->wide);
   }
-  SetStatus(view->status, view->status_tip);
+  QString status = view->status;
+  if (restored) {
+    if (!view->status_no_undo.isEmpty()) status = view->status_no_undo;
+    if (!view->show_set_aside && !set_aside_.empty()) {
+      // Shown again as they were then, these are now greyed, and the copy leaves them out.
+      const ReportPairs& report = view->found->report;
+      std::uint64_t since = 0;
+      for (std::size_t pair = 0; pair < report.size(); ++pair) {
+        since += set_aside_.Contains(report.First(pair), report.Second(pair));
+      }
+      status += SetAsideSinceStatus(since);
+    }
+  }
+  SetStatus(status, restored ? QString() : view->status_tip);
   view_ = std::move(view);
   highlighted_ = {-1, -1};
   QMetaObject::invokeMethod(
@@ -503,7 +561,9 @@ void TForm1::HighlightShownPairs() {
     const QTextBlock second = block.next();
     const QString first_line = CopiedLine(block);
     const QString second_line = CopiedLine(second);
-    if (view_->show_set_aside && set_aside_.Contains(first_line, second_line)) {
+    // Set aside, whether shown on purpose or brought back by Ctrl+Z with an earlier report: greyed,
+    // as the copy leaves it out.
+    if (set_aside_.Contains(first_line, second_line)) {
       for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), set_aside});
       block = second.next();
       continue;
@@ -526,9 +586,9 @@ void TForm1::HighlightShownPairs() {
   memo->setExtraSelections(marks);
 }
 
-void TForm1::OfferToSaveReport(const ReportTooLarge& refused) {
+void TForm1::OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide) {
   SaveWholeReport(
-      this, refused, *memo1_, ui_->CheckBox1->isChecked(), SetAsideLeftOut(),
+      this, refused, list, wide, SetAsideLeftOut(),
       [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
       ui_->StatusBar1->text());
 }
@@ -576,6 +636,30 @@ void TForm1::showEvent(QShowEvent* event) {
   // The window manager frames the window a moment after it is shown; place it again then, with the
   // frame it really has.
   QTimer::singleShot(250, this, [this] { FitOnItsScreen(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (searching_ ||
+      (ui_->Memo2->document()->isModified() &&
+       QMessageBox::question(this, QApplication::applicationName(), CloseQuestion(),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::UndoOrRedo(bool undo) {
+  TMemo* memo = ui_->Memo2;
+  // Not while the help hides the report: nothing changes unseen.
+  if (!memo->isVisible()) return;
+  memo->FinishText();
+  if (undo) {
+    memo->undo();
+  } else {
+    memo->redo();
+  }
 }
 
 void TForm1::SetStatus(const QString& status, const QString& tip) {

@@ -58,6 +58,9 @@ class TForm1 : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  /// Asks first where the report holds text the user typed, as every editor does; the judgments
+  /// are kept already.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   /// What the report box shows, and how: the search whose pairs it holds, its columns and its
@@ -71,6 +74,8 @@ class TForm1 : public QWidget {
     QList<qreal> tab_stops;
     QString status;
     QString status_tip;
+    /// The status when Ctrl+Z brings this view back: with nothing behind it, it offers no Ctrl+Z.
+    QString status_no_undo;
   };
 
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
@@ -87,6 +92,12 @@ class TForm1 : public QWidget {
   /// Searches the held list again, the wider search or not as the check box says, and shows what
   /// it found.
   void SearchHeldList();
+  /// Searches `list` and shows what it found, which the box then holds. A paste that searches
+  /// nothing (no text, no list, a report too large for the box) leaves the box as it was.
+  void SearchList(std::shared_ptr<const QString> list);
+  /// The search of `list`: said at once on the status line, with the busy cursor; a large list is
+  /// searched beside while the window goes on painting, though it takes no command meanwhile.
+  WindowSearch Searched(const QString& list, bool wide);
   /// A view of `found`, the search of `list`, laid out for the box: its text without the pairs set
   /// aside unless `show_set_aside`, and its columns. Returns the view and its text, before the
   /// stand-ins of the characters the box would take for line breaks; counts in `set_aside` the
@@ -101,8 +112,11 @@ class TForm1 : public QWidget {
   /// would pile them up in memory.
   void ShowView(std::shared_ptr<const View> view, const QString& text);
   /// Makes `view` the one the box shows: its columns, its status, the list and the check box it
-  /// was searched with.
-  void ApplyView(std::shared_ptr<const View> view);
+  /// was searched with. `restored`: brought back by Ctrl+Z, so its status offers no Ctrl+Z
+  /// further back and counts the pairs set aside since, which it shows greyed.
+  void ApplyView(std::shared_ptr<const View> view, bool restored = false);
+  /// Ctrl+Z and Ctrl+Y (Ctrl+Maj+Z too) on the report, wherever the focus is in the window.
+  void UndoOrRedo(bool undo);
   /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
   /// back, shows the pairs set aside or forgets them.
   void ShowMemoMenu(const QPoint& pos);
@@ -118,7 +132,7 @@ class TForm1 : public QWidget {
   void HighlightShownPairs();
   /// Offers to write the report that the box refused to a file; says in the status what became of
   /// it.
-  void OfferToSaveReport(const ReportTooLarge& refused);
+  void OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide);
   /// Brings the window within the free area of its screen, keeping the design where it fits.
   void FitOnItsScreen();
   /// Places the tool bar's controls: the design's places where the design's width fits, else
@@ -140,6 +154,7 @@ class TForm1 : public QWidget {
   QString refused_status_;            // the status of the last search, when its report was refused
   bool fitted_ = false;               // placed on its screen with its real frame
   bool searched_ = false;             // a list is held, searched at least once
+  bool searching_ = false;            // a search runs beside; the window must not close
   QList<QRect> tool_bar_design_;      // the tool bar's controls as the design places them
   SetAsidePairs set_aside_;           // the pairs judged not to be duplicates, kept between runs
   std::shared_ptr<const View> view_;  // what the box shows, never null

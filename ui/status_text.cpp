@@ -9,6 +9,7 @@ namespace {
 
 // How many guardians were read and how many pairs found.
 QString SearchedStatus(const SearchOutcome& outcome);
+QString NewReportStatus(const SearchOutcome& outcome);
 
 }  // namespace
 
@@ -54,6 +55,16 @@ QString FirstStatus() {
 }
 
 QString SearchStatus(const SearchOutcome& outcome) {
+  QString status = NewReportStatus(outcome);
+  if (outcome.report_kept) {
+    status += QStringLiteral(" Le rapport affich\u00e9 reste celui de la recherche pr\u00e9c\u00e9dente.");
+  }
+  return status;
+}
+
+namespace {
+
+QString NewReportStatus(const SearchOutcome& outcome) {
   using Kind = SearchOutcome::Kind;
   switch (outcome.kind) {
     case Kind::kNoText:
@@ -104,6 +115,30 @@ QString SearchStatus(const SearchOutcome& outcome) {
         QStringLiteral(" Le rapport modifi\u00e9 est remplac\u00e9 (Ctrl+Z pour le retrouver).");
   }
   return status;
+}
+
+}  // namespace
+
+QString SearchingStatus() {
+  return QStringLiteral("Recherche des doublons en cours\u2026");
+}
+
+QString SetAsideSinceStatus(std::uint64_t count) {
+  if (count == 0) return {};
+  return count < 2 ? QStringLiteral(
+                         " La paire \u00e9cart\u00e9e depuis y est gris\u00e9e\u00a0: elle ne sera "
+                         "pas copi\u00e9e.")
+                   : QStringLiteral(
+                         " Les %1 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles "
+                         "ne seront pas copi\u00e9es.")
+                         .arg(FrenchNumber(count));
+}
+
+QString CloseQuestion() {
+  return QStringLiteral(
+      "Le rapport contient des modifications que vous avez tap\u00e9es. Fermer quand "
+      "m\u00eame\u00a0? Elles seront perdues (les paires \u00e9cart\u00e9es, elles, sont "
+      "gard\u00e9es).");
 }
 
 namespace {

@@ -49,7 +49,18 @@ struct SearchOutcome {
   bool set_aside_unreadable = false;  // the file of the pairs set aside could not be read
   std::size_t set_aside_skipped = 0;  // lines of that file that could not be read, the rest kept
   QChar separator = {};               // what separates the columns of a text of kSeparatedColumns
+  bool report_kept = false;  // nothing new to show: the report box keeps the report it held
 };
+
+/// Said the moment a search starts, while a large list keeps the window waiting.
+QString SearchingStatus();
+
+/// Added to the status of an earlier report that Ctrl+Z brought back, where `count` of its pairs
+/// were set aside since: they show greyed, and the copy leaves them out.
+QString SetAsideSinceStatus(std::uint64_t count);
+
+/// The question asked before the window closes on notes the user typed into the report.
+QString CloseQuestion();
 
 /// What the user did to the pairs set aside, through the report box's menu or Ctrl+Z.
 enum class SetAsideChange {
