@@ -175,6 +175,11 @@ class WindowTest : public QObject {
     QApplication::sendEvent(Memo2()->viewport(), &event);
     return offered;
   }
+  // A caption shown whole, on one line, as the design has it.
+  static bool ShowsOnOneLine(const QLabel* label) {
+    return label->width() >= label->fontMetrics().horizontalAdvance(label->text()) &&
+           label->height() >= label->heightForWidth(label->width());
+  }
   QString CopiedText() {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     return QApplication::clipboard()->text();
@@ -265,7 +270,7 @@ class WindowTest : public QObject {
       QCOMPARE(label->pos(), l.position);
       QCOMPARE(label->text(), QString::fromUtf8(l.caption));
       QCOMPARE(label->font().pixelSize(), 19);
-      QCOMPARE(label->width(), label->sizeHint().width());  // as wide as its caption
+      QVERIFY2(ShowsOnOneLine(label), l.name);  // as wide as its caption
     }
     const struct {
       const char* name;
@@ -752,6 +757,24 @@ class WindowTest : public QObject {
   }
 
   // In a window smaller than the help, the help scrolls to show all of it.
+  // At 150 % in half of a laptop's screen, beside the school application: the help's lines wrap
+  // within the window, every one shown whole, none over another; only the pictures scroll.
+  void HelpWrapsInANarrowWindow() {
+    form_->resize(455, 500);
+    QTest::mouseClick(Button(3), Qt::LeftButton);
+    QApplication::processEvents();
+    const int visible = ScrollBox1()->viewport()->width();
+    QList<QRect> taken;
+    for (const char* name : {"Label4", "Image2", "Label1", "Image1", "Label2", "Label3", "Label5",
+                             "Label6", "Label7"}) {
+      const QLabel* item = Child<QLabel>(name);
+      for (const QRect& other : taken) QVERIFY2(!other.intersects(item->geometry()), name);
+      taken.append(item->geometry());
+      if (!item->pixmap().isNull()) continue;
+      QVERIFY2(item->geometry().right() < visible, name);
+      QVERIFY2(item->height() >= item->heightForWidth(item->width()), name);
+    }
+  }
   void HelpScrollsInASmallWindow() {
     form_->resize(600, 300);
     QTest::mouseClick(Button(3), Qt::LeftButton);
@@ -777,7 +800,8 @@ class WindowTest : public QObject {
              "revient plus. \u00ab Recherche \u00e9largie \u00bb : aussi les accents, les "
              "majuscules, une faute de frappe.")},
         {"Label6", QStringLiteral("Touches : F5 pour coller depuis Vadrino, Ctrl+Maj+C pour copier "
-                                  "les doublons, F1 pour l'aide.")},
+                                  "les doublons, F1 pour l'aide, Ctrl+Z et Ctrl+Y pour annuler et "
+                                  "r\u00e9tablir, Ctrl+Entr\u00e9e pour aller \u00e0 la ligne.")},
         {"Label7",
          QStringLiteral("Durorudi-Vadrino %1, logiciel libre sous licence GNU GPL "
                         "version 3 ou ult\u00e9rieure ; son code source est fourni avec le "
@@ -790,7 +814,7 @@ class WindowTest : public QObject {
       QCOMPARE(label->parentWidget(), Panel2());
       QCOMPARE(label->text(), line.text);
       QVERIFY2(label->isVisible(), line.name);
-      QCOMPARE(label->width(), label->sizeHint().width());  // nothing of it cut
+      QVERIFY2(ShowsOnOneLine(label), line.name);
     }
     // Its bottom within the help's place in the design, which then shows it whole.
     QVERIFY2(Panel2()->minimumHeight() <= 568,
@@ -1542,6 +1566,8 @@ class WindowTest : public QObject {
     QTest::newRow("the design") << 969;
     QTest::newRow("1366 x 768 at 150 %") << 895;
     QTest::newRow("narrower still") << 760;
+    QTest::newRow("560 pixels at 100 %") << 560;
+    QTest::newRow("half of 1366 at 150 %") << 455;
   }
   void ToolBarCaptionsStayWhole() {
     QFETCH(int, width);
@@ -1550,13 +1576,15 @@ class WindowTest : public QObject {
     const QWidget* panel = Child<QWidget>("Panel1");
     QCOMPARE(panel->width(), width);
     const QWidget* controls[] = {Button(1), Button(3), Button(2), Child<QCheckBox>("CheckBox1")};
-    int previous_right = 0;
     for (const QWidget* control : controls) {
       QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
-      QVERIFY(control->x() > previous_right);
-      previous_right = control->geometry().right();
+      QVERIFY2(panel->rect().contains(control->geometry()), qPrintable(control->objectName()));
+      for (const QWidget* other : controls) {
+        QVERIFY(other == control || !other->geometry().intersects(control->geometry()));
+      }
     }
-    QVERIFY(previous_right < width);
+    // The report keeps the rest of the window below.
+    QVERIFY(Memo2()->mapTo(form_.get(), QPoint(0, 0)).y() >= panel->geometry().bottom());
     if (width == 969) QCOMPARE(Button(2)->geometry(), QRect(480, 11, 345, 22));
   }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,6 +35,9 @@ namespace {
 
 // The design's place and client area.
 const QRect kDesignGeometry(248, 83, 969, 609);
+
+// The design's tool bar: 41 pixels high, its controls ending 33 pixels down.
+constexpr int kToolBarDesignHeight = 41;
 
 // Lists of more characters than this are searched beside, the window painting meanwhile: about
 // 20,000 guardians, which take a tenth of a second.
@@ -78,10 +82,19 @@ TForm1::TForm1(Search search, QWidget* parent)
   // The version, from the one place every copy of it comes from, for whoever asks which one runs.
   ui_->Label7->setText(ui_->Label7->text().arg(QStringLiteral(DURORUDI_VERSION)));
   for (QLabel* label : {ui_->Label5, ui_->Label6, ui_->Label7}) label->adjustSize();
-  // The help keeps its layout in a smaller window and scrolls instead, so nothing is cut off
-  // unseen.
-  ui_->Panel2->setMinimumSize(ui_->Panel2->childrenRect().bottomRight().x() + 8,
-                              ui_->Panel2->childrenRect().bottom() + 8);
+  // The help keeps the design's layout where it fits; in a narrower window its lines wrap, and its
+  // pictures scroll, so nothing is cut off unseen.
+  for (QWidget* item : {static_cast<QWidget*>(ui_->Label4), static_cast<QWidget*>(ui_->Image2),
+                        static_cast<QWidget*>(ui_->Label1), static_cast<QWidget*>(ui_->Image1),
+                        static_cast<QWidget*>(ui_->Label2), static_cast<QWidget*>(ui_->Label3),
+                        static_cast<QWidget*>(ui_->Label5), static_cast<QWidget*>(ui_->Label6),
+                        static_cast<QWidget*>(ui_->Label7)}) {
+    help_design_.append({item, item->geometry()});
+    if (auto* label = qobject_cast<QLabel*>(item); label != nullptr && label->pixmap().isNull()) {
+      label->setWordWrap(true);
+    }
+  }
+  LayOutHelp(kDesignGeometry.width());
   // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
   auto nothing = std::make_shared<View>();
   nothing->list = std::make_shared<const QString>();
@@ -621,12 +634,40 @@ void TForm1::PlaceToolBar() {
   QList<int> least_widths;
   for (const QWidget* control : controls) least_widths.append(control->sizeHint().width());
   const QList<QRect> places = ToolBarPlaces(tool_bar_design_, least_widths, ui_->Panel1->width());
-  for (qsizetype k = 0; k < places.size(); ++k) controls[k]->setGeometry(places[k]);
+  int bottom = 0;
+  for (qsizetype k = 0; k < places.size(); ++k) {
+    controls[k]->setGeometry(places[k]);
+    bottom = std::max(bottom, places[k].bottom() + 1);
+  }
+  // A wrapped tool bar grows by its rows; the window never gets narrower than its widest control.
+  const int height = std::max(kToolBarDesignHeight, bottom + kToolBarDesignHeight - 33);
+  if (ui_->Panel1->height() != height) ui_->Panel1->setFixedHeight(height);
+  setMinimumWidth(ToolBarLeastWidth(least_widths));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceToolBar();
+  LayOutHelp(width() - ui_->ScrollBox1->verticalScrollBar()->sizeHint().width());
+}
+
+void TForm1::LayOutHelp(int width) {
+  constexpr int kMargin = 8;
+  int moved_down = 0, right = 0, bottom = 0;
+  for (const auto& [item, design] : help_design_) {
+    QRect place = design.translated(0, moved_down);
+    if (const auto* label = qobject_cast<const QLabel*>(item); label != nullptr && label->wordWrap()) {
+      // As wide as its caption on one line where that fits, as the design has it.
+      const int room = std::max(100, width - design.left() - kMargin);
+      place.setWidth(std::min(design.width(), room));
+      place.setHeight(std::max(design.height(), label->heightForWidth(place.width())));
+      moved_down += place.height() - design.height();
+    }
+    item->setGeometry(place);
+    right = std::max(right, place.right() + 1);
+    bottom = std::max(bottom, place.bottom() + 1);
+  }
+  ui_->Panel2->setMinimumSize(right + kMargin, bottom + kMargin);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

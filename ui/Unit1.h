@@ -138,6 +138,9 @@ class TForm1 : public QWidget {
   /// Places the tool bar's controls: the design's places where the design's width fits, else
   /// closer together, so that no caption is cut.
   void PlaceToolBar();
+  /// Lays the help out for a panel `width` wide: the design's places where its lines fit, else
+  /// its lines wrapped within the width, what follows moved down as far as they grew.
+  void LayOutHelp(int width);
   /// The tool bar's controls from left to right: paste-and-search, help, copy, the check box.
   std::array<QWidget*, 4> ToolBarControls() const;
 
@@ -156,6 +159,7 @@ class TForm1 : public QWidget {
   bool searched_ = false;             // a list is held, searched at least once
   bool searching_ = false;            // a search runs beside; the window must not close
   QList<QRect> tool_bar_design_;      // the tool bar's controls as the design places them
+  QList<std::pair<QWidget*, QRect>> help_design_;  // the help's items, top to bottom, as designed
   SetAsidePairs set_aside_;           // the pairs judged not to be duplicates, kept between runs
   std::shared_ptr<const View> view_;  // what the box shows, never null
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives

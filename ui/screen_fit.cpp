@@ -27,6 +27,26 @@ QList<QRect> ToolBarPlaces(const QList<QRect>& design, const QList<int>& least_w
   for (const QRect& place : design) design_widths += place.width();
   for (const int gap : gaps) design_gaps += gap;
   const int least_gaps = kLeastGap * static_cast<int>(gaps.size());
+  int least_row = least_gaps;
+  for (qsizetype k = 0; k < design.size(); ++k) least_row += least_widths.value(k);
+  if (width < least_row) {
+    // Too narrow for one row, as at 150 % in half a laptop's screen: the controls wrap, each at its
+    // least width, a row under the other.
+    QList<QRect> places;
+    int x = 0, row = 0;
+    for (qsizetype k = 0; k < design.size(); ++k) {
+      const int control = least_widths.value(k);
+      if (x > 0 && x + kLeastGap + control + kLeastGap > width) {
+        ++row;
+        x = 0;
+      }
+      x += kLeastGap;
+      places.append(QRect(x, design[k].top() + row * kToolBarRowHeight, control,
+                          design[k].height()));
+      x += control;
+    }
+    return places;
+  }
 
   QList<int> widths;
   for (const QRect& place : design) widths.append(place.width());
@@ -57,4 +77,10 @@ QList<QRect> ToolBarPlaces(const QList<QRect>& design, const QList<int>& least_w
     x += widths[k];
   }
   return places;
+}
+
+int ToolBarLeastWidth(const QList<int>& least_widths) {
+  int widest = 0;
+  for (const int width : least_widths) widest = std::max(widest, width);
+  return widest + 2 * 4;
 }

@@ -21,7 +21,14 @@ inline constexpr int kToolBarDesignWidth = 969;
 /// places in the design (`design`, in a tool bar `kToolBarDesignWidth` wide) and the least width
 /// each needs to show its caption whole: the design where it fits; else the gaps between the
 /// controls shrink alike, then, where that is not enough, each control down to its least width.
-/// Only a tool bar narrower than all the least widths cuts a caption.
+/// A tool bar narrower than all the least widths side by side wraps: the controls at their least
+/// widths, in rows `kToolBarRowHeight` apart. Only a tool bar narrower than one control cuts it.
 QList<QRect> ToolBarPlaces(const QList<QRect>& design, const QList<int>& least_widths, int width);
+
+/// How far apart the rows of a wrapped tool bar are.
+inline constexpr int kToolBarRowHeight = 30;
+
+/// The tool bar's least width: its widest control at its least width, with a gap on either side.
+int ToolBarLeastWidth(const QList<int>& least_widths);
 
 #endif  // DURORUDI_UI_SCREEN_FIT_H_
