@@ -7,7 +7,8 @@
 # cell as the report holds it; a pair set aside from the box's menu stays aside, and two windows open
 # at once each set one aside without dropping the other's. Then, on a 1366 x 768 screen with a window
 # manager, the whole window must be on the screen at 125 % and 150 %, as it opens and after a status
-# longer than the screen, with no caption of its tool bar cut at its edge.
+# longer than the screen, with no caption of its tool bar cut at its edge, nor in half of the screen
+# at 150 %. And a full disk under the data folder spoils no judgment.
 # Usage: window_e2e.sh DURORUDI DURORUDI_FIND LIST
 set -euo pipefail
 app=$1 find=$2 list=$3
@@ -188,6 +189,40 @@ app_pid=$!
 window=$(wait_for_window) || fail "no window after the two"
 paste_search_copy "$work/aside.txt" "$work/aside-one" "both windows' pairs set aside, in a later run"
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# A full disk under the data folder (a small memory disk, where this test may mount one): the MARTIN
+# pair set aside, the disk filled, then the PETIT pair. The file keeps the MARTIN pair whole, and the
+# window keeps both pairs aside for the rest of its run.
+full=$work/data-full
+mkdir -p "$full"
+if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+  export XDG_DATA_HOME=$full
+  "$app" 2>"$work/app.log" &
+  app_pid=$!
+  window=$(wait_for_window) || fail "no window on the full disk"
+  paste_search_copy "$work/aside.txt" "$work/aside-expected" "three pairs, before the disk is full"
+  xdotool mousemove --window "$window" 30 91 click 3   # MARTIN Paul 3
+  sleep 0.5
+  xdotool key Up Return
+  sleep 0.5
+  file=$(find "$full" -name paires-ecartees.txt)
+  [ -n "$file" ] || fail "no file of the pairs set aside on the memory disk"
+  cp "$file" "$work/aside-before-full"
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+  # PETIT Anne 6: the menu has its three entries enabled now, the first of them wanted.
+  xdotool mousemove --window "$window" 480 300 click 1 key --clearmodifiers ctrl+End Up Menu
+  sleep 0.5
+  xdotool key Up Up Up Return
+  sleep 0.5
+  kill -0 "$app_pid" || fail "the window died on a full disk"
+  cmp -s "$file" "$work/aside-before-full" || fail "a full disk spoilt the file of the pairs set aside"
+  paste_search_copy "$work/aside.txt" "$work/aside-one" "both pairs aside for the run, on a full disk"
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+  umount -l "$full"
+  echo "a full disk: the file kept whole, the judgment kept for the run"
+else
+  echo "a full disk: skipped, no right to mount a memory disk here"
+fi
 kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
 
 # A school laptop: 1366 x 768 at 125 % and 150 %, a window manager framing the window. It must stay
@@ -232,6 +267,19 @@ for scale in 1.25 1.5; do
            -colorspace Gray -format '%[fx:minima.intensity]' info:)
   awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
     || fail "at $scale a caption of the tool bar reaches the window's edge (darkest $edge)"
+  if [ "$scale" = 1.5 ]; then
+    # Half of the screen, beside the school application: the tool bar wraps, and no caption of
+    # its first row reaches the window's edge.
+    xdotool windowsize "$window" 683 700
+    sleep 1
+    check_on_screen "in half of the screen"
+    import -window "$window" "$work/half.png"
+    edge=$(convert "$work/half.png" -crop "8x45+$((683 - 12))+4" \
+             -colorspace Gray -format '%[fx:minima.intensity]' info:)
+    awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
+      || fail "in half of the screen a caption of the tool bar reaches the window's edge (darkest $edge)"
+    cp "$work/half.png" "${DURORUDI_E2E_PICTURES:-$work}/half-screen-150.png" 2>/dev/null || true
+  fi
   kill "$app_pid" "$wm_pid"; wait "$app_pid" "$wm_pid" 2>/dev/null || true
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true
 done
