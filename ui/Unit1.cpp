@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +26,7 @@
 #include "ui/report_text.h"
 #include "ui/save_report.h"
 #include "ui/screen_fit.h"
+#include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/wait_cursor.h"
 #include "ui_Unit1.h"
@@ -61,7 +61,6 @@ QFont DesignFont(int pixel_height) {
 }  // namespace
 
 const QString TForm1::kReportFormat = QStringLiteral("application/x-durorudi-report");
-const QString TForm1::kWideSetting = QStringLiteral("recherche-elargie");
 
 WindowSearch TForm1::FindDuplicatesIn(QStringView list, bool wide) {
   return WindowReport(list, kWindowLimits, wide);
@@ -107,31 +106,48 @@ TForm1::TForm1(Search search, QWidget* parent)
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
 
-  // Each command from the keyboard too, without touching the design's captions: the key is told in
-  // the button's tooltip. A hidden button's key does nothing, so the help still leaves only itself.
-  const struct {
-    QToolButton* button;
-    QKeySequence key;
-    QString what;
-  } commands[] = {
-      {ui_->SpeedButton1, QKeySequence(Qt::Key_F5),
-       QStringLiteral("Coller la liste copi\u00e9e dans Vadrino et chercher les doublons")},
-      {ui_->SpeedButton2, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-       QStringLiteral("Copier les paires de doublons, \u00e0 coller dans un tableur")},
-      {ui_->SpeedButton3, QKeySequence(Qt::Key_F1), QStringLiteral("Afficher ou masquer l'aide")},
+  // Each command is an action, from the keyboard too, anywhere in the window: its key is told in
+  // its tool tip, and the tool bar's buttons show the design's captions.
+  const auto command = [this](QToolButton* button, const QList<QKeySequence>& keys,
+                              const QString& what, const std::function<void()>& run) {
+    auto* action = new QAction(button != nullptr ? button->text() : what, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(
+        what, keys.front().toString(QKeySequence::NativeText)));
+    addAction(action);
+    if (button != nullptr) button->setDefaultAction(action);
+    connect(action, &QAction::triggered, this, run);
+    return action;
   };
-  for (const auto& command : commands) {
-    command.button->setShortcut(command.key);
-    command.button->setToolTip(QStringLiteral("%1 (%2)").arg(
-        command.what, command.key.toString(QKeySequence::NativeText)));
-  }
+  paste_action_ = command(
+      ui_->SpeedButton1, {QKeySequence(Qt::Key_F5)},
+      QStringLiteral("Coller la liste copi\u00e9e dans Vadrino et chercher les doublons"),
+      [this] { SpeedButton1Click(); });
+  copy_action_ =
+      command(ui_->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+              QStringLiteral("Copier les paires de doublons, \u00e0 coller dans un tableur"),
+              [this] { SpeedButton2Click(); });
+  help_action_ = command(ui_->SpeedButton3, {QKeySequence(Qt::Key_F1)},
+                         QStringLiteral("Afficher ou masquer l'aide"),
+                         [this] { SpeedButton3Click(); });
+  // Undo and redo from anywhere in the window: after a click on the check box, the Ctrl+Z the status
+  // offers still works. Where the report box has the focus it takes its own keys first; Ctrl+Y,
+  // the Windows habit, is not one of them everywhere.
+  undo_action_ = command(nullptr, {QKeySequence::Undo}, QStringLiteral("Annuler"),
+                         [this] { UndoOrRedo(true); });
+  redo_action_ = command(
+      nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+      QStringLiteral("R\u00e9tablir"), [this] { UndoOrRedo(false); });
+  UpdateCommands();
 
   // Unchecked at first; then as the user left it.
-  ui_->CheckBox1->setChecked(QSettings().value(kWideSetting, false).toBool());
+  ui_->CheckBox1->setChecked(settings::WideSearch());
   connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this](bool wide) {
     RunCommand([this, wide] {
-      QSettings().setValue(kWideSetting, wide);
+      const QString not_kept = settings::SetWideSearch(wide);
       if (searched_) SearchHeldList();
+      if (!not_kept.isEmpty()) SetStatus(ui_->StatusBar1->text() + u' ' + not_kept);
     });
   });
   // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
@@ -150,23 +166,6 @@ TForm1::TForm1(Search search, QWidget* parent)
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMemoMenu(pos); });
 
-  // Undo and redo from anywhere in the window: after a click on the check box, the Ctrl+Z the status
-  // offers still works. Where the report box has the focus it takes its own keys first; Ctrl+Y,
-  // the Windows habit, is not one of them everywhere.
-  const auto add_key = [this](const QList<QKeySequence>& keys, bool undo) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, undo] { UndoOrRedo(undo); });
-  };
-  add_key({QKeySequence::Undo}, true);
-  add_key({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-          false);
-
-  connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(ui_->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  connect(ui_->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
 }
 
 TForm1::~TForm1() {
@@ -264,7 +263,7 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
   ShowView(view, text);
   searched_ = true;
   refused_status_.clear();
-  ui_->SpeedButton2->setEnabled(true);
+  UpdateCommands();
 }
 
 std::pair<std::shared_ptr<TForm1::View>, QString> TForm1::MakeView(
@@ -356,7 +355,7 @@ void TForm1::ApplyView(std::shared_ptr<const View> view, bool restored) {
   if (ui_->CheckBox1->isChecked() != view->wide) {
     const QSignalBlocker quiet(ui_->CheckBox1);
     ui_->CheckBox1->setChecked(view->wide);
-    QSettings().setValue(kWideSetting, view->wide);
+    settings::SetWideSearch(view->wide);
   }
   QString status = view->status;
   if (restored) {
@@ -416,11 +415,8 @@ void TForm1::SpeedButton3Click() {
     ui_->SpeedButton1->setVisible(!help);
     ui_->SpeedButton2->setVisible(!help);
     ui_->CheckBox1->setVisible(!help);
-    // A new caption takes the button's key away (it would look for an & in it): give it back.
-    const QKeySequence key = ui_->SpeedButton3->shortcut();
-    ui_->SpeedButton3->setText(help ? QStringLiteral("Quitter Aide")
-                                    : QStringLiteral("Afficher Aide"));
-    ui_->SpeedButton3->setShortcut(key);
+    help_action_->setText(help ? QStringLiteral("Quitter Aide") : QStringLiteral("Afficher Aide"));
+    UpdateCommands();
     if (!help) ui_->Memo2->setFocus();
   });
 }
@@ -691,10 +687,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+void TForm1::UpdateCommands() {
+  // While the help hides the report, no key may change it unseen; the help leaves only itself.
+  const bool report_shown = ui_->ScrollBox1->isHidden();
+  paste_action_->setEnabled(report_shown);
+  copy_action_->setEnabled(report_shown && searched_);
+  undo_action_->setEnabled(report_shown);
+  redo_action_->setEnabled(report_shown);
+}
+
 void TForm1::UndoOrRedo(bool undo) {
   TMemo* memo = ui_->Memo2;
-  // Not while the help hides the report: nothing changes unseen.
-  if (!memo->isVisible()) return;
   memo->FinishText();
   if (undo) {
     memo->undo();

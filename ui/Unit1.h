@@ -27,6 +27,7 @@
 #include "ui/set_aside.h"
 #include "ui/window_search.h"
 
+class QAction;
 class QMimeData;
 class QTextBlock;
 class QTextDocument;
@@ -44,9 +45,6 @@ class TForm1 : public QWidget {
 
   /// The search every paste runs: the duplicate finder's, within what the report box takes.
   static WindowSearch FindDuplicatesIn(QStringView list, bool wide);
-
-  /// Where the state of the wider search's check box is kept between runs.
-  static const QString kWideSetting;
 
   /// The clipboard format that marks the report this window copied, so that pasting it back is not
   /// taken for a guardians list.
@@ -117,6 +115,9 @@ class TForm1 : public QWidget {
   void ApplyView(std::shared_ptr<const View> view, bool restored = false);
   /// Ctrl+Z and Ctrl+Y (Ctrl+Maj+Z too) on the report, wherever the focus is in the window.
   void UndoOrRedo(bool undo);
+  /// Which commands may run now, decided here alone: none of the report's while the help hides
+  /// it, and the copy once a list is searched.
+  void UpdateCommands();
   /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
   /// back, shows the pairs set aside or forgets them.
   void ShowMemoMenu(const QPoint& pos);
@@ -151,6 +152,12 @@ class TForm1 : public QWidget {
   void RunCommand(const std::function<void()>& command);
 
   std::unique_ptr<Ui::TForm1> ui_;
+  // One action a command, holding its key, its tool tip and its state; the tool bar shows them.
+  QAction* paste_action_ = nullptr;
+  QAction* copy_action_ = nullptr;
+  QAction* help_action_ = nullptr;
+  QAction* undo_action_ = nullptr;
+  QAction* redo_action_ = nullptr;
   Search search_;
   std::shared_ptr<const QString> memo1_;  // the pasted list, kept until the next paste
   QString last_copied_;                   // what the copy button last put on the clipboard
