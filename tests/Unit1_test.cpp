@@ -352,7 +352,12 @@ class WindowTest : public QObject {
   void FailingCommandShowsTheErrorBox_data() {
     QTest::addColumn<int>("failure");
     QTest::addColumn<QString>("message");
-    QTest::newRow("exception") << 0 << QStringLiteral("la recherche a \u00e9chou\u00e9");
+    // What a library says (in English, mostly) never reaches the user.
+    QTest::newRow("exception") << 0
+                               << QStringLiteral(
+                                      "La commande a \u00e9chou\u00e9 de fa\u00e7on inattendue. "
+                                      "Le rapport affich\u00e9 est gard\u00e9, la fen\u00eatre "
+                                      "continue.");
     QTest::newRow("out of memory") << 1 << QStringLiteral("M\u00e9moire insuffisante.");
   }
   void FailingCommandShowsTheErrorBox() {
@@ -360,9 +365,7 @@ class WindowTest : public QObject {
     QFETCH(QString, message);
     MakeForm([failure](QStringView, bool) -> WindowSearch {
       if (failure == 1) throw std::bad_alloc();
-      throw std::runtime_error(
-          "la recherche a \xC3\xA9"
-          "chou\xC3\xA9");
+      throw std::runtime_error("basic_string::_M_create");
     });
     QCOMPARE(ErrorBoxOfPasteAndSearch(kWorkedExample), message);
     QVERIFY(form_->isVisible());

@@ -113,7 +113,7 @@ class StatusTextTest : public QObject {
       try {
         WindowReport(u"H\nA\tB\nA\tB\n", {0, 100, 100});
       } catch (const ReportTooLarge& refused) {
-        return QString::fromUtf8(refused.what()).section(u',', 0, 0);
+        return RefusalSentence(refused).section(u',', 0, 0);
       }
       return QString();
     }() << QStringLiteral("La recherche a trouv\u00e9 1 paire de doublons");

@@ -132,9 +132,9 @@ class WindowSearchTest : public QObject {
       QVERIFY2(refusal.isEmpty(), "accepted a report beyond the limits");
       QCOMPARE(report.Text(), QStringLiteral("AB\tC\nAB\tC\n\nX\tY\u00e9Z\nX\tY\u00e9Z\n"));
     } catch (const ReportTooLarge& refused) {
-      QVERIFY2(!refusal.isEmpty(), refused.what());
-      QVERIFY2(QString::fromUtf8(refused.what()).contains(refusal), refused.what());
-      QVERIFY(QString::fromUtf8(refused.what())
+      QVERIFY2(!refusal.isEmpty(), qPrintable(RefusalSentence(refused)));
+      QVERIFY2(RefusalSentence(refused).contains(refusal), qPrintable(RefusalSentence(refused)));
+      QVERIFY(RefusalSentence(refused)
                   .startsWith(QStringLiteral("La recherche a trouv\u00e9 2 paires")));
     }
   }

@@ -28,7 +28,7 @@ void SaveWholeReport(
   }
   // Said before anything is written: a guardian pasted 200,000 times makes a report of terabytes.
   const bool beyond_a_spreadsheet = size.pairs > kSpreadsheetPairs || size.at_least;
-  QMessageBox question(QMessageBox::Warning, title, QString::fromUtf8(refused.what()),
+  QMessageBox question(QMessageBox::Warning, title, RefusalSentence(refused),
                        QMessageBox::Save | QMessageBox::Cancel, parent);
   question.setInformativeText(SaveQuestion(size.pairs, size.bytes, size.at_least));
   // Enter twice must not start writing what no spreadsheet opens.

@@ -1,5 +1,7 @@
 #include "ui/status_text.h"
 
+#include "ui/window_search.h"
+
 #include <QLocale>
 #include <iterator>
 #include <new>
@@ -41,10 +43,13 @@ QString FailureSentence(std::exception_ptr failure) {
     std::rethrow_exception(std::move(failure));
   } catch (const std::bad_alloc&) {
     return QStringLiteral("M\u00e9moire insuffisante.");
-  } catch (const std::exception& known) {
-    return QString::fromUtf8(known.what());
+  } catch (const ReportTooLarge& refused) {
+    return RefusalSentence(refused);
   } catch (...) {
-    return QStringLiteral("Erreur inconnue.");
+    // What a library says in English tells the user nothing: the window goes on, and says so.
+    return QStringLiteral(
+        "La commande a \u00e9chou\u00e9 de fa\u00e7on inattendue. Le rapport affich\u00e9 est "
+        "gard\u00e9, la fen\u00eatre continue.");
   }
 }
 
@@ -118,6 +123,34 @@ QString NewReportStatus(const SearchOutcome& outcome) {
 }
 
 }  // namespace
+
+QString RefusalSentence(const ReportTooLarge& refused) {
+  QString reason;
+  switch (refused.beyond()) {
+    case ReportTooLarge::Beyond::kPairs:
+      reason = QStringLiteral("la fen\u00eatre en affiche au plus %1").arg(FrenchNumber(refused.limit()));
+      break;
+    case ReportTooLarge::Beyond::kLineCharacters:
+      reason = QStringLiteral(
+                   "une de leurs lignes compte %1 caract\u00e8res et la fen\u00eatre n'affiche "
+                   "que des lignes d'au plus %2 caract\u00e8res")
+                   .arg(FrenchNumber(refused.line_characters()), FrenchNumber(refused.limit()));
+      break;
+    case ReportTooLarge::Beyond::kCharacters:
+      reason = QStringLiteral(
+                   "leur rapport d\u00e9passe les %1 caract\u00e8res que la fen\u00eatre affiche "
+                   "au plus")
+                   .arg(FrenchNumber(refused.limit()));
+      break;
+  }
+  return QStringLiteral("La recherche%1 a trouv\u00e9 %2%3, mais %4. Le rapport n'est pas "
+                        "affich\u00e9.")
+      .arg(refused.wide() ? QStringLiteral(" \u00e9largie") : QString(),
+           refused.more() ? QStringLiteral("plus de ") : QString(),
+           Counted(refused.pairs(), QStringLiteral("paire de doublons"),
+                   QStringLiteral("paires de doublons")),
+           reason);
+}
 
 QString SearchingStatus() {
   return QStringLiteral("Recherche des doublons en cours\u2026");

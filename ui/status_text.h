@@ -13,6 +13,8 @@
 #include "ui/file_failure.h"
 #include "ui/set_aside.h"
 
+class ReportTooLarge;
+
 /// A number as French writes it: groups of three digits separated by a narrow no-break space
 /// (1 232, 19 999 900 000).
 QString FrenchNumber(std::uint64_t number);
@@ -51,6 +53,9 @@ struct SearchOutcome {
   QChar separator = {};               // what separates the columns of a text of kSeparatedColumns
   bool report_kept = false;  // nothing new to show: the report box keeps the report it held
 };
+
+/// Why the window does not show the report `refused`: what was found and the limit gone beyond.
+QString RefusalSentence(const ReportTooLarge& refused);
 
 /// Said the moment a search starts, while a large list keeps the window waiting.
 QString SearchingStatus();

@@ -11,7 +11,7 @@
 
 namespace {
 
-// What a search found, for the messages that refuse its report.
+// What a search found, for the refusal of its report.
 struct Found {
   std::uint64_t guardians;
   std::uint64_t pairs;
@@ -19,16 +19,10 @@ struct Found {
   bool wide;
 };
 
-[[noreturn]] void Refuse(const Found& found, const QString& reason) {
-  const QString message = QStringLiteral(
-                              "La recherche%1 a trouv\u00e9 %2%3, mais %4. Le rapport n'est pas "
-                              "affich\u00e9.")
-                              .arg(found.wide ? QStringLiteral(" \u00e9largie") : QString(),
-                                   found.more ? QStringLiteral("plus de ") : QString(),
-                                   Counted(found.pairs, QStringLiteral("paire de doublons"),
-                                           QStringLiteral("paires de doublons")),
-                                   reason);
-  throw ReportTooLarge(message.toStdString(), found.guardians, found.pairs, found.more);
+[[noreturn]] void Refuse(const Found& found, ReportTooLarge::Beyond beyond, std::uint64_t limit,
+                         std::uint64_t line_characters = 0) {
+  throw ReportTooLarge(found.guardians, found.pairs, found.more, found.wide, beyond, limit,
+                       line_characters);
 }
 
 // Whether `lines` look like a list copied from a table: some line with a name, a TAB, and a second
@@ -102,8 +96,7 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   if (pairs > limits.pairs) {
     // The wider search counted only up to the limit.
     const Found found{result.guardians, wide ? limits.pairs : pairs, wide, wide};
-    Refuse(found,
-           QStringLiteral("la fen\u00eatre en affiche au plus %1").arg(FrenchNumber(limits.pairs)));
+    Refuse(found, ReportTooLarge::Beyond::kPairs, limits.pairs);
   }
   const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
@@ -112,17 +105,12 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
         result.report.Add(lines[first], lines[second], wide_only);
     for (const std::size_t length : {first_length, second_length}) {
       if (length > limits.line_characters) {
-        Refuse(found, QStringLiteral("une de leurs lignes compte %1 caract\u00e8res et la "
-                                     "fen\u00eatre n'affiche que des lignes d'au plus %2 "
-                                     "caract\u00e8res")
-                          .arg(FrenchNumber(length), FrenchNumber(limits.line_characters)));
+        Refuse(found, ReportTooLarge::Beyond::kLineCharacters, limits.line_characters, length);
       }
     }
     characters += durorudi::ReportPairSize(first_length, second_length);
     if (characters > limits.characters) {
-      Refuse(found, QStringLiteral("leur rapport d\u00e9passe les %1 caract\u00e8res que la "
-                                   "fen\u00eatre affiche au plus")
-                        .arg(FrenchNumber(limits.characters)));
+      Refuse(found, ReportTooLarge::Beyond::kCharacters, limits.characters);
     }
     return true;
   });

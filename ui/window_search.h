@@ -36,18 +36,38 @@ inline constexpr ReportLimits kWindowLimits{200'000, 50'000'000, 10'000};
 /// A report the box does not take; what() says why, in French, in UTF-8.
 class ReportTooLarge : public std::runtime_error {
  public:
-  ReportTooLarge(const std::string& message, std::uint64_t guardians, std::uint64_t pairs,
-                 bool more)
-      : std::runtime_error(message), guardians_(guardians), pairs_(pairs), more_(more) {}
+  /// Which of the window's limits the report goes beyond.
+  enum class Beyond { kPairs, kLineCharacters, kCharacters };
+
+  ReportTooLarge(std::uint64_t guardians, std::uint64_t pairs, bool more, bool wide, Beyond beyond,
+                 std::uint64_t limit, std::uint64_t line_characters = 0)
+      : std::runtime_error("report beyond the window's limits"),
+        guardians_(guardians),
+        pairs_(pairs),
+        more_(more),
+        wide_(wide),
+        beyond_(beyond),
+        limit_(limit),
+        line_characters_(line_characters) {}
   std::uint64_t guardians() const { return guardians_; }
   /// The pairs found; with more(), more than that, since the wider search stops counting there.
   std::uint64_t pairs() const { return pairs_; }
   bool more() const { return more_; }
+  bool wide() const { return wide_; }
+  Beyond beyond() const { return beyond_; }
+  /// The limit gone beyond: pairs, or characters of a line or of the whole report.
+  std::uint64_t limit() const { return limit_; }
+  /// For kLineCharacters, the characters of the line that goes beyond.
+  std::uint64_t line_characters() const { return line_characters_; }
 
  private:
   std::uint64_t guardians_;
   std::uint64_t pairs_;
   bool more_;
+  bool wide_;
+  Beyond beyond_;
+  std::uint64_t limit_;
+  std::uint64_t line_characters_;
 };
 
 /// What a search of a pasted list gives the window.
