@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -1367,6 +1368,26 @@ class WindowTest : public QObject {
       QCOMPARE(form_->close(), answer == QMessageBox::Yes);
       QCOMPARE(question, CloseQuestion());
     }
+  }
+
+  // A large list: the status says at once that the search runs, the window goes on painting and
+  // taking its timers' events while it does, and it cannot be closed under the search.
+  void LargeSearchSaysItRuns() {
+    MakeForm([](QStringView, bool wide) {
+      QThread::msleep(300);
+      return WindowReport(kWorkedExample, kWindowLimits, wide);
+    });
+    QString status_meanwhile;
+    bool closed_meanwhile = true;
+    QTimer::singleShot(100, [&] {
+      status_meanwhile = Status();
+      closed_meanwhile = form_->close();
+    });
+    PasteAndSearch(QString(20'000'000, u'x'));
+    QCOMPARE(status_meanwhile, SearchingStatus());
+    QVERIFY(!closed_meanwhile);
+    QVERIFY(form_->isVisible());
+    QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
   }
 
   // Random runs of searches, judgments, typing, Ctrl+Z, Ctrl+Y and copies: after every step the

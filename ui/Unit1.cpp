@@ -40,8 +40,9 @@ const QRect kDesignGeometry(248, 83, 969, 609);
 constexpr int kToolBarDesignHeight = 41;
 
 // Lists of more characters than this are searched beside, the window painting meanwhile: about
-// 20,000 guardians, which take a tenth of a second.
-constexpr qsizetype kSearchedBeside = 2'000'000;
+// 200,000 guardians, whose search takes a tenth of a second; a smaller list is done before a
+// repaint would show.
+constexpr qsizetype kSearchedBeside = 16'000'000;
 
 // A Windows 10 frame at 100 %, the usual case, for placing the window before its real frame is
 // known.
@@ -215,7 +216,7 @@ WindowSearch TForm1::Searched(const QString& list, bool wide) {
       std::async(std::launch::async, [&] { return search_(list, wide); });
   // The window repaints and takes the timers' events, not the user's: no second command starts
   // while this one runs.
-  while (found.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
+  while (found.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   searching_ = false;
