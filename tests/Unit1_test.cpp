@@ -40,6 +40,7 @@
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
+#include "ui/settings.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"
 #include "ui/window_search.h"
@@ -1255,6 +1256,7 @@ class WindowTest : public QObject {
     QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Memo2()->toPlainText(), edited);
     QVERIFY(!Child<QCheckBox>("CheckBox1")->isChecked());  // as it was searched
+    QVERIFY(!settings::WideSearch());                       // and so for the next run
     QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Child<QCheckBox>("CheckBox1")->isChecked());
 
@@ -1301,9 +1303,14 @@ class WindowTest : public QObject {
   void UndoAcrossSearchesAgrees() {
     const QString list = QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\n");
     PasteAndSearch(list);
-    Memo2()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
-    PasteAndSearch(list);
+    // Edited twice: the report brought back had said that Ctrl+Z brings the first one back, which
+    // the box no longer keeps.
+    for (int round = 0; round < 2; ++round) {
+      Memo2()->moveCursor(QTextCursor::End);
+      QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+      PasteAndSearch(list);
+    }
+    QVERIFY(Status().contains(QStringLiteral("Ctrl+Z")));
     ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
     PasteAndSearch(list);
     QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
@@ -1318,7 +1325,9 @@ class WindowTest : public QObject {
              mark.format.foreground().color() == QColor(kSetAsideColour);
     }));
     QVERIFY(ChooseInMemoMenu(1, QString()).contains(QStringLiteral("C'est un doublon")));
+    Memo2()->selectAll();
     const QString copied = CopiedText();
+    QVERIFY(!Memo2()->textCursor().hasSelection());  // one stray key would erase it all
     QVERIFY(!copied.contains(QStringLiteral("A\tB")) && copied.contains(QStringLiteral("C\tD\t2")));
     QVERIFY2(Status().startsWith(QStringLiteral("1 paire copi\u00e9e")), qPrintable(Status()));
   }
@@ -1388,6 +1397,34 @@ class WindowTest : public QObject {
     QVERIFY(!closed_meanwhile);
     QVERIFY(form_->isVisible());
     QCOMPARE(Memo2()->toPlainText(), QStringLiteral("DUPONT\tJean\tA\nDUPOND\tJean Pierre\tB\n"));
+  }
+
+  // The marks of the pairs at the screen's edges: a pair whose second line is the first shown,
+  // and one whose first line is the last shown, are marked like the others.
+  void MarksAtTheScreensEdges() {
+    QString list = QStringLiteral("N\tP\tT\n");
+    for (int k = 0; k < 60; ++k) {
+      list += QStringLiteral("NOM%1\tJean\t1\nNOM%1\tJean\t2\n").arg(QChar(u'A' + k % 26) + QString(QChar(u'A' + k / 26)));
+    }
+    PasteAndSearch(list);
+    for (const int top : {1, 2, 4}) {
+      Memo2()->verticalScrollBar()->setValue(top);
+      QApplication::processEvents();
+      Memo2()->viewport()->repaint();
+      QApplication::processEvents();
+      const int first = Memo2()->cursorForPosition(QPoint(0, 0)).blockNumber();
+      const int last =
+          Memo2()->cursorForPosition(QPoint(0, Memo2()->viewport()->height())).blockNumber();
+      QSet<int> marked;
+      for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
+        marked.insert(mark.cursor.blockNumber());
+      }
+      for (const int block : {first, last}) {
+        if (Memo2()->document()->findBlockByNumber(block).text().isEmpty()) continue;
+        QVERIFY2(marked.contains(block), qPrintable(QStringLiteral("line %1, shown %2 to %3")
+                                                        .arg(block).arg(first).arg(last)));
+      }
+    }
   }
 
   // Random runs of searches, judgments, typing, Ctrl+Z, Ctrl+Y and copies: after every step the

@@ -53,6 +53,21 @@ class ScreenFitTest : public QObject {
     // Where the gaps alone make room, no control is narrowed.
     const QList<QRect> at_150 = ToolBarPlaces(design, least, 895);
     for (qsizetype k = 0; k < design.size(); ++k) QCOMPARE(at_150[k].size(), design[k].size());
+
+    // Narrower than the least widths and their five gaps (590): the controls wrap, each whole, a
+    // row under the other, every one a gap from the tool bar's edges.
+    for (const int width : {590, 589, 455, 300}) {
+      const QList<QRect> places = ToolBarPlaces(design, least, width);
+      int rows = 0;
+      for (qsizetype k = 0; k < places.size(); ++k) {
+        QCOMPARE(places[k].width(), width < 590 ? least[k] : places[k].width());
+        QVERIFY(places[k].left() >= 4);
+        QVERIFY2(places[k].right() + 1 + 4 <= width, qPrintable(QString::number(width)));
+        rows = std::max(rows, (places[k].top() - design[k].top()) / kToolBarRowHeight + 1);
+      }
+      QCOMPARE(rows, width == 590 ? 1 : width >= 455 ? 2 : 3);
+    }
+    QCOMPARE(ToolBarLeastWidth(least), 268);
   }
 };
 

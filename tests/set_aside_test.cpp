@@ -264,16 +264,25 @@ class SetAsideTest : public QObject {
     SetAsidePairs pairs(Path());
     QVERIFY(!pairs.SetAside(u"A", u"B").failure);
     const QByteArray before = FileBytes();
-    QLockFile other(Path() + QStringLiteral(".lock"));
-    QVERIFY(other.tryLock(0));
-    QFile lock_file(Path() + QStringLiteral(".lock"));
-    QVERIFY(lock_file.open(QIODevice::ReadWrite));
+    // The lock as a live window leaves it, an hour old: this process's own, which is alive.
+    const QString lock_path = Path() + QStringLiteral(".lock");
+    QByteArray holder;
+    {
+      QLockFile own(lock_path);
+      QVERIFY(own.tryLock(0));
+      QFile taken(lock_path);
+      QVERIFY(taken.open(QIODevice::ReadOnly));
+      holder = taken.readAll();
+    }
+    QFile lock_file(lock_path);
+    QVERIFY(lock_file.open(QIODevice::WriteOnly));
+    lock_file.write(holder);
     QVERIFY(lock_file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                   QFileDevice::FileModificationTime));
     lock_file.close();
     QCOMPARE(pairs.SetAside(u"C", u"D").failure.cause, FileFailureCause::kBusy);
     QCOMPARE(FileBytes(), before);
-    other.unlock();
+    QVERIFY(QFile::remove(lock_path));  // the window lets go
     QVERIFY(!pairs.SetAside(u"E", u"F").failure);
     QCOMPARE(SetAsidePairs(Path()).size(), 3u);
   }
@@ -308,12 +317,8 @@ class SetAsideTest : public QObject {
     FileFailure failure;
     for (int k = 0; k < 400 && !failure; ++k) {
       failure = pairs.SetAside(QString::number(k), u"B").failure;
-      if (!failure) {
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray now = file.readAll();
-        file.close();
-        QVERIFY(now.size() > 64 && now.endsWith('\n'));
-      }
+      // Every judgment written is in the file whole: none cut off by the full disk.
+      if (!failure) QCOMPARE(SetAsidePairs(path).size(), pairs.size());
     }
     QCOMPARE(failure.cause, FileFailureCause::kDiskFull);
     QVERIFY(!failure.system.isEmpty());

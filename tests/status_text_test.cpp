@@ -29,6 +29,22 @@ class StatusTextTest : public QObject {
         << QStringLiteral(
                "Enregistrer le rapport complet (3 paires, 1,2\u00a0ko) dans un "
                "fichier, qu'un tableur peut ouvrir\u00a0?");
+    QTest::newRow("a report a spreadsheet just opens")
+        << SaveQuestion(349'525, 40'000'000, false)
+        << QStringLiteral(
+               "Enregistrer le rapport complet (349\u202f525 paires, 40\u00a0Mo) dans un "
+               "fichier, qu'un tableur peut ouvrir\u00a0?");
+    QTest::newRow("999 octets") << FrenchSize(999) << QStringLiteral("999 octets");
+    QTest::newRow("1,0 ko") << FrenchSize(1'000) << QStringLiteral("1,0\u00a0ko");
+    QTest::newRow("a pair set aside since") << SetAsideSinceStatus(1)
+        << QStringLiteral(
+               " La paire \u00e9cart\u00e9e depuis y est gris\u00e9e\u00a0: elle ne sera pas "
+               "copi\u00e9e.");
+    QTest::newRow("pairs set aside since") << SetAsideSinceStatus(2)
+        << QStringLiteral(
+               " Les 2 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles ne "
+               "seront pas copi\u00e9es.");
+    QTest::newRow("none set aside since") << SetAsideSinceStatus(0) << QString();
     QTest::newRow("a report beyond a spreadsheet")
         << SaveQuestion(349'526, 40'000'000, false)
         << QStringLiteral(

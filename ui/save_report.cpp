@@ -27,7 +27,7 @@ void SaveWholeReport(
     size = MeasureWholeReport(list, wide);
   }
   // Said before anything is written: a guardian pasted 200,000 times makes a report of terabytes.
-  const bool beyond_a_spreadsheet = size.pairs > kSpreadsheetPairs || size.at_least;
+  const bool beyond_a_spreadsheet = BeyondASpreadsheet(size);
   QMessageBox question(QMessageBox::Warning, title, RefusalSentence(refused),
                        QMessageBox::Save | QMessageBox::Cancel, parent);
   question.setInformativeText(SaveQuestion(size.pairs, size.bytes, size.at_least));

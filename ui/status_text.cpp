@@ -352,7 +352,7 @@ QString SaveQuestion(std::uint64_t pairs, std::uint64_t bytes, bool at_least) {
       QStringLiteral("%1%2, %3%4")
           .arg(more, Counted(pairs, QStringLiteral("paire"), QStringLiteral("paires")), more,
                FrenchSize(bytes));
-  if (!at_least && pairs * 3 <= kSpreadsheetRows) {
+  if (!BeyondASpreadsheet({.pairs = pairs, .bytes = bytes, .at_least = at_least})) {
     return QStringLiteral(
                "Enregistrer le rapport complet (%1) dans un fichier, qu'un tableur peut "
                "ouvrir\u00a0?")

@@ -113,6 +113,12 @@ struct WholeReportSize {
   bool at_least = false;
 };
 
+/// Whether a report of `size` is more than a spreadsheet opens: said before it is written, and
+/// then not written by a mere Enter.
+inline bool BeyondASpreadsheet(const WholeReportSize& size) {
+  return size.pairs > kSpreadsheetPairs || size.at_least;
+}
+
 /// The number of pairs and bytes that WriteWholeReport would write for `list` with no pair left
 /// out. Exact for the standard search, from its groups' sizes, however many pairs; for the wider
 /// one, exact up to `kSpreadsheetPairs` pairs and a lower bound beyond. (The pairs set aside, left
