@@ -277,6 +277,7 @@ class SetAsideTest : public QObject {
     QFile lock_file(lock_path);
     QVERIFY(lock_file.open(QIODevice::WriteOnly));
     lock_file.write(holder);
+    QVERIFY(lock_file.flush());  // written before it is dated, not after
     QVERIFY(lock_file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                   QFileDevice::FileModificationTime));
     lock_file.close();
