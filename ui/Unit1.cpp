@@ -95,14 +95,21 @@ TForm1::TForm1(Search search, QWidget* parent)
     }
   }
   LayOutHelp(kDesignGeometry.width());
-  // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
-  auto nothing = std::make_shared<View>();
-  nothing->list = std::make_shared<const QString>();
-  nothing->found = std::make_shared<const WindowSearch>();
-  nothing->known = std::make_shared<const ShownPairs>();
-  nothing->status = FirstStatus();
-  view_ = nothing;
-  memo1_ = nothing->list;
+  box_ = std::make_unique<ReportBox>(
+      *ui_->Memo2, set_aside_,
+      [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
+      [this](const ReportBox::View& view, const QString& status, const QString& tip) {
+        // The list and the check box it was searched with come back with it.
+        memo1_ = view.list;
+        if (ui_->CheckBox1->isChecked() != view.wide) {
+          const QSignalBlocker quiet(ui_->CheckBox1);
+          ui_->CheckBox1->setChecked(view.wide);
+          settings::SetWideSearch(view.wide);
+        }
+        SetStatus(status, tip);
+      },
+      FirstStatus());
+  memo1_ = box_->view().list;
   SetStatus(FirstStatus());
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
@@ -136,10 +143,10 @@ TForm1::TForm1(Search search, QWidget* parent)
   // offers still works. Where the report box has the focus it takes its own keys first; Ctrl+Y,
   // the Windows habit, is not one of them everywhere.
   undo_action_ = command(nullptr, {QKeySequence::Undo}, QStringLiteral("Annuler"),
-                         [this] { UndoOrRedo(true); });
+                         [this] { box_->UndoOrRedo(true); });
   redo_action_ = command(
       nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-      QStringLiteral("R\u00e9tablir"), [this] { UndoOrRedo(false); });
+      QStringLiteral("R\u00e9tablir"), [this] { box_->UndoOrRedo(false); });
   UpdateCommands();
 
   // Unchecked at first; then as the user left it.
@@ -151,17 +158,6 @@ TForm1::TForm1(Search search, QWidget* parent)
       if (!not_kept.isEmpty()) SetStatus(ui_->StatusBar1->text() + u' ' + not_kept);
     });
   });
-  // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
-  // on to the cursors of the marks; replacing them then would leave it with freed ones.
-  connect(
-      ui_->Memo2, &QPlainTextEdit::updateRequest, this, [this] { HighlightShownPairs(); },
-      Qt::QueuedConnection);
-  // An edit may break a pair or make one whole again: the marks are placed anew once it is done.
-  connect(ui_->Memo2->document(), &QTextDocument::contentsChanged, this, [this] {
-    highlighted_ = {-1, -1};
-    QMetaObject::invokeMethod(
-        this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
-  });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
   ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
@@ -171,7 +167,7 @@ TForm1::TForm1(Search search, QWidget* parent)
 
 TForm1::~TForm1() {
   // The box's undo steps call back into the form: gone before the form is.
-  ui_->Memo2->document()->clearUndoRedoStacks();
+  box_.reset();
   // The controls are deleted after this part of the form is gone: nothing they signal while they
   // go (the report box repaints as it closes) may reach it, nor any event they are sent.
   for (QObject* child : findChildren<QObject*>()) {
@@ -188,8 +184,7 @@ void TForm1::PasteAndSearch(const QMimeData* pasted) {
     const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
     const PastedReport own = OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat),
                                        last_copied_, [this] {
-                                         ui_->Memo2->FinishText();
-                                         return ClipboardText(CopiedBox().lines);
+                                         return ClipboardText(box_->Copied().lines);
                                        });
     if (own != PastedReport::kNotOurs) {
       // The report this window copied is still there: searching it would list nonsense pairs and
@@ -230,7 +225,7 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
   const bool box_holds_a_report = searched_ && !ui_->Memo2->document()->isEmpty();
   // Another window may have set pairs aside since.
   set_aside_.Reload();
-  std::shared_ptr<View> view;
+  std::shared_ptr<ReportBox::View> view;
   QString text;
   SearchOutcome outcome;
   try {
@@ -241,7 +236,7 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    std::tie(view, text) = MakeView(list, wide, found, false, outcome.set_aside);
+    std::tie(view, text) = box_->MakeView(list, wide, found, false, outcome.set_aside);
   } catch (const ReportTooLarge& refused) {
     outcome = OutcomeOf(refused);
     outcome.wide = wide;
@@ -251,7 +246,7 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
     refused_status_ = ui_->StatusBar1->text();
     return;
   } catch (...) {
-    SetStatus(view_->status, view_->status_tip);
+    SetStatus(box_->view().status, box_->view().status_tip);
     throw;
   }
   memo1_ = list;
@@ -261,127 +256,19 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
   view->status_no_undo = SearchStatus(outcome);
   outcome.edits_replaced = edited;
   view->status = SearchStatus(outcome);
-  ShowView(view, text);
+  box_->Show(view, text);
   searched_ = true;
   refused_status_.clear();
   UpdateCommands();
 }
 
-std::pair<std::shared_ptr<TForm1::View>, QString> TForm1::MakeView(
-    std::shared_ptr<const QString> list, bool wide, std::shared_ptr<const WindowSearch> found,
-    bool show_set_aside, std::uint64_t& set_aside) const {
-  auto view = std::make_shared<View>();
-  view->list = std::move(list);
-  view->wide = wide;
-  view->known = std::make_shared<const ShownPairs>(found->report);
-  view->show_set_aside = show_set_aside;
-  const ReportPairs& report = found->report;
-  set_aside = 0;
-  QString text;
-  if (set_aside_.empty()) {
-    text = report.Text();
-  } else {
-    text = report.Text([&](std::size_t pair) {
-      const bool aside = set_aside_.Contains(report.First(pair), report.Second(pair));
-      set_aside += aside;
-      return !aside || show_set_aside;
-    });
-  }
-  view->found = std::move(found);
-  // Tab stops that fit the widest field of each column: a long surname would otherwise push the
-  // rest of its line one column to the right of the lines around it.
-  CharacterWidths widths(ui_->Memo2->font());
-  view->tab_stops = ColumnTabStops(WithStandIns(text), widths, 2 * widths(u' '));
-  return {std::move(view), std::move(text)};
-}
 
-namespace {
 
-// A step of the report box's undo history that is not the box's text: what the form must do when
-// Ctrl+Z, or Ctrl+Y, passes over it.
-class FormStep : public QAbstractUndoItem {
- public:
-  explicit FormStep(std::function<void(bool undo)> step) : step_(std::move(step)) {}
-  void undo() override { step_(true); }
-  void redo() override { step_(false); }
 
- private:
-  std::function<void(bool undo)> step_;
-};
-
-}  // namespace
-
-void TForm1::ShowView(std::shared_ptr<const View> view, const QString& text) {
-  TMemo* memo = ui_->Memo2;
-  const bool edited = memo->document()->isModified();
-  // The last edited report is one Ctrl+Z behind the unedited report shown: brought back first, so
-  // that it stays one Ctrl+Z behind the new one, and nothing older is kept.
-  const bool edited_behind = !edited && !behind_token_.expired();
-  std::shared_ptr<const View> before = view_;
-  if (edited_behind) {
-    before = behind_;
-    replaying_ = true;
-    memo->UndoAll();
-    replaying_ = false;
-  }
-  behind_.reset();
-
-  QTextOption option = memo->document()->defaultTextOption();
-  option.setTabArray(view->tab_stops);
-  memo->document()->setDefaultTextOption(option);
-  highlighted_ = {-1, -1};
-  if (edited || edited_behind) {
-    auto token = std::make_shared<int>();
-    behind_token_ = token;
-    behind_ = before;
-    memo->ShowText(text, new FormStep([this, before, view, token](bool undo) {
-                     if (!replaying_) ApplyView(undo ? before : view, undo);
-                   }));
-  } else {
-    // Part of showing the report, not an edit to undo.
-    memo->ShowText(text);
-  }
-  ApplyView(std::move(view));
-  HighlightShownPairs();
-}
-
-void TForm1::ApplyView(std::shared_ptr<const View> view, bool restored) {
-  QTextDocument* document = ui_->Memo2->document();
-  QTextOption option = document->defaultTextOption();
-  if (option.tabArray() != view->tab_stops) {
-    option.setTabArray(view->tab_stops);
-    document->setDefaultTextOption(option);
-  }
-  memo1_ = view->list;
-  if (ui_->CheckBox1->isChecked() != view->wide) {
-    const QSignalBlocker quiet(ui_->CheckBox1);
-    ui_->CheckBox1->setChecked(view->wide);
-    settings::SetWideSearch(view->wide);
-  }
-  QString status = view->status;
-  if (restored) {
-    if (!view->status_no_undo.isEmpty()) status = view->status_no_undo;
-    if (!view->show_set_aside && !set_aside_.empty()) {
-      // Shown again as they were then, these are now greyed, and the copy leaves them out.
-      const ReportPairs& report = view->found->report;
-      std::uint64_t since = 0;
-      for (std::size_t pair = 0; pair < report.size(); ++pair) {
-        since += set_aside_.Contains(report.First(pair), report.Second(pair));
-      }
-      status += SetAsideSinceStatus(since);
-    }
-  }
-  SetStatus(status, restored ? QString() : view->status_tip);
-  view_ = std::move(view);
-  highlighted_ = {-1, -1};
-  QMetaObject::invokeMethod(
-      this, [this] { HighlightShownPairs(); }, Qt::QueuedConnection);
-}
 
 void TForm1::SpeedButton2Click() {
   RunCommand([this] {
-    ui_->Memo2->FinishText();
-    const BoxReading box = CopiedBox();
+    const BoxReading box = box_->Copied();
     if (box.lines.isEmpty()) {
       // Nothing to copy: the clipboard keeps what was there, the list copied in Vadrino perhaps.
       SetStatus(refused_status_.isEmpty()
@@ -422,59 +309,16 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
-LeavePairOut TForm1::SetAsideLeftOut() const {
-  if (set_aside_.empty()) return nullptr;
-  return
-      [this](QStringView first, QStringView second) { return set_aside_.Contains(first, second); };
-}
 
-BoxReading TForm1::CopiedBox() const {
-  return ReadBox(*ui_->Memo2->document(), *view_->known, SetAsideLeftOut());
-}
 
-void TForm1::SetAsideFromBox(const QString& first, const QString& second) {
-  const SetAsidePairs::Written written = set_aside_.SetAside(first, second);
-  const QString status = SetAsideStatus(
-      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written);
-  SetStatus(status, StatusToolTip(status, written.failure));
-  if (view_->show_set_aside) {
-    highlighted_ = {-1, -1};
-    HighlightShownPairs();
-    return;
-  }
-  // Every place the pair stands, with its empty line, the same lines a copy would leave out.
-  QTextDocument* document = ui_->Memo2->document();
-  const BoxReading box = ReadBox(*document, *view_->known);
-  const std::vector<bool> gone = LinesLeftOut(
-      box.lines.size(), box.pairs,
-      [&](const BoxPair& pair) {
-        return box.lines[pair.line] == first && box.lines[pair.line + 1] == second;
-      },
-      [&](qsizetype line) { return box.lines[line].isEmpty(); });
-  const bool edited = document->isModified();
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
-  RemoveLines(cursor, gone);
-  // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
-  document->appendUndoItem(new FormStep([this, first, second](bool undo) {
-    if (replaying_) return;
-    const SetAsidePairs::Written again =
-        undo ? set_aside_.TakeBack(first, second) : set_aside_.SetAside(first, second);
-    const QString said =
-        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again);
-    SetStatus(said, StatusToolTip(said, again.failure));
-  }));
-  cursor.endEditBlock();
-  // A judgment, not an edit of the report: a search then replaces the box as if it were untouched.
-  if (!edited) document->setModified(false);
-}
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
   ui_->Memo2->FinishText();
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   menu->addSeparator();
-  const ShownPairs& known = *view_->known;
+  const ReportBox::View& view = box_->view();
+  const ShownPairs& known = *view.known;
   // The pair of the line clicked, either of its lines.
   const QTextBlock block = PairOf(memo->cursorForPosition(pos).block(), known);
   const bool a_pair = block.isValid();
@@ -484,10 +328,10 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   QAction* judge = menu->addAction(aside ? SetAsideMenuText(SetAsideMenuEntry::kTakeBack)
                                          : SetAsideMenuText(SetAsideMenuEntry::kSetAside));
   judge->setEnabled(a_pair);
-  const bool shown = view_->show_set_aside;
+  const bool shown = view.show_set_aside;
   std::uint64_t in_report = 0;
   if (!set_aside_.empty()) {
-    const ReportPairs& report = view_->found->report;
+    const ReportPairs& report = view.found->report;
     for (std::size_t pair = 0; pair < report.size(); ++pair) {
       in_report += set_aside_.Contains(report.First(pair), report.Second(pair));
     }
@@ -501,22 +345,18 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   if (chosen == nullptr) return;
   RunCommand([&] {
     if (chosen == judge && !aside) {
-      SetAsideFromBox(first, second);
+      box_->SetAside(first, second);
       return;
     }
     if (chosen == judge) {
       // Taken back from the pairs shown greyed: it stays where it is, now marked as a pair to
       // deal with.
-      const SetAsidePairs::Written written = set_aside_.TakeBack(first, second);
-      const QString status = SetAsideStatus(SetAsideChange::kTakenBack, written);
-      SetStatus(status, StatusToolTip(status, written.failure));
-      highlighted_ = {-1, -1};
-      HighlightShownPairs();
+      box_->TakeBack(first, second);
       return;
     }
     SetAsideChange change;
     SetAsidePairs::Written written;
-    bool show_set_aside = view_->show_set_aside;
+    bool show_set_aside = view.show_set_aside;
     if (chosen == show) {
       show_set_aside = !show_set_aside;
       change = show_set_aside ? SetAsideChange::kShown : SetAsideChange::kHidden;
@@ -532,73 +372,15 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
     } else {
       return;  // one of the box's own entries, done by the box
     }
-    std::uint64_t set_aside = 0;
-    auto [view, text] = MakeView(view_->list, view_->wide, view_->found, show_set_aside, set_aside);
-    view->status = SetAsideStatus(change, written);
-    view->status_tip = StatusToolTip(view->status, written.failure);
-    ShowView(std::move(view), text);
+    const QString status = SetAsideStatus(change, written);
+    box_->ShowAgain(show_set_aside, status, StatusToolTip(status, written.failure));
   });
 }
 
-void TForm1::HighlightShownPairs() {
-  QPlainTextEdit* memo = ui_->Memo2;
-  const int first = memo->cursorForPosition(QPoint(0, 0)).blockNumber();
-  const int last = memo->cursorForPosition(QPoint(0, memo->viewport()->height())).blockNumber();
-  // Setting the highlights asks for a repaint, which comes back here: only a scroll, an edit or a
-  // new report makes new ones.
-  if (std::pair(first, last) == highlighted_) return;
-  highlighted_ = {first, last};
-  const ShownPairs& known = *view_->known;
-  QList<QTextEdit::ExtraSelection> marks;
-  QTextCharFormat differs;
-  differs.setForeground(QColor(kDifferingColour));
-  QTextCharFormat tint;
-  tint.setBackground(QColor(kWideOnlyTint));
-  tint.setProperty(QTextFormat::FullWidthSelection, true);
-  QTextCharFormat set_aside;
-  set_aside.setForeground(QColor(kSetAsideColour));
-  set_aside.setProperty(QTextFormat::FullWidthSelection, true);
-  // From the line before the first shown, which may start a pair whose second line is shown; from
-  // the pair's first line where it is a second line itself.
-  QTextBlock block = memo->document()->findBlockByNumber(std::max(first - 1, 0));
-  if (const QTextBlock pair = PairOf(block, known); pair.isValid()) block = pair;
-  while (block.isValid() && block.blockNumber() <= last) {
-    const std::optional<bool> wide_only = PairAt(block, known);
-    if (!wide_only) {
-      block = block.next();
-      continue;
-    }
-    const QTextBlock second = block.next();
-    const QString first_line = CopiedLine(block);
-    const QString second_line = CopiedLine(second);
-    // Set aside, whether shown on purpose or brought back by Ctrl+Z with an earlier report: greyed,
-    // as the copy leaves it out.
-    if (set_aside_.Contains(first_line, second_line)) {
-      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), set_aside});
-      block = second.next();
-      continue;
-    }
-    if (*wide_only) {
-      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), tint});
-    }
-    const std::vector<bool> columns = DifferingColumns(first_line, second_line);
-    for (const auto& [line, text] :
-         {std::pair(block, first_line), std::pair(second, second_line)}) {
-      for (const auto& [start, end] : DifferingSpans(text, columns)) {
-        QTextCursor cursor(line);
-        cursor.setPosition(line.position() + static_cast<int>(start));
-        cursor.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
-        marks.append({cursor, differs});
-      }
-    }
-    block = second.next();
-  }
-  memo->setExtraSelections(marks);
-}
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide) {
   SaveWholeReport(
-      this, refused, list, wide, SetAsideLeftOut(),
+      this, refused, list, wide, box_->SetAsideLeftOut(),
       [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
       ui_->StatusBar1->text());
 }
@@ -697,15 +479,6 @@ void TForm1::UpdateCommands() {
   redo_action_->setEnabled(report_shown);
 }
 
-void TForm1::UndoOrRedo(bool undo) {
-  TMemo* memo = ui_->Memo2;
-  memo->FinishText();
-  if (undo) {
-    memo->undo();
-  } else {
-    memo->redo();
-  }
-}
 
 void TForm1::SetStatus(const QString& status, const QString& tip) {
   ui_->StatusBar1->setText(status);

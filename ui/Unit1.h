@@ -2,12 +2,14 @@
 // guardians list from the clipboard and search it, copy the pairs found for a spreadsheet, show or
 // hide the four-step help that lies over the report, search wider. A status line under the report
 // says, after every command, what happened. Unit1.ui holds the controls' positions, sizes,
-// captions, tool tips and accessible names and the help's texts and pictures; this class gives the
-// commands their keys, dispatches them to the plain units that decide (the search, the report's
-// pairs, the box read back, the pairs set aside, the sentences), and holds the state they change.
+// captions, tool tips and accessible names and the help's texts and pictures; this class gives each
+// command its action (its key, tool tip and state), dispatches it to the units that decide (the
+// search, the report box's view and undo, the pairs set aside, the sentences), and holds the list
+// searched and the window's layout.
 //
-// Everything runs on the event loop's thread, one command at a time. A command that fails ends
-// there: its message is shown in the standard error box and the window goes on.
+// Everything runs on the event loop's thread, one command at a time; a large list is searched
+// beside while the window paints. A command that fails ends there: its message is shown in the
+// standard error box and the window goes on.
 #ifndef DURORUDI_UI_UNIT1_H_
 #define DURORUDI_UI_UNIT1_H_
 
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "ui/box_reading.h"
+#include "ui/report_box.h"
 #include "ui/set_aside.h"
 #include "ui/window_search.h"
 
@@ -61,21 +64,6 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  /// What the report box shows, and how: the search whose pairs it holds, its columns and its
-  /// status. Ctrl+Z, which brings back an earlier report, brings back its view whole.
-  struct View {
-    std::shared_ptr<const QString> list;  // the list searched, as pasted
-    bool wide = false;                    // by the wider search
-    std::shared_ptr<const WindowSearch> found;
-    std::shared_ptr<const ShownPairs> known;  // its pairs, by their text
-    bool show_set_aside = false;              // the pairs set aside shown, greyed, to be reviewed
-    QList<qreal> tab_stops;
-    QString status;
-    QString status_tip;
-    /// The status when Ctrl+Z brings this view back: with nothing behind it, it offers no Ctrl+Z.
-    QString status_no_undo;
-  };
-
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
   /// duplicate pairs, then allows copying. The report this window copied is not searched again.
   void SpeedButton1Click();
@@ -96,41 +84,12 @@ class TForm1 : public QWidget {
   /// The search of `list`: said at once on the status line, with the busy cursor; a large list is
   /// searched beside while the window goes on painting, though it takes no command meanwhile.
   WindowSearch Searched(const QString& list, bool wide);
-  /// A view of `found`, the search of `list`, laid out for the box: its text without the pairs set
-  /// aside unless `show_set_aside`, and its columns. Returns the view and its text, before the
-  /// stand-ins of the characters the box would take for line breaks; counts in `set_aside` the
-  /// pairs set aside.
-  std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const QString> list, bool wide,
-                                                     std::shared_ptr<const WindowSearch> found,
-                                                     bool show_set_aside,
-                                                     std::uint64_t& set_aside) const;
-  /// Puts `view` with its `text` in the box. A report the user edited is replaced as an edit of the
-  /// box, so that Ctrl+Z brings it back with its view; so is the last edited report while the
-  /// report that replaced it is left unedited. The box keeps no older report: a day of searches
-  /// would pile them up in memory.
-  void ShowView(std::shared_ptr<const View> view, const QString& text);
-  /// Makes `view` the one the box shows: its columns, its status, the list and the check box it
-  /// was searched with. `restored`: brought back by Ctrl+Z, so its status offers no Ctrl+Z
-  /// further back and counts the pairs set aside since, which it shows greyed.
-  void ApplyView(std::shared_ptr<const View> view, bool restored = false);
-  /// Ctrl+Z and Ctrl+Y (Ctrl+Maj+Z too) on the report, wherever the focus is in the window.
-  void UndoOrRedo(bool undo);
   /// Which commands may run now, decided here alone: none of the report's while the help hides
   /// it, and the copy once a list is searched.
   void UpdateCommands();
   /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
   /// back, shows the pairs set aside or forgets them.
   void ShowMemoMenu(const QPoint& pos);
-  /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
-  /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
-  void SetAsideFromBox(const QString& first, const QString& second);
-  /// What a copy or a saved report leaves out: the pairs set aside (nothing when there are none).
-  LeavePairOut SetAsideLeftOut() const;
-  /// The box read back as the copy takes it: without the pairs set aside.
-  BoxReading CopiedBox() const;
-  /// Marks, in the pairs shown, the columns that differ between a pair's two lines, and tints the
-  /// pairs that only the wider search finds. Only what is shown: a report has up to 600,000 lines.
-  void HighlightShownPairs();
   /// Offers to write the report that the box refused to a file; says in the status what became of
   /// it.
   void OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide);
@@ -168,11 +127,7 @@ class TForm1 : public QWidget {
   QList<QRect> tool_bar_design_;      // the tool bar's controls as the design places them
   QList<std::pair<QWidget*, QRect>> help_design_;  // the help's items, top to bottom, as designed
   SetAsidePairs set_aside_;           // the pairs judged not to be duplicates, kept between runs
-  std::shared_ptr<const View> view_;  // what the box shows, never null
-  std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
-  std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
-  bool replaying_ = false;              // undoing the box's steps to replace them, not the user
-  std::pair<int, int> highlighted_{-1, -1};  // the blocks highlighted last, first to last
+  std::unique_ptr<ReportBox> box_;    // what the report box shows, its undo and its marks
 };
 
 #endif  // DURORUDI_UI_UNIT1_H_

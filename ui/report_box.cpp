@@ -1,0 +1,284 @@
+#include "ui/report_box.h"
+
+#include <QAbstractUndoItem>
+#include <QColor>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ui/report_marks.h"
+#include "ui/report_text.h"
+#include "ui/status_text.h"
+
+namespace {
+
+// A step of the box's undo history that is not the box's text: what must be done when Ctrl+Z, or
+// Ctrl+Y, passes over it.
+class ViewStep : public QAbstractUndoItem {
+ public:
+  explicit ViewStep(std::function<void(bool undo)> step) : step_(std::move(step)) {}
+  void undo() override { step_(true); }
+  void redo() override { step_(false); }
+
+ private:
+  std::function<void(bool undo)> step_;
+};
+
+}  // namespace
+
+ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown,
+                     const QString& first_status)
+    : QObject(nullptr),
+      memo_(memo),
+      set_aside_(set_aside),
+      say_(std::move(say)),
+      shown_(std::move(shown)) {
+  // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
+  auto nothing = std::make_shared<View>();
+  nothing->list = std::make_shared<const QString>();
+  nothing->found = std::make_shared<const WindowSearch>();
+  nothing->known = std::make_shared<const ShownPairs>();
+  nothing->status = first_status;
+  view_ = nothing;
+  // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
+  // on to the cursors of the marks; replacing them then would leave it with freed ones.
+  connect(
+      &memo_, &QPlainTextEdit::updateRequest, this, [this] { MarkShownPairs(); },
+      Qt::QueuedConnection);
+  // An edit may break a pair or make one whole again: the marks are placed anew once it is done.
+  connect(memo_.document(), &QTextDocument::contentsChanged, this, [this] { MarkAgain(); });
+}
+
+ReportBox::~ReportBox() {
+  // The box's undo steps call back into this: gone before it is.
+  memo_.document()->clearUndoRedoStacks();
+}
+
+std::pair<std::shared_ptr<ReportBox::View>, QString> ReportBox::MakeView(
+    std::shared_ptr<const QString> list, bool wide, std::shared_ptr<const WindowSearch> found,
+    bool show_set_aside, std::uint64_t& set_aside) const {
+  auto view = std::make_shared<View>();
+  view->list = std::move(list);
+  view->wide = wide;
+  view->known = std::make_shared<const ShownPairs>(found->report);
+  view->show_set_aside = show_set_aside;
+  const ReportPairs& report = found->report;
+  set_aside = 0;
+  QString text;
+  if (set_aside_.empty()) {
+    text = report.Text();
+  } else {
+    text = report.Text([&](std::size_t pair) {
+      const bool aside = set_aside_.Contains(report.First(pair), report.Second(pair));
+      set_aside += aside;
+      return !aside || show_set_aside;
+    });
+  }
+  view->found = std::move(found);
+  // Tab stops that fit the widest field of each column: a long surname would otherwise push the
+  // rest of its line one column to the right of the lines around it.
+  CharacterWidths widths(memo_.font());
+  view->tab_stops = ColumnTabStops(WithStandIns(text), widths, 2 * widths(u' '));
+  return {std::move(view), std::move(text)};
+}
+
+void ReportBox::Show(std::shared_ptr<const View> view, const QString& text) {
+  const bool edited = memo_.document()->isModified();
+  // The last edited report is one Ctrl+Z behind the unedited report shown: brought back first, so
+  // that it stays one Ctrl+Z behind the new one, and nothing older is kept.
+  const bool edited_behind = !edited && !behind_token_.expired();
+  std::shared_ptr<const View> before = view_;
+  if (edited_behind) {
+    before = behind_;
+    replaying_ = true;
+    memo_.UndoAll();
+    replaying_ = false;
+  }
+  behind_.reset();
+
+  QTextOption option = memo_.document()->defaultTextOption();
+  option.setTabArray(view->tab_stops);
+  memo_.document()->setDefaultTextOption(option);
+  marked_ = {-1, -1};
+  if (edited || edited_behind) {
+    auto token = std::make_shared<int>();
+    behind_token_ = token;
+    behind_ = before;
+    memo_.ShowText(text, new ViewStep([this, before, view, token](bool undo) {
+                     if (!replaying_) Apply(undo ? before : view, undo);
+                   }));
+  } else {
+    // Part of showing the report, not an edit to undo.
+    memo_.ShowText(text);
+  }
+  Apply(std::move(view));
+  MarkShownPairs();
+}
+
+void ReportBox::ShowAgain(bool show_set_aside, const QString& status, const QString& tip) {
+  std::uint64_t set_aside = 0;
+  auto [view, text] = MakeView(view_->list, view_->wide, view_->found, show_set_aside, set_aside);
+  view->status = status;
+  view->status_tip = tip;
+  Show(std::move(view), text);
+}
+
+void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
+  QTextDocument* document = memo_.document();
+  QTextOption option = document->defaultTextOption();
+  if (option.tabArray() != view->tab_stops) {
+    option.setTabArray(view->tab_stops);
+    document->setDefaultTextOption(option);
+  }
+  QString status = view->status;
+  if (restored) {
+    if (!view->status_no_undo.isEmpty()) status = view->status_no_undo;
+    if (!view->show_set_aside && !set_aside_.empty()) {
+      // Shown again as they were then, these are now greyed, and the copy leaves them out.
+      const ReportPairs& report = view->found->report;
+      std::uint64_t since = 0;
+      for (std::size_t pair = 0; pair < report.size(); ++pair) {
+        since += set_aside_.Contains(report.First(pair), report.Second(pair));
+      }
+      status += SetAsideSinceStatus(since);
+    }
+  }
+  view_ = std::move(view);
+  shown_(*view_, status, restored ? QString() : view_->status_tip);
+  MarkAgain();
+}
+
+void ReportBox::SetAside(const QString& first, const QString& second) {
+  const SetAsidePairs::Written written = set_aside_.SetAside(first, second);
+  const QString status = SetAsideStatus(
+      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written);
+  say_(status, StatusToolTip(status, written.failure));
+  if (view_->show_set_aside) {
+    marked_ = {-1, -1};
+    MarkShownPairs();
+    return;
+  }
+  // Every place the pair stands, with its empty line, the same lines a copy would leave out.
+  QTextDocument* document = memo_.document();
+  const BoxReading box = ReadBox(*document, *view_->known);
+  const std::vector<bool> gone = LinesLeftOut(
+      box.lines.size(), box.pairs,
+      [&](const BoxPair& pair) {
+        return box.lines[pair.line] == first && box.lines[pair.line + 1] == second;
+      },
+      [&](qsizetype line) { return box.lines[line].isEmpty(); });
+  const bool edited = document->isModified();
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  RemoveLines(cursor, gone);
+  // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
+  document->appendUndoItem(new ViewStep([this, first, second](bool undo) {
+    if (replaying_) return;
+    const SetAsidePairs::Written again =
+        undo ? set_aside_.TakeBack(first, second) : set_aside_.SetAside(first, second);
+    const QString said =
+        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again);
+    say_(said, StatusToolTip(said, again.failure));
+  }));
+  cursor.endEditBlock();
+  // A judgment, not an edit of the report: a search then replaces the box as if it were untouched.
+  if (!edited) document->setModified(false);
+}
+
+void ReportBox::TakeBack(const QString& first, const QString& second) {
+  const SetAsidePairs::Written written = set_aside_.TakeBack(first, second);
+  const QString status = SetAsideStatus(SetAsideChange::kTakenBack, written);
+  say_(status, StatusToolTip(status, written.failure));
+  marked_ = {-1, -1};
+  MarkShownPairs();
+}
+
+BoxReading ReportBox::Copied() const {
+  // The document holds only what was put in so far: the rest first, or the copy would lack it.
+  memo_.FinishText();
+  return ReadBox(*memo_.document(), *view_->known, SetAsideLeftOut());
+}
+
+LeavePairOut ReportBox::SetAsideLeftOut() const {
+  if (set_aside_.empty()) return nullptr;
+  return
+      [this](QStringView first, QStringView second) { return set_aside_.Contains(first, second); };
+}
+
+bool ReportBox::IsSetAside(QStringView first, QStringView second) const {
+  return set_aside_.Contains(first, second);
+}
+
+void ReportBox::UndoOrRedo(bool undo) {
+  memo_.FinishText();
+  if (undo) {
+    memo_.undo();
+  } else {
+    memo_.redo();
+  }
+}
+
+void ReportBox::MarkAgain() {
+  marked_ = {-1, -1};
+  QMetaObject::invokeMethod(
+      this, [this] { MarkShownPairs(); }, Qt::QueuedConnection);
+}
+
+void ReportBox::MarkShownPairs() {
+  const int first = memo_.cursorForPosition(QPoint(0, 0)).blockNumber();
+  const int last = memo_.cursorForPosition(QPoint(0, memo_.viewport()->height())).blockNumber();
+  // Setting the marks asks for a repaint, which comes back here: only a scroll, an edit or a new
+  // report makes new ones.
+  if (std::pair(first, last) == marked_) return;
+  marked_ = {first, last};
+  const ShownPairs& known = *view_->known;
+  QList<QTextEdit::ExtraSelection> marks;
+  QTextCharFormat differs;
+  differs.setForeground(QColor(kDifferingColour));
+  QTextCharFormat tint;
+  tint.setBackground(QColor(kWideOnlyTint));
+  tint.setProperty(QTextFormat::FullWidthSelection, true);
+  QTextCharFormat set_aside;
+  set_aside.setForeground(QColor(kSetAsideColour));
+  set_aside.setProperty(QTextFormat::FullWidthSelection, true);
+  // From the line before the first shown, which may start a pair whose second line is shown; from
+  // the pair's first line where it is a second line itself.
+  QTextBlock block = memo_.document()->findBlockByNumber(std::max(first - 1, 0));
+  if (const QTextBlock pair = PairOf(block, known); pair.isValid()) block = pair;
+  while (block.isValid() && block.blockNumber() <= last) {
+    const std::optional<bool> wide_only = PairAt(block, known);
+    if (!wide_only) {
+      block = block.next();
+      continue;
+    }
+    const QTextBlock second = block.next();
+    const QString first_line = CopiedLine(block);
+    const QString second_line = CopiedLine(second);
+    // Set aside, whether shown on purpose or brought back by Ctrl+Z with an earlier report: greyed,
+    // as the copy leaves it out.
+    if (set_aside_.Contains(first_line, second_line)) {
+      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), set_aside});
+      block = second.next();
+      continue;
+    }
+    if (*wide_only) {
+      for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), tint});
+    }
+    const std::vector<bool> columns = DifferingColumns(first_line, second_line);
+    for (const auto& [line, text] :
+         {std::pair(block, first_line), std::pair(second, second_line)}) {
+      for (const auto& [start, end] : DifferingSpans(text, columns)) {
+        QTextCursor cursor(line);
+        cursor.setPosition(line.position() + static_cast<int>(start));
+        cursor.setPosition(line.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+        marks.append({cursor, differs});
+      }
+    }
+    block = second.next();
+  }
+  memo_.setExtraSelections(marks);
+}

@@ -1,0 +1,114 @@
+// What the report box shows, owned apart from the window that holds it, as a calculator's display
+// owns its value: the view (the report's pairs, the list they came from, which search, the tab
+// stops, whether the pairs set aside are shown, its status), the undo of views and judgments, and
+// the marks of the pairs on the screen. The form hands it a new view and dispatches the commands;
+// it says back, through two callbacks, what the status line must say and which view is shown.
+//
+// Its rules, kept here in one place: a report the user edited is replaced as an edit, which Ctrl+Z
+// brings back whole with its view; the box keeps only the last edited report; a judgment is an
+// edit that Ctrl+Z takes back, judgment and all; what the box shows greyed is what the copy leaves
+// out, whichever way it came back.
+#ifndef DURORUDI_UI_REPORT_BOX_H_
+#define DURORUDI_UI_REPORT_BOX_H_
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "ui/box_reading.h"
+#include "ui/memo.h"
+#include "ui/set_aside.h"
+#include "ui/window_search.h"
+
+class ReportBox : public QObject {
+  Q_OBJECT
+
+ public:
+  /// What the box shows, and how. Ctrl+Z, which brings back an earlier report, brings its view
+  /// back whole.
+  struct View {
+    std::shared_ptr<const QString> list;  // the list searched, as pasted
+    bool wide = false;                    // by the wider search
+    std::shared_ptr<const WindowSearch> found;
+    std::shared_ptr<const ShownPairs> known;  // its pairs, by their text
+    bool show_set_aside = false;              // the pairs set aside shown, greyed, to be reviewed
+    QList<qreal> tab_stops;
+    QString status;
+    QString status_tip;
+    /// The status when Ctrl+Z brings this view back: with nothing behind it, it offers no Ctrl+Z.
+    QString status_no_undo;
+  };
+
+  /// Says `status` on the status line, `tip` in its tool tip (the status itself where empty).
+  using Say = std::function<void(const QString& status, const QString& tip)>;
+  /// `view` is now the one shown (a new one, or one Ctrl+Z or Ctrl+Y brought back), with the
+  /// status to say for it.
+  using Shown = std::function<void(const View& view, const QString& status, const QString& tip)>;
+
+  /// The box `memo` and the pairs set aside `set_aside`, both outliving this; an empty report first,
+  /// said by `first_status`.
+  ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown,
+            const QString& first_status);
+  ~ReportBox() override;
+
+  const View& view() const { return *view_; }
+
+  /// A view of `found`, the search of `list`, laid out for the box: its text without the pairs set
+  /// aside unless `show_set_aside`, and its columns. Returns the view and its text; counts in
+  /// `set_aside` the pairs set aside.
+  std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const QString> list, bool wide,
+                                                     std::shared_ptr<const WindowSearch> found,
+                                                     bool show_set_aside,
+                                                     std::uint64_t& set_aside) const;
+  /// Puts `view` with its `text` in the box. A report the user edited is replaced as an edit of the
+  /// box, so that Ctrl+Z brings it back with its view; so is the last edited report while the
+  /// report that replaced it is left unedited. The box keeps no older report: a day of searches
+  /// would pile them up in memory.
+  void Show(std::shared_ptr<const View> view, const QString& text);
+  /// The same view again, the pairs set aside shown or not as `show_set_aside` says, with `status`.
+  void ShowAgain(bool show_set_aside, const QString& status, const QString& tip);
+
+  /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
+  /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
+  void SetAside(const QString& first, const QString& second);
+  /// Takes back the pair of `first` and `second`, shown greyed: it stays, marked as a pair again.
+  void TakeBack(const QString& first, const QString& second);
+
+  /// The box read back as the copy takes it: without the pairs set aside. The rest of a large
+  /// report is put in first.
+  BoxReading Copied() const;
+  /// What a copy or a saved report leaves out: the pairs set aside (nothing when there are none).
+  LeavePairOut SetAsideLeftOut() const;
+  /// Whether the pair of `first` and `second`, in this order, is set aside.
+  bool IsSetAside(QStringView first, QStringView second) const;
+
+  /// Ctrl+Z, or Ctrl+Y, on the box.
+  void UndoOrRedo(bool undo);
+
+ private:
+  /// Makes `view` the one shown: its columns, then the form's part. `restored`: brought back by
+  /// Ctrl+Z, so its status offers no Ctrl+Z further back and counts the pairs set aside since.
+  void Apply(std::shared_ptr<const View> view, bool restored = false);
+  /// Marks, in the pairs shown, the columns that differ between a pair's two lines, tints the
+  /// pairs that only the wider search finds, greys those set aside. Only what is shown: a report
+  /// has up to 600,000 lines.
+  void MarkShownPairs();
+  /// The marks placed anew at the next chance.
+  void MarkAgain();
+
+  TMemo& memo_;
+  SetAsidePairs& set_aside_;
+  Say say_;
+  Shown shown_;
+  std::shared_ptr<const View> view_;    // what the box shows, never null
+  std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
+  std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
+  bool replaying_ = false;              // undoing the box's steps to replace them, not the user
+  std::pair<int, int> marked_{-1, -1};  // the blocks marked last, first to last
+};
+
+#endif  // DURORUDI_UI_REPORT_BOX_H_
