@@ -23,7 +23,7 @@ using Entries = std::vector<Entry, TableAllocator<Entry>>;
 
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
                  Entries& entries) {
-  thread_local std::string email;
+  thread_local std::string scratch;
   const auto add = [&](std::uint64_t hash, bool is_email) {
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
@@ -38,13 +38,10 @@ void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& co
             kind != ColumnKind::kEmail) {
           return;
         }
-        if (cell.find('@') != std::string_view::npos) {
-          email.clear();
-          if (AppendEmail(cell, email)) add(SignHash(Sign::kEmail, email), true);
-        } else if (const auto phone = ReadPhone(cell)) {
-          if (phone->french ? phone->mobile : kind == ColumnKind::kMobile) {
-            add(SignHash(Sign::kMobile, phone->digits), false);
-          }
+        // The same reading as the evidence's: a pair found by contact shows that contact agree.
+        if (const auto contact = ReadContact(cell, kind, scratch);
+            contact && contact->sign != Sign::kPhone) {
+          add(contact->hash, contact->sign == Sign::kEmail);
         }
       },
       columns.KnownEnd());

@@ -166,6 +166,20 @@ std::uint64_t SignHash(Sign sign, std::string_view value) {
   return hash == 0 ? 1 : hash;
 }
 
+std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::string& scratch) {
+  if (cell.find('@') != std::string_view::npos) {
+    scratch.clear();
+    if (!AppendEmail(cell, scratch)) return std::nullopt;
+    return Contact{Sign::kEmail, SignHash(Sign::kEmail, scratch)};
+  }
+  const auto phone = ReadPhone(cell);
+  if (!phone) return std::nullopt;
+  // Nothing in a number abroad tells a mobile: its column does.
+  const Sign sign =
+      (phone->french ? phone->mobile : kind == ColumnKind::kMobile) ? Sign::kMobile : Sign::kPhone;
+  return Contact{sign, SignHash(sign, phone->digits)};
+}
+
 void RowSigns::Values::Add(std::uint64_t hash, std::size_t column) {
   if (count == kMaxValues || Has(hash)) return;
   hashes[count] = hash;
@@ -194,19 +208,11 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
           case ColumnKind::kMobile:
           case ColumnKind::kPhone:
           case ColumnKind::kEmail:
-            // Read cell by cell: a mobile typed into the home's column is a mobile, an e-mail typed
-            // into a phone's is an e-mail.
-            if (cell.find('@') != std::string_view::npos) {
-              value.clear();
-              if (AppendEmail(cell, value)) signs.emails.Add(SignHash(Sign::kEmail, value), index);
-            } else if (const auto phone = ReadPhone(cell)) {
-              // A number abroad is taken as its column says: nothing in it tells a mobile.
-              const bool mobile = phone->french ? phone->mobile : kind == ColumnKind::kMobile;
-              if (mobile) {
-                signs.mobiles.Add(SignHash(Sign::kMobile, phone->digits), index);
-              } else {
-                signs.phones.Add(SignHash(Sign::kPhone, phone->digits), index);
-              }
+            if (const auto contact = ReadContact(cell, kind, value)) {
+              (contact->sign == Sign::kEmail    ? signs.emails
+               : contact->sign == Sign::kMobile ? signs.mobiles
+                                                : signs.phones)
+                  .Add(contact->hash, index);
             }
             break;
           case ColumnKind::kCivility:

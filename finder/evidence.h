@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -260,6 +261,18 @@ class ListEvidence {
 
 /// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).
 std::uint64_t SignHash(Sign sign, std::string_view value);
+
+/// What a cell of a phone or e-mail column holds, as a sign: an e-mail (kEmail), a mobile (kMobile)
+/// or another phone (kPhone), with the hash of its comparable value.
+struct Contact {
+  Sign sign;
+  std::uint64_t hash;
+};
+
+/// The contact in `cell` of a column of `kind`, read by what the cell holds: a mobile typed into
+/// the home's column is a mobile, an e-mail typed into a phone's is an e-mail; a number abroad is
+/// taken as its column says. Nothing for a cell of no contact; `scratch` is a buffer to reuse.
+std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::string& scratch);
 
 }  // namespace durorudi
 
