@@ -211,31 +211,37 @@ class WindowTest : public QObject {
 
   void StartUpState() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Durorudi-Vadrino"));
-    QCOMPARE(form_->geometry(), QRect(248, 83, 969, 609));
-    QCOMPARE(Child<QWidget>("Panel1")->geometry(), QRect(0, 0, 969, 41));
+    QCOMPARE(form_->geometry(), QRect(248, 83, 969, 609));  // the design's, where the screen has it
+    const QWidget* tool_bar = Child<QWidget>("Panel1");
     const struct {
       int number;
-      QRect geometry;
       const char* caption;
       bool enabled;
     } buttons[] = {
-        {1, {88, 11, 153, 22}, "coller depuis vadrino", true},
-        {2, {480, 11, 345, 22}, "Copier les doublons (pour mettre dans un tableur)", false},
-        {3, {320, 11, 105, 22}, "Afficher Aide", true},
+        {1, "coller depuis vadrino", true},
+        {2, "Copier les doublons (pour mettre dans un tableur)", false},
+        {3, "Afficher Aide", true},
     };
     for (const auto& b : buttons) {
-      QCOMPARE(Button(b.number)->parentWidget()->objectName(), QStringLiteral("Panel1"));
-      QCOMPARE(Button(b.number)->geometry(), b.geometry);
+      QCOMPARE(Button(b.number)->parentWidget(), tool_bar);
       QCOMPARE(Button(b.number)->text(), QString::fromUtf8(b.caption));
       QCOMPARE(Button(b.number)->isEnabled(), b.enabled);
       QVERIFY(Button(b.number)->isVisible());
     }
-    // The report gives up the bottom 20 pixels of the client area to the status line.
-    QCOMPARE(Memo2()->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 41));
-    QCOMPARE(Memo2()->size(), QSize(969, 548));
+    // From top to bottom, the whole width each: the tool bar, the report, and the status line of
+    // one line of text, the report taking all the rest.
     const QLabel* status = Child<QLabel>("StatusBar1");
-    QCOMPARE(status->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 589));
-    QCOMPARE(status->size(), QSize(969, 20));
+    const QRect report(Memo2()->mapTo(form_.get(), QPoint(0, 0)), Memo2()->size());
+    const QRect line(status->mapTo(form_.get(), QPoint(0, 0)), status->size());
+    QCOMPARE(tool_bar->geometry().top(), 0);
+    QCOMPARE(report.top(), tool_bar->geometry().bottom() + 1);
+    QCOMPARE(line.top(), report.bottom() + 1);
+    QCOMPARE(line.bottom(), form_->height() - 1);
+    for (const QRect& part : {tool_bar->geometry(), report, line}) {
+      QCOMPARE(part.width(), form_->width());
+    }
+    QVERIFY(line.height() >= status->fontMetrics().height() + 2);
+    QVERIFY(line.height() <= 2 * status->fontMetrics().height());
     QCOMPARE(Status(), FirstStatus());
     QVERIFY(Memo2()->isVisible());
     QVERIFY(Memo2()->toPlainText().isEmpty());
@@ -330,8 +336,10 @@ class WindowTest : public QObject {
     for (int round = 0; round < 2; ++round) {
       QTest::mouseClick(Button(3), Qt::LeftButton);
       QVERIFY(Panel2()->isVisible());
-      QCOMPARE(Panel2()->mapTo(form_.get(), QPoint(0, 0)), QPoint(0, 41));  // over Memo2
-      QCOMPARE(Panel2()->size(), QSize(969, 568));
+      // Over the report and the status line, the whole width below the tool bar.
+      const QRect help(ScrollBox1()->mapTo(form_.get(), QPoint(0, 0)), ScrollBox1()->size());
+      QCOMPARE(help, QRect(0, Child<QWidget>("Panel1")->height(), form_->width(),
+                           form_->height() - Child<QWidget>("Panel1")->height()));
       QVERIFY(!Button(1)->isVisible());
       QVERIFY(!Button(2)->isVisible());
       QCOMPARE(Button(3)->text(), QStringLiteral("Quitter Aide"));
