@@ -105,13 +105,17 @@ void TMemo::FillSome(qsizetype lines) {
   setExtraSelections({});
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::End);
+  // Where the rest goes in, from the document itself: everything that reads or edits the box puts
+  // the rest in first, so it is where the part put in so far ends; were anything to edit it
+  // unseen, the stand-ins would still be marked where they stand.
+  const qsizetype at = cursor.position();
   if (fill_->in_history) {
     cursor.joinPreviousEditBlock();
   } else {
     document->setUndoRedoEnabled(false);
   }
   cursor.insertText(fill_->shown.sliced(next, end - next));
-  MarkStandIns(*document, QStringView(fill_->copied).sliced(next, end - next), next);
+  MarkStandIns(*document, QStringView(fill_->copied).sliced(next, end - next), at);
   if (fill_->in_history) {
     cursor.endEditBlock();
   } else {
