@@ -249,7 +249,9 @@ void ReportBox::MarkShownPairs() {
   // the pair's first line where it is a second line itself.
   QTextBlock block = memo_.document()->findBlockByNumber(std::max(first - 1, 0));
   if (const QTextBlock pair = PairOf(block, known); pair.isValid()) block = pair;
-  while (block.isValid() && block.blockNumber() <= last) {
+  // To one line past the last shown: the box lays its lines out as they come into view, and the
+  // last one may not be laid out yet when this runs.
+  while (block.isValid() && block.blockNumber() <= last + 1) {
     const std::optional<bool> wide_only = PairAt(block, known);
     if (!wide_only) {
       block = block.next();
