@@ -1412,14 +1412,15 @@ class WindowTest : public QObject {
   void MarksAtTheScreensEdges() {
     QString list = QStringLiteral("N\tP\tT\n");
     for (int k = 0; k < 60; ++k) {
-      list += QStringLiteral("NOM%1\tJean\t1\nNOM%1\tJean\t2\n").arg(QChar(u'A' + k % 26) + QString(QChar(u'A' + k / 26)));
+      list += QStringLiteral("NOM%1\tJean\t1\nNOM%1\tJean\t2\n")
+                  .arg(QString(QChar(u'A' + k % 26)) + QChar(u'A' + k / 26));
     }
     PasteAndSearch(list);
-    for (const int top : {1, 2, 4}) {
-      Memo2()->verticalScrollBar()->setValue(top);
-      QApplication::processEvents();
+    // The first and the last line shown, where they hold a pair's line, are marked once the box
+    // has settled (a slower build takes the report in over a few turns of the event loop).
+    QString unmarked;
+    const auto edges_marked = [&] {
       Memo2()->viewport()->repaint();
-      QApplication::processEvents();
       const int first = Memo2()->cursorForPosition(QPoint(0, 0)).blockNumber();
       const int last =
           Memo2()->cursorForPosition(QPoint(0, Memo2()->viewport()->height())).blockNumber();
@@ -1429,9 +1430,16 @@ class WindowTest : public QObject {
       }
       for (const int block : {first, last}) {
         if (Memo2()->document()->findBlockByNumber(block).text().isEmpty()) continue;
-        QVERIFY2(marked.contains(block), qPrintable(QStringLiteral("line %1, shown %2 to %3")
-                                                        .arg(block).arg(first).arg(last)));
+        if (!marked.contains(block)) {
+          unmarked = QStringLiteral("line %1, shown %2 to %3").arg(block).arg(first).arg(last);
+          return false;
+        }
       }
+      return true;
+    };
+    for (const int top : {1, 2, 4}) {
+      Memo2()->verticalScrollBar()->setValue(top);
+      QTRY_VERIFY2(edges_marked(), qPrintable(unmarked));
     }
   }
 
