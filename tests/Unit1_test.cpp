@@ -952,6 +952,9 @@ class WindowTest : public QObject {
         offered.mid(offered.size() - 3),
         QStringList({not_duplicates, QStringLiteral("-Afficher les paires \u00e9cart\u00e9es (0)"),
                      QStringLiteral("-Oublier les paires \u00e9cart\u00e9es")}));
+    // The window's commands are there too, as the tool bar has them.
+    QVERIFY(offered.contains(QStringLiteral("coller depuis vadrino")));
+    QVERIFY(offered.contains(QStringLiteral("Copier les doublons (pour mettre dans un tableur)")));
     QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kSetAside));
     QCOMPARE(CopiedText(), dupont + petit);
     QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("MARTIN")));

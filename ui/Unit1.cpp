@@ -316,6 +316,10 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   ui_->Memo2->FinishText();
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
+  // The window's own commands, as the tool bar shows them, with their keys and their state.
+  menu->addSeparator();
+  menu->addAction(paste_action_);
+  menu->addAction(copy_action_);
   menu->addSeparator();
   const ReportBox::View& view = box_->view();
   const ShownPairs& known = *view.known;
