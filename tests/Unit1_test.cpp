@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -50,6 +51,25 @@ namespace {
 const QString kWorkedExample = QStringLiteral(
     "NOM\tPRENOM\tADRESSE\r\nDUPONT\tJean\tA\r\nDUPOND\tJean Pierre\tB\r\nDUPONT\tJeanne\tC\r\n"
     "MARTIN\tPaul\tD\r\n");
+
+// Watches for the next message box, which may open some turns of the event loop later (a large
+// list is searched while the window takes its timers' events), and hands it to `answer`, once.
+class NextBox {
+ public:
+  explicit NextBox(std::function<void(QMessageBox& box)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&watch_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      watch_.stop();
+      answer_(*box);
+    });
+    watch_.start(10);
+  }
+
+ private:
+  std::function<void(QMessageBox& box)> answer_;
+  QTimer watch_;
+};
 
 }  // namespace
 
@@ -90,16 +110,11 @@ class WindowTest : public QObject {
       const QString& list, QMessageBox::StandardButton answer = QMessageBox::Ok,
       QString* informative = nullptr) {
     std::pair<QMessageBox::Icon, QString> shown{QMessageBox::NoIcon, QStringLiteral("(no box)")};
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      watch.stop();
-      shown = {box->icon(), box->text()};
-      if (informative != nullptr) *informative = box->informativeText();
-      box->button(answer)->click();
+    const NextBox next([&](QMessageBox& box) {
+      shown = {box.icon(), box.text()};
+      if (informative != nullptr) *informative = box.informativeText();
+      box.button(answer)->click();
     });
-    watch.start(10);
     PasteAndSearch(list);
     return shown;
   }
@@ -108,11 +123,7 @@ class WindowTest : public QObject {
   // Returns the text of the error box that follows, if one does, which it closes.
   QString PasteSearchAndSaveTo(const QString& list, const QString& path) {
     QString error;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      watch.stop();
+    const NextBox next([&](QMessageBox& box) {
       QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog != nullptr);
@@ -129,9 +140,8 @@ class WindowTest : public QObject {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
       });
-      box->button(QMessageBox::Save)->click();
+      box.button(QMessageBox::Save)->click();
     });
-    watch.start(10);
     PasteAndSearch(list);
     return error;
   }
@@ -470,16 +480,11 @@ class WindowTest : public QObject {
     for (int k = 0; k < 1'000; ++k) list += QStringLiteral("A\tB\r\n");
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
     QString question;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      watch.stop();
-      default_button = box->standardButton(box->defaultButton());
-      question = box->informativeText();
-      QTest::keyClick(box, Qt::Key_Return);
+    const NextBox next([&](QMessageBox& box) {
+      default_button = box.standardButton(box.defaultButton());
+      question = box.informativeText();
+      QTest::keyClick(&box, Qt::Key_Return);
     });
-    watch.start(10);
     QApplication::clipboard()->setText(list);
     Button(1)->click();
     QCOMPARE(default_button, QMessageBox::Cancel);
@@ -986,15 +991,10 @@ class WindowTest : public QObject {
     QCOMPARE(CopiedText(), petit);
     // The question opens from the menu's entry, once the menu is gone: watched for until then.
     QString question;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      watch.stop();
-      question = box->text();
-      box->button(QMessageBox::Yes)->click();
+    const NextBox next([&](QMessageBox& box) {
+      question = box.text();
+      box.button(QMessageBox::Yes)->click();
     });
-    watch.start(10);
     ChooseInMemoMenu(0, QStringLiteral("Oublier les paires \u00e9cart\u00e9es"));
     QCOMPARE(question, QStringLiteral("Oublier les 2 paires \u00e9cart\u00e9es\u00a0? Elles seront "
                                       "de nouveau montr\u00e9es \u00e0 chaque recherche."));
@@ -1376,15 +1376,10 @@ class WindowTest : public QObject {
     QTest::keyClicks(Memo2(), QStringLiteral("appeler M. Dupont"));
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
       QString question;
-      QTimer watch;
-      connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        watch.stop();
-        question = box->text();
-        box->button(answer)->click();
+      const NextBox next([&](QMessageBox& box) {
+        question = box.text();
+        box.button(answer)->click();
       });
-      watch.start(10);
       QCOMPARE(form_->close(), answer == QMessageBox::Yes);
       QCOMPARE(question, CloseQuestion());
     }
@@ -1448,7 +1443,7 @@ class WindowTest : public QObject {
 
   // Random runs of searches, judgments, typing, Ctrl+Z, Ctrl+Y and copies: after every step the
   // pairs greyed in the box are those the file sets aside, the copy takes none of them, and the
-  // status counts what the copy took. The seed is printed where a run fails.
+  // status counts what the copy took. A failing run names its seed.
   void BoxCopyStatusAndFileAgree() {
     const QStringList lists = {
         QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\nE\tF\t1\nE\tF\t2\n"),

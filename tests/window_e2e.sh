@@ -249,6 +249,15 @@ check_on_screen() {
   fi
   echo "at $scale $1: the window, ${WIDTH} x ${HEIGHT} at ${X}, ${Y} with its frame ($extents), is on the screen"
 }
+# Fails where a caption of the tool bar reaches the right edge of the window $1 pixels wide: a cut
+# caption leaves its letters in the last pixels of the tool bar's first $2 rows of pixels. The
+# screenshot goes to $3.
+check_no_caption_at_edge() {
+  import -window "$window" "$3"
+  edge=$(convert "$3" -crop "8x$2+$(($1 - 12))+4" -colorspace Gray -format '%[fx:minima.intensity]' info:)
+  awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
+    || fail "at $scale, $1 pixels wide, a caption of the tool bar reaches the window's edge (darkest $edge)"
+}
 for scale in 1.25 1.5; do
   start_xvfb "$work" 1366x768
   start_window_manager "$work" || fail "openbox did not start"
@@ -261,23 +270,14 @@ for scale in 1.25 1.5; do
   xdotool mousemove --window "$window" 200 200 click 1 key --clearmodifiers F5
   sleep 1
   check_on_screen "after a long status"
-  # A caption cut by the window's edge leaves its letters in the last pixels of the tool bar.
-  import -window "$window" "$work/toolbar.png"
-  edge=$(convert "$work/toolbar.png" -crop "8x$((HEIGHT * 41 / 609 - 8))+$((WIDTH - 12))+4" \
-           -colorspace Gray -format '%[fx:minima.intensity]' info:)
-  awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
-    || fail "at $scale a caption of the tool bar reaches the window's edge (darkest $edge)"
+  check_no_caption_at_edge "$WIDTH" "$((HEIGHT * 41 / 609 - 8))" "$work/toolbar.png"
   if [ "$scale" = 1.5 ]; then
     # Half of the screen, beside the school application: the tool bar wraps, and no caption of
     # its first row reaches the window's edge.
     xdotool windowsize "$window" 683 700
     sleep 1
     check_on_screen "in half of the screen"
-    import -window "$window" "$work/half.png"
-    edge=$(convert "$work/half.png" -crop "8x45+$((683 - 12))+4" \
-             -colorspace Gray -format '%[fx:minima.intensity]' info:)
-    awk -v edge="$edge" 'BEGIN { exit !(edge > 0.5) }' \
-      || fail "in half of the screen a caption of the tool bar reaches the window's edge (darkest $edge)"
+    check_no_caption_at_edge 683 45 "$work/half.png"
     cp "$work/half.png" "${DURORUDI_E2E_PICTURES:-$work}/half-screen-150.png" 2>/dev/null || true
   fi
   kill "$app_pid" "$wm_pid"; wait "$app_pid" "$wm_pid" 2>/dev/null || true

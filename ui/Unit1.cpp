@@ -333,13 +333,7 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
                                          : SetAsideMenuText(SetAsideMenuEntry::kSetAside));
   judge->setEnabled(a_pair);
   const bool shown = view.show_set_aside;
-  std::uint64_t in_report = 0;
-  if (!set_aside_.empty()) {
-    const ReportPairs& report = view.found->report;
-    for (std::size_t pair = 0; pair < report.size(); ++pair) {
-      in_report += set_aside_.Contains(report.First(pair), report.Second(pair));
-    }
-  }
+  const std::uint64_t in_report = box_->SetAsideIn(view);
   QAction* show = menu->addAction(shown ? SetAsideMenuText(SetAsideMenuEntry::kHide)
                                         : SetAsideMenuText(SetAsideMenuEntry::kShow, in_report));
   show->setEnabled(shown || in_report > 0);

@@ -75,8 +75,8 @@ class SystemDisk : public Disk {
  public:
   FileFailure MakeFolder(const QString& folder) override {
     if (QDir().mkpath(folder)) return {};
-    return FailureAt(FileFailureCause::kFolderMissing, QDir(folder).filePath(QStringLiteral("x")),
-                     QString());
+    return {FileFailureCause::kFolderMissing,
+            QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()), QString()};
   }
 
   bool Exists(const QString& path) override { return QFileInfo::exists(path); }

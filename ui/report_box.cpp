@@ -137,15 +137,8 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
   QString status = view->status;
   if (restored) {
     if (!view->status_no_undo.isEmpty()) status = view->status_no_undo;
-    if (!view->show_set_aside && !set_aside_.empty()) {
-      // Shown again as they were then, these are now greyed, and the copy leaves them out.
-      const ReportPairs& report = view->found->report;
-      std::uint64_t since = 0;
-      for (std::size_t pair = 0; pair < report.size(); ++pair) {
-        since += set_aside_.Contains(report.First(pair), report.Second(pair));
-      }
-      status += SetAsideSinceStatus(since);
-    }
+    // Shown again as they were then, these are now greyed, and the copy leaves them out.
+    if (!view->show_set_aside) status += SetAsideSinceStatus(SetAsideIn(*view));
   }
   view_ = std::move(view);
   shown_(*view_, status, restored ? QString() : view_->status_tip);
@@ -209,8 +202,14 @@ LeavePairOut ReportBox::SetAsideLeftOut() const {
       [this](QStringView first, QStringView second) { return set_aside_.Contains(first, second); };
 }
 
-bool ReportBox::IsSetAside(QStringView first, QStringView second) const {
-  return set_aside_.Contains(first, second);
+std::uint64_t ReportBox::SetAsideIn(const View& view) const {
+  if (set_aside_.empty()) return 0;
+  const ReportPairs& report = view.found->report;
+  std::uint64_t set_aside = 0;
+  for (std::size_t pair = 0; pair < report.size(); ++pair) {
+    set_aside += set_aside_.Contains(report.First(pair), report.Second(pair));
+  }
+  return set_aside;
 }
 
 void ReportBox::UndoOrRedo(bool undo) {

@@ -83,8 +83,8 @@ class ReportBox : public QObject {
   BoxReading Copied() const;
   /// What a copy or a saved report leaves out: the pairs set aside (nothing when there are none).
   LeavePairOut SetAsideLeftOut() const;
-  /// Whether the pair of `first` and `second`, in this order, is set aside.
-  bool IsSetAside(QStringView first, QStringView second) const;
+  /// How many of `view`'s pairs are set aside, shown or not.
+  std::uint64_t SetAsideIn(const View& view) const;
 
   /// Ctrl+Z, or Ctrl+Y, on the box.
   void UndoOrRedo(bool undo);

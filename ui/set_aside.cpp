@@ -208,7 +208,7 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
     keep_unwritten();
   };
   if (FileFailure failure = disk_.MakeFolder(QFileInfo(path_).absolutePath())) {
-    written.failure = FailureAt(failure.cause, path_, failure.system);
+    written.failure = std::move(failure);
     change_in_memory();
     return written;
   }
