@@ -210,6 +210,8 @@ class WindowTest : public QObject {
     QCoreApplication::setOrganizationName(QStringLiteral("Durorudi"));
     // The pairs set aside in a folder of the test's own, too.
     QStandardPaths::setTestModeEnabled(true);
+    // The report box's check that nothing edits it unseen while a report goes in, made a failure.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^TMemo:")));
   }
   void init() {
     QDir(QFileInfo(SetAsidePairs::DefaultPath()).absolutePath()).removeRecursively();

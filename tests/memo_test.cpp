@@ -7,11 +7,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ui/report_text.h"
 
@@ -70,6 +75,9 @@ class MemoTest : public QObject {
   }
 
  private slots:
+  // The box's check that nothing edits it unseen while a report goes in, made a failure.
+  void initTestCase() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^TMemo:"))); }
+
   void init() {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
@@ -136,9 +144,66 @@ class MemoTest : public QObject {
     QTest::keyClick(memo_, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(memo_->blockCount(), lines);
     memo_->ShowText(report);
-    memo_->FinishText();
+    QCOMPARE(memo_->Whole().blockCount(), lines);
     QCOMPARE(ReadBack(*memo_), report);
     QVERIFY(!memo_->document()->isModified());
+  }
+
+  // Whatever the user does first in the box, and whatever the window does to it from outside,
+  // finds the report there whole: the rest is put in before it.
+  void FirstGestureFindsTheReportWhole() {
+    memo_->setContextMenuPolicy(Qt::CustomContextMenu);  // no menu left open to wait on
+    const QString report = LongReport(2'000);
+    const int lines = 3 * 2'000 + 1;
+    const QPoint at(5, 5);
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("x"));
+    const std::vector<std::pair<const char*, std::function<void()>>> gestures = {
+        {"a key", [&] { QTest::keyClick(memo_, Qt::Key_Right); }},
+        {"a click", [&] { QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, at); }},
+        {"a double click",
+         [&] { QTest::mouseDClick(memo_->viewport(), Qt::LeftButton, {}, at); }},
+        {"a word from an input method",
+         [&] {
+           QInputMethodEvent word;
+           word.setCommitString(QStringLiteral("é"));
+           QApplication::sendEvent(memo_, &word);
+         }},
+        {"a drag coming in",
+         [&] {
+           QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+           QApplication::sendEvent(memo_->viewport(), &enter);
+         }},
+        {"the menu by the mouse",
+         [&] {
+           QContextMenuEvent menu(QContextMenuEvent::Mouse, at, memo_->viewport()->mapToGlobal(at));
+           QApplication::sendEvent(memo_->viewport(), &menu);
+         }},
+        {"the menu by its key",
+         [&] {
+           QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, memo_->mapToGlobal(at));
+           QApplication::sendEvent(memo_, &menu);
+         }},
+        {"Ctrl+Z from elsewhere in the window", [&] { memo_->UndoOrRedo(true); }},
+        {"a read of the whole box", [&] { memo_->Whole(); }},
+    };
+    for (const auto& [gesture, make] : gestures) {
+      memo_->ShowText(report);
+      QVERIFY2(memo_->blockCount() < lines, gesture);
+      make();
+      QVERIFY2(memo_->blockCount() == lines, gesture);
+    }
+  }
+
+  // An edit that reaches the document unseen, before the rest is in, is said; the rest still goes
+  // in whole.
+  void EditUnseenIsSaid() {
+    const QString report = LongReport(2'000);
+    memo_->ShowText(report);
+    QTextCursor(memo_->document()).insertText(QStringLiteral("x"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("edited while")));
+    QTRY_COMPARE(memo_->blockCount(), 3 * 2'000 + 1);
+    QCOMPARE(ReadBack(*memo_), QStringLiteral("x") + report);
   }
 
   // Shown as an edit, a report replaces what the box shows, edits included, as one step that

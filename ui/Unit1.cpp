@@ -313,7 +313,6 @@ void TForm1::SpeedButton3Click() {
 
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
-  ui_->Memo2->FinishText();
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   // The window's own commands, as the tool bar shows them, with their keys and their state.

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "ui/report_shape.h"
 #include "ui/report_text.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::vector<bool> LinesLeftOut(qsizetype line_count, const std::vector<BoxPair>&
     gone[pair.line] = gone[pair.line + 1] = true;
     // Its empty line goes with it: the one after it, or, at the end of the report (whose last
     // line is empty), the one before, so that the pairs kept are still separated by one.
-    const qsizetype after = pair.line + 2;
+    const qsizetype after = pair.line + kPairLines;
     if (after + 1 < line_count && empty_line(after)) {
       gone[after] = true;
       continue;
@@ -130,7 +131,7 @@ BoxReading ReadBox(const QTextDocument& memo, const ShownPairs& known,
       continue;
     }
     reading.pairs.push_back({k, *wide_only});
-    k += 2;
+    k += kPairLines;
   }
   if (!leave_out) return reading;
 

@@ -28,6 +28,41 @@ qsizetype AfterLines(QStringView text, qsizetype from, qsizetype lines) {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   connect(&fill_timer_, &QTimer::timeout, this, [this] { FillSome(kLinesAtATime); });
+  // The mouse, drags and the menu reach the box through its viewport; keys and input methods
+  // through the box itself.
+  installEventFilter(this);
+  viewport()->installEventFilter(this);
+}
+
+bool TMemo::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::ContextMenu:
+      FinishText();
+      break;
+    default:
+      break;
+  }
+  return QPlainTextEdit::eventFilter(watched, event);
+}
+
+QTextDocument& TMemo::Whole() {
+  FinishText();
+  return *document();
+}
+
+void TMemo::UndoOrRedo(bool undo) {
+  FinishText();
+  if (undo) {
+    this->undo();
+  } else {
+    redo();
+  }
 }
 
 void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
@@ -68,7 +103,7 @@ void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
     SetText(shown.first(first), QStringView(text).first(first));
   }
   if (first < shown.size()) {
-    fill_ = Fill{shown, text, first, step != nullptr};
+    fill_ = Fill{shown, text, first, document->characterCount() - 1, step != nullptr};
     // The first lines painted first, before the window takes the next chunk.
     fill_timer_.start(kPaintFirstMs);
   }
@@ -105,10 +140,14 @@ void TMemo::FillSome(qsizetype lines) {
   setExtraSelections({});
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::End);
-  // Where the rest goes in, from the document itself: everything that reads or edits the box puts
-  // the rest in first, so it is where the part put in so far ends; were anything to edit it
-  // unseen, the stand-ins would still be marked where they stand.
+  // The rest goes at the document's end, the stand-ins marked from there: that holds while the
+  // document holds exactly what was put in so far, which everything that reads or edits the box
+  // keeps by going through `Whole`. Were anything to edit it unseen, the rest still goes in whole,
+  // its stand-ins marked where they stand, and the slip is said where a test sees it.
   const qsizetype at = cursor.position();
+  if (at != fill_->put_in) {
+    qWarning("TMemo: the report box was edited while its report was still going in");
+  }
   if (fill_->in_history) {
     cursor.joinPreviousEditBlock();
   } else {
@@ -124,6 +163,7 @@ void TMemo::FillSome(qsizetype lines) {
   document->setModified(false);
   document_text_ += end - next;
   fill_->next = end;
+  fill_->put_in = document->characterCount() - 1;
   if (end == fill_->shown.size()) {
     fill_.reset();
     fill_timer_.stop();
@@ -147,23 +187,7 @@ void TMemo::insertFromMimeData(const QMimeData* source) {
   QPlainTextEdit::insertFromMimeData(source);
 }
 
-void TMemo::inputMethodEvent(QInputMethodEvent* event) {
-  FinishText();
-  QPlainTextEdit::inputMethodEvent(event);
-}
-
-void TMemo::mousePressEvent(QMouseEvent* event) {
-  FinishText();
-  QPlainTextEdit::mousePressEvent(event);
-}
-
-void TMemo::dragEnterEvent(QDragEnterEvent* event) {
-  FinishText();
-  QPlainTextEdit::dragEnterEvent(event);
-}
-
 void TMemo::keyPressEvent(QKeyEvent* event) {
-  FinishText();
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter) {
     if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));

@@ -10,6 +10,7 @@
 
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -38,22 +39,26 @@ class TMemo : public QPlainTextEdit {
   /// while the window goes on, or whole at anything the user does in the box.
   void ShowText(const QString& text, QAbstractUndoItem* step = nullptr);
 
-  /// Puts in whatever is still to come of the text shown last: before anything reads the box whole.
-  void FinishText();
+  /// The document, whole: what is still to come of the text shown last put in first. Whatever
+  /// reads the box whole, or edits it from outside, goes through here.
+  QTextDocument& Whole();
+
+  /// Ctrl+Z, or Ctrl+Y, from anywhere in the window: on the whole text.
+  void UndoOrRedo(bool undo);
 
   /// Takes back every step of the box's history, dropping first what is still to come of the text
   /// shown last.
   void UndoAll();
 
  protected:
+  /// Everything the user does in the box puts the rest of the text in first: a key, a click, a
+  /// word from an input method, a drag, the menu.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   void dropEvent(QDropEvent* event) override;
   /// Enter inserts no line break (Ctrl+Enter does, as in any such box on Windows); Tab and
   /// Shift+Tab move the focus, as in a Windows memo that takes no tabs, and type nothing.
   void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
 
  private:
   /// The rest of a report, put in a chunk at a time once its first lines show.
@@ -61,12 +66,15 @@ class TMemo : public QPlainTextEdit {
     QString shown;            // the whole text being put in, stand-ins and all
     QString copied;           // the same with the characters the stand-ins stand for
     qsizetype next = 0;       // where the rest starts: at a line break
+    qsizetype put_in = 0;     // the characters the document holds: what was put in so far
     bool in_history = false;  // part of the edit that put the text in
   };
 
   /// Sets the document to `shown`, whose stand-ins stand for the characters of `copied`: not as an
   /// edit, and with no history.
   void SetText(const QString& shown, QStringView copied);
+  /// Puts in whatever is still to come of the text shown last.
+  void FinishText();
   /// Puts the next `lines` lines of the rest in.
   void FillSome(qsizetype lines);
   /// Drops the rest still to come, and the marks' cursors, which every line put in would move.

@@ -156,7 +156,7 @@ void ReportBox::SetAside(const QString& first, const QString& second) {
     return;
   }
   // Every place the pair stands, with its empty line, the same lines a copy would leave out.
-  QTextDocument* document = memo_.document();
+  QTextDocument* document = &memo_.Whole();
   const BoxReading box = ReadBox(*document, *view_->known);
   const std::vector<bool> gone = LinesLeftOut(
       box.lines.size(), box.pairs,
@@ -191,9 +191,7 @@ void ReportBox::TakeBack(const QString& first, const QString& second) {
 }
 
 BoxReading ReportBox::Copied() const {
-  // The document holds only what was put in so far: the rest first, or the copy would lack it.
-  memo_.FinishText();
-  return ReadBox(*memo_.document(), *view_->known, SetAsideLeftOut());
+  return ReadBox(memo_.Whole(), *view_->known, SetAsideLeftOut());
 }
 
 LeavePairOut ReportBox::SetAsideLeftOut() const {
@@ -212,14 +210,7 @@ std::uint64_t ReportBox::SetAsideIn(const View& view) const {
   return set_aside;
 }
 
-void ReportBox::UndoOrRedo(bool undo) {
-  memo_.FinishText();
-  if (undo) {
-    memo_.undo();
-  } else {
-    memo_.redo();
-  }
-}
+void ReportBox::UndoOrRedo(bool undo) { memo_.UndoOrRedo(undo); }
 
 void ReportBox::MarkAgain() {
   marked_ = {-1, -1};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "finder/encoding.h"
+#include "ui/report_shape.h"
 
 namespace {
 
@@ -47,15 +48,15 @@ std::pair<std::size_t, std::size_t> ReportPairs::Add(std::string_view first,
                                                      std::string_view second, bool wide_only) {
   Place place{};
   place.wide_only = wide_only;
-  // Each pair after an empty line but the first: the text is the box's as it stands.
-  if (!places_.empty()) lines_.append(u'\n');
+  // The text is the box's as it stands.
+  StartPair(lines_);
   place.first = lines_.size();
   const std::size_t first_characters = AppendLine(first, lines_);
-  lines_.append(u'\n');
+  EndLine(lines_);
   place.second = lines_.size();
   const std::size_t second_characters = AppendLine(second, lines_);
   place.end = lines_.size();
-  lines_.append(u'\n');
+  EndLine(lines_);
   places_.push_back(place);
   return {first_characters, second_characters};
 }
@@ -65,7 +66,7 @@ QString ReportPairs::Text(const std::function<bool(std::size_t pair)>& shown) co
   QString text;
   for (std::size_t pair = 0; pair < places_.size(); ++pair) {
     if (!shown(pair)) continue;
-    if (!text.isEmpty()) text.append(u'\n');
+    StartPair(text);
     const qsizetype start = places_[pair].first;
     text.append(QStringView(lines_).sliced(start, places_[pair].end + 1 - start));
   }

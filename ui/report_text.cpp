@@ -5,9 +5,9 @@
 #include <QTextFragment>
 #include <algorithm>
 
-namespace {
+#include "ui/report_shape.h"
 
-const QString kLineBreak = QStringLiteral("\r\n");
+namespace {
 
 constexpr char16_t kParagraphStandIn = u'\u00B6';
 constexpr char16_t kFrameStandIn = u'\uFFFD';
@@ -85,12 +85,12 @@ QString CopiedLine(const QTextBlock& block) {
 
 QString ClipboardText(const QStringList& lines) {
   qsizetype size = 0;
-  for (const QString& line : lines) size += line.size() + kLineBreak.size();
+  for (const QString& line : lines) size += line.size() + kCopiedLineEnd.size();
   QString text;
   text.reserve(size);
   for (const QString& line : lines) {
     text += line;
-    text += kLineBreak;
+    text += kCopiedLineEnd;
   }
   return text;
 }
