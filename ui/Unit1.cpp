@@ -108,7 +108,7 @@ TForm1::TForm1(Search search, QWidget* parent)
         }
         SetStatus(status, tip);
       },
-      FirstStatus());
+      [this] { return ui_->StatusBar1->text(); }, FirstStatus());
   memo1_ = box_->view().list;
   SetStatus(FirstStatus());
   // Tool-bar buttons take no focus, so typing always goes to the report box.

@@ -30,18 +30,25 @@ std::optional<bool> Link(const QTextBlock& block, const ShownPairs& known) {
 ShownPairs::ShownPairs(const ReportPairs& report) {
   pairs_.reserve(report.size());
   for (std::size_t pair = 0; pair < report.size(); ++pair) {
-    Add(report.First(pair), report.Second(pair), report.WideOnly(pair));
+    Add(report.First(pair), report.Second(pair), report.WideOnly(pair), pair);
   }
 }
 
-void ShownPairs::Add(QStringView first, QStringView second, bool wide_only) {
-  pairs_[PairHash(first, second)] = wide_only;
+void ShownPairs::Add(QStringView first, QStringView second, bool wide_only, std::size_t index) {
+  // The first of two pairs of the same lines: a report holds each pair once.
+  pairs_.try_emplace(PairHash(first, second), Known{static_cast<std::uint32_t>(index), wide_only});
 }
 
 std::optional<bool> ShownPairs::WideOnly(QStringView first, QStringView second) const {
   const auto found = pairs_.find(PairHash(first, second));
   if (found == pairs_.end()) return std::nullopt;
-  return found->second;
+  return found->second.wide_only;
+}
+
+std::optional<std::size_t> ShownPairs::Index(QStringView first, QStringView second) const {
+  const auto found = pairs_.find(PairHash(first, second));
+  if (found == pairs_.end()) return std::nullopt;
+  return found->second.index;
 }
 
 std::optional<bool> PairAt(const QTextBlock& block, const ShownPairs& known) {

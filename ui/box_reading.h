@@ -29,14 +29,21 @@ class ShownPairs {
   /// Every pair of `report`.
   explicit ShownPairs(const ReportPairs& report);
 
-  void Add(QStringView first, QStringView second, bool wide_only);
+  /// Adds the pair of `first` and `second`, the report's pair number `index`.
+  void Add(QStringView first, QStringView second, bool wide_only, std::size_t index = 0);
   /// Whether the lines `first` and `second`, in this order, are a pair of the report, and if so
   /// whether only the wider search finds it.
   std::optional<bool> WideOnly(QStringView first, QStringView second) const;
+  /// The report's number of the pair of `first` and `second`, where they are one.
+  std::optional<std::size_t> Index(QStringView first, QStringView second) const;
 
  private:
+  struct Known {
+    std::uint32_t index;
+    bool wide_only;
+  };
   // By a 64-bit hash of both lines: a collision, one in billions, would only misplace a colour.
-  std::unordered_map<std::uint64_t, bool> pairs_;
+  std::unordered_map<std::uint64_t, Known> pairs_;
 };
 
 /// Whether a pair of the box starts at `block`, by the rule above, and if so whether only the wider

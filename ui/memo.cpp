@@ -65,6 +65,36 @@ void TMemo::UndoOrRedo(bool undo) {
   }
 }
 
+std::vector<TMemo::ShownLine> TMemo::ShownLines() const {
+  std::vector<ShownLine> lines;
+  const qreal bottom = viewport()->height();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF place = blockBoundingGeometry(block).translated(contentOffset());
+    if (place.top() > bottom) break;
+    if (block.isVisible()) lines.push_back({block, place});
+  }
+  return lines;
+}
+
+void TMemo::SetGutter(QWidget* gutter, int width) {
+  gutter_ = gutter;
+  setViewportMargins(width, 0, 0, 0);
+  gutter_->setVisible(width > 0);
+  PlaceGutter();
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  PlaceGutter();
+}
+
+void TMemo::PlaceGutter() {
+  if (gutter_ == nullptr) return;
+  const QRect area = contentsRect();
+  gutter_->setGeometry(area.left(), area.top(), viewportMargins().left(),
+                       viewport()->height());
+}
+
 void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
   StopFill();
   QTextDocument* document = this->document();

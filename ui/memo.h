@@ -12,9 +12,11 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QString>
+#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractUndoItem;
 
@@ -50,6 +52,20 @@ class TMemo : public QPlainTextEdit {
   /// shown last.
   void UndoAll();
 
+  /// A line of the box on the screen: its block, and where it stands, in the viewport's
+  /// coordinates.
+  struct ShownLine {
+    QTextBlock block;
+    QRectF place;
+  };
+  /// The lines on the screen, from the top.
+  std::vector<ShownLine> ShownLines() const;
+
+  /// Leaves `width` pixels left of the text for `gutter`, a child of the box that shows something
+  /// beside its lines (0: no room, and the gutter hidden).
+  void SetGutter(QWidget* gutter, int width);
+  int GutterWidth() const { return viewportMargins().left(); }
+
  protected:
   /// Everything the user does in the box puts the rest of the text in first: a key, a click, a
   /// word from an input method, a drag, the menu.
@@ -59,6 +75,7 @@ class TMemo : public QPlainTextEdit {
   /// Enter inserts no line break (Ctrl+Enter does, as in any such box on Windows); Tab and
   /// Shift+Tab move the focus, as in a Windows memo that takes no tabs, and type nothing.
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   /// The rest of a report, put in a chunk at a time once its first lines show.
@@ -80,7 +97,11 @@ class TMemo : public QPlainTextEdit {
   /// Drops the rest still to come, and the marks' cursors, which every line put in would move.
   void StopFill();
 
+  /// Places the gutter beside the viewport, as high as it.
+  void PlaceGutter();
+
   PasteHandler paste_handler_;
+  QWidget* gutter_ = nullptr;
   bool dropping_from_itself_ = false;
   std::optional<Fill> fill_;
   QTimer fill_timer_;

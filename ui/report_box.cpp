@@ -1,6 +1,8 @@
 #include "ui/report_box.h"
 
 #include <QAbstractUndoItem>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,12 +33,19 @@ class ViewStep : public QAbstractUndoItem {
 }  // namespace
 
 ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown,
-                     const QString& first_status)
+                     StatusNow status_now, const QString& first_status)
     : QObject(nullptr),
       memo_(memo),
       set_aside_(set_aside),
       say_(std::move(say)),
-      shown_(std::move(shown)) {
+      shown_(std::move(shown)),
+      status_now_(std::move(status_now)),
+      gutter_(new VerdictGutter(memo, [this](const QTextBlock& block) {
+        return GutterPairAt(block);
+      })) {
+  memo_.SetGutter(gutter_, 0);
+  memo_.viewport()->installEventFilter(this);
+  connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateVerdicts(); });
   // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
   auto nothing = std::make_shared<View>();
   nothing->list = std::make_shared<const QString>();
@@ -54,6 +63,9 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
 }
 
 ReportBox::~ReportBox() {
+  // The weighings beside the window call back into this: stopped, and waited for.
+  for (Weighing& weighing : weighing_) *weighing.stop = true;
+  weighing_.clear();
   // The box's undo steps call back into this: gone before it is.
   memo_.document()->clearUndoRedoStacks();
 }
@@ -122,6 +134,7 @@ void ReportBox::Show(std::shared_ptr<const View> view, const QString& text) {
 void ReportBox::ShowAgain(bool show_set_aside, const QString& status, const QString& tip) {
   std::uint64_t set_aside = 0;
   auto [view, text] = MakeView(view_->list, view_->wide, view_->found, show_set_aside, set_aside);
+  view->says_verdicts = false;
   view->status = status;
   view->status_tip = tip;
   Show(std::move(view), text);
@@ -141,8 +154,127 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
     if (!view->show_set_aside) status += SetAsideSinceStatus(SetAsideIn(*view));
   }
   view_ = std::move(view);
-  shown_(*view_, status, restored ? QString() : view_->status_tip);
+  said_base_ = status;
+  said_tip_ = restored ? QString() : view_->status_tip;
+  said_ = StatusOf(*view_, status);
+  shown_(*view_, said_, said_tip_);
   MarkAgain();
+  UpdateVerdicts();
+  WeighShownPairs();
+}
+
+QString ReportBox::StatusOf(const View& view, const QString& status) const {
+  const std::shared_ptr<const PairVerdicts>& verdicts = view.found->verdicts->ready;
+  if (!view.says_verdicts || !verdicts || !verdicts->weighable() || verdicts->size() == 0) {
+    return status;
+  }
+  return status + VerdictCountsStatus(verdicts->Counts());
+}
+
+void ReportBox::WeighShownPairs() {
+  const std::shared_ptr<const WindowSearch>& found = view_->found;
+  // The weighings of other views no longer shown stop; those done are gone.
+  std::erase_if(weighing_, [&](Weighing& weighing) {
+    if (weighing.found != found) *weighing.stop = true;
+    return weighing.done->load();
+  });
+  if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
+  if (std::any_of(weighing_.begin(), weighing_.end(),
+                  [&](const Weighing& weighing) { return weighing.found == found; })) {
+    return;
+  }
+  Weighing& weighing = weighing_.emplace_back();
+  weighing.found = found;
+  weighing.stop = std::make_shared<std::atomic<bool>>(false);
+  weighing.done = std::make_shared<std::atomic<bool>>(false);
+  weighing.thread = std::jthread([this, found, list = view_->list, stop = weighing.stop,
+                                  done = weighing.done] {
+    std::shared_ptr<const PairVerdicts> verdicts;
+    try {
+      verdicts = WeighReport(*list, found->report, *stop);
+    } catch (...) {
+      // Short of memory: the report stands without its verdicts.
+    }
+    if (verdicts) {
+      QMetaObject::invokeMethod(
+          this, [this, found, verdicts] { Weighed(found, verdicts); }, Qt::QueuedConnection);
+    }
+    *done = true;
+  });
+}
+
+void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
+                        std::shared_ptr<const PairVerdicts> verdicts) {
+  found->verdicts->ready = std::move(verdicts);
+  if (view_->found != found) return;
+  UpdateVerdicts();
+  // Said again with the counts, unless the status line has said something else since.
+  if (status_now_() == said_) {
+    said_ = StatusOf(*view_, said_base_);
+    say_(said_, said_tip_);
+  }
+  emit VerdictsShown();
+}
+
+const PairVerdicts* ReportBox::Verdicts() const {
+  const std::shared_ptr<const PairVerdicts>& verdicts = view_->found->verdicts->ready;
+  return verdicts && verdicts->weighable() ? verdicts.get() : nullptr;
+}
+
+const PairVerdicts::Pair* ReportBox::VerdictOf(QStringView first, QStringView second) const {
+  const PairVerdicts* verdicts = Verdicts();
+  if (verdicts == nullptr) return nullptr;
+  const std::optional<std::size_t> index = view_->known->Index(first, second);
+  if (!index || *index >= verdicts->size()) return nullptr;
+  return &(*verdicts)[*index];
+}
+
+std::optional<VerdictGutter::ShownPair> ReportBox::GutterPairAt(const QTextBlock& block) const {
+  if (Verdicts() == nullptr || !PairAt(block, *view_->known)) return std::nullopt;
+  const QString first = CopiedLine(block);
+  const QString second = CopiedLine(block.next());
+  const PairVerdicts::Pair* pair = VerdictOf(first, second);
+  if (pair == nullptr) return std::nullopt;
+  return VerdictGutter::ShownPair{pair, EvidenceText(*pair, first, second),
+                                  set_aside_.Contains(first, second)};
+}
+
+void ReportBox::UpdateVerdicts() {
+  const int width = Verdicts() != nullptr ? gutter_->WidthNeeded() : 0;
+  if (memo_.GutterWidth() != width) memo_.SetGutter(gutter_, width);
+  gutter_->update();
+  // A screen reader reads the box, not the gutter's paint: the pair at the text cursor, told.
+  QString told;
+  if (Verdicts() != nullptr) {
+    const QTextBlock block = PairOf(memo_.textCursor().block(), *view_->known);
+    if (block.isValid()) {
+      const QString first = CopiedLine(block);
+      const QString second = CopiedLine(block.next());
+      if (const PairVerdicts::Pair* pair = VerdictOf(first, second)) {
+        told = EvidenceText(*pair, first, second);
+      }
+    }
+  }
+  memo_.setAccessibleDescription(told);
+  gutter_->setAccessibleDescription(told);
+}
+
+bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ToolTip || Verdicts() == nullptr) {
+    return QObject::eventFilter(watched, event);
+  }
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QTextBlock block = PairOf(memo_.cursorForPosition(help->pos()).block(), *view_->known);
+  if (block.isValid()) {
+    const QString first = CopiedLine(block);
+    const QString second = CopiedLine(block.next());
+    if (const PairVerdicts::Pair* pair = VerdictOf(first, second)) {
+      QToolTip::showText(help->globalPos(), EvidenceText(*pair, first, second), memo_.viewport());
+      return true;
+    }
+  }
+  QToolTip::hideText();
+  return true;
 }
 
 void ReportBox::SetAside(const QString& first, const QString& second) {

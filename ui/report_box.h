@@ -17,11 +17,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
+#include <atomic>
 #include <utility>
 
 #include "ui/box_reading.h"
 #include "ui/memo.h"
 #include "ui/set_aside.h"
+#include "ui/verdict_gutter.h"
 #include "ui/window_search.h"
 
 class ReportBox : public QObject {
@@ -41,6 +45,8 @@ class ReportBox : public QObject {
     QString status_tip;
     /// The status when Ctrl+Z brings this view back: with nothing behind it, it offers no Ctrl+Z.
     QString status_no_undo;
+    /// The status of a search, which says how many pairs have each verdict once they are weighed.
+    bool says_verdicts = true;
   };
 
   /// Says `status` on the status line, `tip` in its tool tip (the status itself where empty).
@@ -49,9 +55,12 @@ class ReportBox : public QObject {
   /// status to say for it.
   using Shown = std::function<void(const View& view, const QString& status, const QString& tip)>;
 
+  /// What the status line says now.
+  using StatusNow = std::function<QString()>;
+
   /// The box `memo` and the pairs set aside `set_aside`, both outliving this; an empty report first,
   /// said by `first_status`.
-  ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown,
+  ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown, StatusNow status_now,
             const QString& first_status);
   ~ReportBox() override;
 
@@ -89,6 +98,23 @@ class ReportBox : public QObject {
   /// Ctrl+Z, or Ctrl+Y, on the box.
   void UndoOrRedo(bool undo);
 
+  /// What the other columns say of the pairs of the view shown: nothing until they are weighed,
+  /// or where the list has no such columns.
+  const PairVerdicts* Verdicts() const;
+  /// The verdict of the pair whose lines are `first` and `second` in the view shown, if known.
+  const PairVerdicts::Pair* VerdictOf(QStringView first, QStringView second) const;
+
+  /// The gutter beside the box.
+  VerdictGutter& gutter() { return *gutter_; }
+
+ protected:
+  /// Hovering a pair in the box lists what its other columns say.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ signals:
+  /// The pairs of the view shown are weighed: their verdicts show.
+  void VerdictsShown();
+
  private:
   /// Makes `view` the one shown: its columns, then the form's part. `restored`: brought back by
   /// Ctrl+Z, so its status offers no Ctrl+Z further back and counts the pairs set aside since.
@@ -99,7 +125,27 @@ class ReportBox : public QObject {
   void MarkShownPairs();
   /// The marks placed anew at the next chance.
   void MarkAgain();
+  /// The status of `view`, with its verdicts' counts where they are known.
+  QString StatusOf(const View& view, const QString& status) const;
+  /// Weighs the pairs of the view shown, beside the window, where they are not weighed yet; shows
+  /// their verdicts once they are.
+  void WeighShownPairs();
+  /// Shows the gutter where the view's pairs have verdicts, and says for screen readers what the
+  /// pair at the text cursor is.
+  void UpdateVerdicts();
+  /// `verdicts` weighed for `found`.
+  void Weighed(const std::shared_ptr<const WindowSearch>& found,
+               std::shared_ptr<const PairVerdicts> verdicts);
+  /// The gutter's view of the pair that starts at `block`.
+  std::optional<VerdictGutter::ShownPair> GutterPairAt(const QTextBlock& block) const;
 
+  /// A weighing beside the window.
+  struct Weighing {
+    std::shared_ptr<const WindowSearch> found;
+    std::shared_ptr<std::atomic<bool>> stop;
+    std::shared_ptr<std::atomic<bool>> done;
+    std::jthread thread;
+  };
   TMemo& memo_;
   SetAsidePairs& set_aside_;
   Say say_;
@@ -109,6 +155,12 @@ class ReportBox : public QObject {
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user
   std::pair<int, int> marked_{-1, -1};  // the blocks marked last, first to last
+  StatusNow status_now_;
+  QString said_;       // the status said last for the view shown
+  QString said_base_;  // the same without the verdicts' counts
+  QString said_tip_;
+  VerdictGutter* gutter_;
+  std::vector<Weighing> weighing_;  // the last one for the view shown, the others stopping
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_

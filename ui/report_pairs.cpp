@@ -45,9 +45,14 @@ std::size_t AppendLine(std::string_view line, QString& text) {
 void AppendPastedLine(std::string_view line, QString& text) { AppendLine(line, text); }
 
 std::pair<std::size_t, std::size_t> ReportPairs::Add(std::string_view first,
-                                                     std::string_view second, bool wide_only) {
+                                                     std::string_view second, bool wide_only,
+                                                     std::size_t first_row,
+                                                     std::size_t second_row) {
   Place place{};
   place.wide_only = wide_only;
+  // A pasted list has fewer lines than 2^32: the window takes at most 2^31 characters.
+  place.first_row = static_cast<std::uint32_t>(first_row);
+  place.second_row = static_cast<std::uint32_t>(second_row);
   // The text is the box's as it stands.
   StartPair(lines_);
   place.first = lines_.size();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,10 +29,11 @@ using LeavePairOut = std::function<bool(QStringView first, QStringView second)>;
 class ReportPairs {
  public:
   /// Appends a pair: its two lines as pasted, in UTF-8 (a lone surrogate in its three-byte form,
-  /// as the finder reads a paste, comes back as the unit it was). Returns how many characters each
-  /// line has.
+  /// as the finder reads a paste, comes back as the unit it was), and their places in the list,
+  /// from its header's 0. Returns how many characters each line has.
   std::pair<std::size_t, std::size_t> Add(std::string_view first, std::string_view second,
-                                          bool wide_only);
+                                          bool wide_only, std::size_t first_row = 0,
+                                          std::size_t second_row = 0);
 
   std::size_t size() const { return places_.size(); }
   bool empty() const { return places_.empty(); }
@@ -45,6 +47,9 @@ class ReportPairs {
                                       places_[pair].end - places_[pair].second);
   }
   bool WideOnly(std::size_t pair) const { return places_[pair].wide_only; }
+  /// The places of the pair's lines in the list searched.
+  std::size_t FirstRow(std::size_t pair) const { return places_[pair].first_row; }
+  std::size_t SecondRow(std::size_t pair) const { return places_[pair].second_row; }
 
   /// The report box's text of the pairs for which `shown` holds (every pair without it): each
   /// pair's two lines, the pairs separated by an empty line, each line ended by LF but the last
@@ -56,6 +61,7 @@ class ReportPairs {
     qsizetype first;   // where the first line starts in `lines_`
     qsizetype second;  // where the second starts, past the first's LF
     qsizetype end;     // where the second ends, before its LF
+    std::uint32_t first_row, second_row;
     bool wide_only;
   };
 

@@ -1,11 +1,12 @@
 #include "ui/status_text.h"
 
-#include "ui/window_search.h"
-
 #include <QLocale>
 #include <iterator>
 #include <new>
 #include <utility>
+
+#include "ui/pair_verdicts.h"
+#include "ui/window_search.h"
 
 namespace {
 
@@ -165,6 +166,10 @@ QString SetAsideSinceStatus(std::uint64_t count) {
                          " Les %1 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles "
                          "ne seront pas copi\u00e9es.")
                          .arg(FrenchNumber(count));
+}
+
+QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts) {
+  return QStringLiteral(" Avis\u00a0: %1.").arg(VerdictCountsText(counts));
 }
 
 QString CloseQuestion() {

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <exception>
 
@@ -63,6 +64,10 @@ QString SearchingStatus();
 /// Added to the status of an earlier report that Ctrl+Z brought back, where `count` of its pairs
 /// were set aside since: they show greyed, and the copy leaves them out.
 QString SetAsideSinceStatus(std::uint64_t count);
+
+/// Added to a search's status once its pairs are weighed: how many have each verdict, by
+/// `durorudi::Verdict`.
+QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts);
 
 /// The question asked before the window closes on notes the user typed into the report.
 QString CloseQuestion();

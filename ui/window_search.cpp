@@ -68,11 +68,18 @@ constexpr durorudi::ListEncoding kNativeUtf16 = std::endian::native == std::endi
 
 // The pasted text, read as `durorudi-find` reads a UTF-16 list: a lone surrogate is kept, so that
 // the window and the command line find the same pairs.
+std::string_view BytesOf(QStringView list) {
+  return std::string_view(reinterpret_cast<const char*>(list.utf16()),
+                          static_cast<std::size_t>(list.size()) * sizeof(char16_t));
+}
+
+// The wider search reads the other columns too, for the pairs that share a contact; the standard
+// one leaves them to `WeighReport`.
 durorudi::ListSearch SearchOf(QStringView list, bool wide) {
   return durorudi::ListSearch(
-      std::string_view(reinterpret_cast<const char*>(list.utf16()),
-                       static_cast<std::size_t>(list.size()) * sizeof(char16_t)),
-      kNativeUtf16, wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard);
+      BytesOf(list), kNativeUtf16,
+      wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
+      wide ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
 }
 
 WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits& limits) {
@@ -100,9 +107,12 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   }
   const Found found{result.guardians, pairs, false, wide};
   std::size_t characters = 0;
-  search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+  const durorudi::ListEvidence* evidence = search.evidence();
+  std::shared_ptr<PairVerdicts> verdicts;
+  if (evidence != nullptr) verdicts = std::make_shared<PairVerdicts>(evidence->weighable());
+  const auto add = [&](std::size_t first, std::size_t second, bool wide_only) {
     const auto [first_length, second_length] =
-        result.report.Add(lines[first], lines[second], wide_only);
+        result.report.Add(lines[first], lines[second], wide_only, first, second);
     for (const std::size_t length : {first_length, second_length}) {
       if (length > limits.line_characters) {
         Refuse(found, ReportTooLarge::Beyond::kLineCharacters, limits.line_characters, length);
@@ -112,8 +122,21 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
     if (characters > limits.characters) {
       Refuse(found, ReportTooLarge::Beyond::kCharacters, limits.characters);
     }
-    return true;
-  });
+  };
+  if (verdicts) {
+    search.ForEachWeighedPair([&](std::size_t first, std::size_t second, durorudi::FoundBy by,
+                                  const durorudi::PairEvidence& weighed) {
+      add(first, second, by != durorudi::FoundBy::kKey);
+      verdicts->Add(weighed, by);
+      return true;
+    });
+    result.verdicts->ready = std::move(verdicts);
+  } else {
+    search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
+      add(first, second, wide_only);
+      return true;
+    });
+  }
   return result;
 }
 
@@ -181,6 +204,29 @@ WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& fil
 
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide) {
   return ReportWithin(SearchOf(list, wide), limits);
+}
+
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report,
+                                               const std::atomic<bool>& stop) {
+  const durorudi::ListSearch search(BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard,
+                                    durorudi::Weighing::kWithEvidence);
+  const durorudi::ListEvidence& evidence = *search.evidence();
+  auto verdicts = std::make_shared<PairVerdicts>(evidence.weighable());
+  if (!evidence.weighable()) return verdicts;
+  std::vector<std::size_t> rows;
+  rows.reserve(2 * report.size());
+  for (std::size_t pair = 0; pair < report.size(); ++pair) {
+    rows.push_back(report.FirstRow(pair));
+    rows.push_back(report.SecondRow(pair));
+  }
+  if (stop) return nullptr;
+  evidence.Prepare(rows);
+  for (std::size_t pair = 0; pair < report.size(); ++pair) {
+    if (pair % 1024 == 0 && stop) return nullptr;
+    verdicts->Add(evidence.Weigh(report.FirstRow(pair), report.SecondRow(pair)),
+                  durorudi::FoundBy::kKey);
+  }
+  return verdicts;
 }
 
 SearchOutcome OutcomeOf(const WindowSearch& found, bool no_text) {

@@ -11,6 +11,8 @@
 #include <QChar>
 #include <QIODevice>
 #include <QStringView>
+#include <atomic>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/pair_verdicts.h"
 #include "ui/report_pairs.h"
 #include "ui/status_text.h"
 
@@ -70,6 +73,12 @@ class ReportTooLarge : public std::runtime_error {
   std::uint64_t line_characters_;
 };
 
+/// What the other columns say of a search's pairs, once they are weighed. Filled in on the window's
+/// thread only; a search's views share it.
+struct LateVerdicts {
+  std::shared_ptr<const PairVerdicts> ready;
+};
+
 /// What a search of a pasted list gives the window.
 struct WindowSearch {
   ReportPairs report;           // the pairs found, with their lines
@@ -85,6 +94,10 @@ struct WindowSearch {
   /// keys meet another guardian's: the list was most likely copied without its header line, and
   /// the first line, always taken for the header, was searched with no other. Empty otherwise.
   std::string header_guardian;
+  /// The pairs weighed: at once by the wider search, which weighs them to find the pairs that share
+  /// a contact; after the report is shown for the standard one (`WeighReport`), which would
+  /// otherwise show it later.
+  std::shared_ptr<LateVerdicts> verdicts = std::make_shared<LateVerdicts>();
 };
 
 /// The duplicate report of the pasted text `list`, or ReportTooLarge when it is beyond `limits`.
@@ -92,6 +105,11 @@ struct WindowSearch {
 /// pairs is refused at once. `wide`: the wider search, whose pairs are counted only up to the
 /// limit.
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide = false);
+
+/// What the other columns of `list` say of each pair of `report`, its standard search's report.
+/// Gives up, returning nothing, once `stop` holds.
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report,
+                                               const std::atomic<bool>& stop);
 
 /// What the status says of `found`, the search of a pasted text (of none, when `no_text`): what
 /// was pasted, the counts, the first line taken for the header. What only the window knows (the

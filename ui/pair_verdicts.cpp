@@ -1,0 +1,157 @@
+#include "ui/pair_verdicts.h"
+
+#include <string>
+
+#include "finder/contact_values.h"
+#include "ui/status_text.h"
+
+namespace {
+
+using durorudi::Shows;
+using durorudi::Sign;
+using durorudi::Verdict;
+
+// The cell of `line` in column `column`, from 0; empty beyond its last.
+QStringView Cell(QStringView line, std::size_t column) {
+  for (std::size_t k = 0; k < column; ++k) {
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0) return {};
+    line = line.sliced(tab + 1);
+  }
+  const qsizetype tab = line.indexOf(u'\t');
+  return (tab < 0 ? line : line.first(tab)).trimmed();
+}
+
+// A phone as people read it where the cell holds one: "06 12 34 56 78".
+QString ShownPhone(QStringView cell) {
+  const std::optional<durorudi::Phone> phone = durorudi::ReadPhone(cell.toUtf8().toStdString());
+  return phone ? QString::fromStdString(durorudi::ShownPhone(*phone)) : cell.toString();
+}
+
+// "Même portable : 06 12 34 56 78", or without its value where the cell holds none.
+QString WithValue(const QString& sentence, const QString& value) {
+  return value.isEmpty() ? sentence : QStringLiteral("%1\u00a0: %2").arg(sentence, value);
+}
+
+QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringView second) {
+  const bool agrees = note.Shows() == Shows::kAgrees;
+  const QStringView cell = Cell(first, note.column);
+  switch (note.Sign()) {
+    case Sign::kMobile:
+      return agrees ? WithValue(QStringLiteral("M\u00eame portable"), ShownPhone(cell))
+                    : QStringLiteral("Portable diff\u00e9rent");
+    case Sign::kEmail:
+      return agrees ? WithValue(QStringLiteral("Courriel identique"), cell.toString())
+                    : QStringLiteral("Courriel diff\u00e9rent");
+    case Sign::kFamilyEmail:
+      return agrees ? WithValue(QStringLiteral("M\u00eame courriel familial"), cell.toString())
+                    : QStringLiteral("Courriel familial diff\u00e9rent");
+    case Sign::kPhone:
+      return agrees ? WithValue(QStringLiteral("M\u00eame t\u00e9l\u00e9phone fixe"),
+                                ShownPhone(cell))
+                    : QStringLiteral("T\u00e9l\u00e9phone fixe diff\u00e9rent");
+    case Sign::kAddress:
+      return agrees ? QStringLiteral("M\u00eame adresse") : QStringLiteral("Adresse diff\u00e9rente");
+    case Sign::kCivility:
+    case Sign::kRelationship: {
+      if (agrees) {
+        return note.Sign() == Sign::kCivility ? QStringLiteral("M\u00eame civilit\u00e9")
+                                              : QStringLiteral("M\u00eame lien avec l'\u00e9l\u00e8ve");
+      }
+      const QString both =
+          QStringLiteral("%1 et %2").arg(cell.toString(), Cell(second, note.column).toString());
+      // A woman and a man weigh strongly against; two words of one sex (Tutrice and Grand-mère)
+      // may be one person entered under either.
+      return note.weight < -4 ? QStringLiteral("%1\u00a0: deux personnes").arg(both)
+                              : QStringLiteral("Liens diff\u00e9rents\u00a0: %1").arg(both);
+    }
+    case Sign::kFirstNames:
+      return QStringLiteral("Pr\u00e9noms d'homme et de femme\u00a0: deux personnes");
+    case Sign::kSignCount:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PairVerdicts::Add(const durorudi::PairEvidence& evidence, durorudi::FoundBy found_by) {
+  Pair& pair = pairs_.emplace_back();
+  pair.verdict = evidence.verdict;
+  pair.found_by = found_by;
+  pair.birth_and_married = evidence.birth_and_married;
+  for (const durorudi::SignShown& sign : evidence.signs) {
+    pair.notes[pair.count++] = {static_cast<std::uint8_t>(sign.sign),
+                                static_cast<std::uint8_t>(sign.shows),
+                                static_cast<std::uint16_t>(std::min<std::size_t>(sign.column, 0xFFFF)),
+                                static_cast<float>(sign.weight)};
+  }
+}
+
+std::array<std::uint64_t, 4> PairVerdicts::Counts() const {
+  std::array<std::uint64_t, 4> counts{};
+  for (const Pair& pair : pairs_) ++counts[static_cast<std::size_t>(pair.verdict)];
+  return counts;
+}
+
+QString VerdictInWords(Verdict verdict) {
+  return QString::fromUtf8(durorudi::VerdictWords(verdict));
+}
+
+QString VerdictMark(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kSame:
+      return QStringLiteral("=");
+    case Verdict::kLikely:
+      return QStringLiteral("\u2248");
+    case Verdict::kDifferent:
+      return QStringLiteral("\u2260");
+    case Verdict::kUnsure:
+      break;
+  }
+  return QStringLiteral("?");
+}
+
+QString PairMarkWords(const PairVerdicts::Pair& pair) {
+  if (pair.found_by == durorudi::FoundBy::kContact) {
+    const bool mobile = pair.count > 0 && pair.notes[0].Sign() == Sign::kMobile &&
+                        pair.notes[0].Shows() == Shows::kAgrees;
+    return mobile ? QStringLiteral("m\u00eame portable, autre nom\u00a0: nom de naissance\u00a0?")
+                  : QStringLiteral("m\u00eame courriel, autre nom\u00a0: nom de naissance\u00a0?");
+  }
+  return VerdictInWords(pair.verdict);
+}
+
+QStringList EvidenceSentences(const PairVerdicts::Pair& pair, QStringView first,
+                              QStringView second) {
+  QStringList sentences;
+  for (std::uint8_t k = 0; k < pair.count; ++k) {
+    const PairVerdicts::Note& note = pair.notes[k];
+    if (note.Shows() == Shows::kMissing) continue;
+    const QString sentence = SignSentence(note, first, second);
+    if (!sentence.isEmpty()) sentences.append(sentence);
+  }
+  if (pair.birth_and_married) {
+    sentences.append(QStringLiteral("Nom de naissance et nom d'usage\u00a0?"));
+  }
+  return sentences;
+}
+
+QString EvidenceText(const PairVerdicts::Pair& pair, QStringView first, QStringView second) {
+  const QStringList sentences = EvidenceSentences(pair, first, second);
+  QString text = PairMarkWords(pair);
+  text[0] = text[0].toUpper();
+  if (sentences.isEmpty()) {
+    return text + QStringLiteral("\u00a0: rien dans les autres colonnes ne le dit.");
+  }
+  return text + QStringLiteral("\u00a0:\n") + sentences.join(u'\n');
+}
+
+QString VerdictCountsText(const std::array<std::uint64_t, 4>& counts) {
+  QStringList parts;
+  for (const Verdict verdict : kVerdictsByCertainty) {
+    const std::uint64_t count = counts[static_cast<std::size_t>(verdict)];
+    if (count > 0) parts.append(QStringLiteral("%1 %2").arg(FrenchNumber(count), VerdictInWords(verdict)));
+  }
+  return parts.join(QStringLiteral(", "));
+}
