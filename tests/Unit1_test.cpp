@@ -786,7 +786,7 @@ class WindowTest : public QObject {
     const int visible = ScrollBox1()->viewport()->width();
     QList<QRect> taken;
     for (const char* name : {"Label4", "Image2", "Label1", "Image1", "Label2", "Label3", "Label5",
-                             "Label6", "Label7"}) {
+                             "Label8", "Label6", "Label7"}) {
       const QLabel* item = Child<QLabel>(name);
       for (const QRect& other : taken) QVERIFY2(!other.intersects(item->geometry()), name);
       taken.append(item->geometry());
@@ -801,7 +801,7 @@ class WindowTest : public QObject {
     QVERIFY(ScrollBox1()->horizontalScrollBar()->maximum() > 0);
     QVERIFY(ScrollBox1()->verticalScrollBar()->maximum() > 0);
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                             "Image1", "Image2"}) {
+                             "Label8", "Image1", "Image2"}) {
       QVERIFY(Panel2()->rect().contains(Child<QLabel>(name)->geometry()));
     }
   }
@@ -819,6 +819,10 @@ class WindowTest : public QObject {
              "Clic droit sur une paire, \u00ab Ce n'est pas un doublon \u00bb : elle ne "
              "revient plus. \u00ab Recherche \u00e9largie \u00bb : aussi les accents, les "
              "majuscules, une faute de frappe.")},
+        {"Label8",
+         QStringLiteral("\u00c0 gauche des paires, l'avis des autres colonnes : = m\u00eame "
+                        "personne, \u2248 probablement la m\u00eame, ? \u00e0 v\u00e9rifier, "
+                        "\u2260 sans doute deux personnes (survolez pour les raisons).")},
         {"Label6", QStringLiteral("Touches : F5 pour coller depuis Vadrino, Ctrl+Maj+C pour copier "
                                   "les doublons, F1 pour l'aide, Ctrl+Z et Ctrl+Y pour annuler et "
                                   "r\u00e9tablir, Ctrl+Entr\u00e9e pour aller \u00e0 la ligne.")},
@@ -866,8 +870,9 @@ class WindowTest : public QObject {
     QCOMPARE(Memo2()->toPlainText(),
              QStringLiteral("SCHMITT\tLukas\t1 RUE\nSCHMIT\tLukas\t1 RUE\n\n"
                             "DUPONT\tJean\t2 RUE\nDUPOND\tJean\t3 RUE\n"));
+    // The wider search weighs its pairs as it finds them: their verdicts are said at once.
     QCOMPARE(Status(), QStringLiteral("4 responsables lus, 2 paires de doublons (recherche "
-                                      "\u00e9largie)."));
+                                      "\u00e9largie). Avis\u00a0: 2 \u00e0 v\u00e9rifier."));
     MakeForm();  // the next run
     QVERIFY(Child<QCheckBox>("CheckBox1")->isChecked());
     QTest::mouseClick(Button(3), Qt::LeftButton);

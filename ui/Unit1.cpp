@@ -81,13 +81,14 @@ TForm1::TForm1(Search search, QWidget* parent)
   }
   // The version, from the one place every copy of it comes from, for whoever asks which one runs.
   ui_->Label7->setText(ui_->Label7->text().arg(QStringLiteral(DURORUDI_VERSION)));
-  for (QLabel* label : {ui_->Label5, ui_->Label6, ui_->Label7}) label->adjustSize();
+  for (QLabel* label : {ui_->Label5, ui_->Label8, ui_->Label6, ui_->Label7}) label->adjustSize();
   // The help keeps the design's layout where it fits; in a narrower window its lines wrap, and its
   // pictures scroll, so nothing is cut off unseen.
   for (QWidget* item : {static_cast<QWidget*>(ui_->Label4), static_cast<QWidget*>(ui_->Image2),
                         static_cast<QWidget*>(ui_->Label1), static_cast<QWidget*>(ui_->Image1),
                         static_cast<QWidget*>(ui_->Label2), static_cast<QWidget*>(ui_->Label3),
-                        static_cast<QWidget*>(ui_->Label5), static_cast<QWidget*>(ui_->Label6),
+                        static_cast<QWidget*>(ui_->Label5), static_cast<QWidget*>(ui_->Label8),
+                        static_cast<QWidget*>(ui_->Label6),
                         static_cast<QWidget*>(ui_->Label7)}) {
     help_design_.append({item, item->geometry()});
     if (auto* label = qobject_cast<QLabel*>(item); label != nullptr && label->pixmap().isNull()) {
@@ -266,9 +267,11 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
 
 
 
-void TForm1::SpeedButton2Click() {
-  RunCommand([this] {
-    const BoxReading box = box_->Copied();
+void TForm1::SpeedButton2Click() { CopyReport(false); }
+
+void TForm1::CopyReport(bool with_verdicts) {
+  RunCommand([this, with_verdicts] {
+    const BoxReading box = with_verdicts ? box_->WithVerdicts(box_->Copied()) : box_->Copied();
     if (box.lines.isEmpty()) {
       // Nothing to copy: the clipboard keeps what was there, the list copied in Vadrino perhaps.
       SetStatus(refused_status_.isEmpty()
@@ -290,7 +293,7 @@ void TForm1::SpeedButton2Click() {
     ui_->Memo2->setTextCursor(cursor);
     last_copied_ = text;
     SetStatus(CopyStatus(box.pairs.size(), static_cast<std::uint64_t>(box.lines.size()),
-                         table.has_value()));
+                         table.has_value(), with_verdicts));
   });
 }
 
@@ -338,9 +341,34 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   show->setEnabled(shown || in_report > 0);
   QAction* forget = menu->addAction(SetAsideMenuText(SetAsideMenuEntry::kForget));
   forget->setEnabled(!set_aside_.empty());
+  // What the other columns say, where the list has such columns.
+  QAction* copy_verdicts = nullptr;
+  QAction* namesakes = nullptr;
+  std::vector<SetAsidePairs::LinePair> two_people;
+  if (box_->Verdicts() != nullptr) {
+    menu->addSeparator();
+    copy_verdicts = menu->addAction(VerdictMenuText(VerdictMenuEntry::kCopyWithVerdicts));
+    two_people = box_->PairsJudged(durorudi::Verdict::kDifferent);
+    namesakes = menu->addAction(
+        VerdictMenuText(VerdictMenuEntry::kSetAsideTwoPeople, two_people.size()));
+    namesakes->setEnabled(!two_people.empty());
+  }
   const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
   if (chosen == nullptr) return;
+  if (chosen == copy_verdicts) {
+    CopyReport(true);
+    return;
+  }
   RunCommand([&] {
+    if (chosen == namesakes) {
+      if (QMessageBox::question(this, QApplication::applicationName(),
+                                TwoPeopleQuestion(two_people.size()),
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes) {
+        box_->SetAside(two_people);
+      }
+      return;
+    }
     if (chosen == judge && !aside) {
       box_->SetAside(first, second);
       return;
@@ -429,6 +457,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::LayOutHelp(int width) {
   constexpr int kMargin = 8;
+  // Below the last line, the window's edge: the help fits the design's window whole.
+  constexpr int kBottomMargin = 4;
   int moved_down = 0, right = 0, bottom = 0;
   for (const auto& [item, design] : help_design_) {
     QRect place = design.translated(0, moved_down);
@@ -443,7 +473,7 @@ void TForm1::LayOutHelp(int width) {
     right = std::max(right, place.right() + 1);
     bottom = std::max(bottom, place.bottom() + 1);
   }
-  ui_->Panel2->setMinimumSize(right + kMargin, bottom + kMargin);
+  ui_->Panel2->setMinimumSize(right + kMargin, bottom + kBottomMargin);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -72,6 +72,8 @@ class TForm1 : public QWidget {
   /// Copy: puts the report box's text, as it stands, on the clipboard, but for the pairs set aside.
   /// Nothing is left selected, where one stray key would erase the whole report.
   void SpeedButton2Click();
+  /// Copies the report, with its pairs' verdicts as a first column where `with_verdicts`.
+  void CopyReport(bool with_verdicts);
   /// The help toggle: the help panel over the report, or the report and its two commands.
   void SpeedButton3Click();
 

@@ -10,6 +10,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ui/report_marks.h"
@@ -278,9 +279,15 @@ bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ReportBox::SetAside(const QString& first, const QString& second) {
-  const SetAsidePairs::Written written = set_aside_.SetAside(first, second);
+  SetAside(std::vector<SetAsidePairs::LinePair>{{first, second}});
+}
+
+void ReportBox::SetAside(const std::vector<SetAsidePairs::LinePair>& pairs) {
+  const SetAsidePairs::Written written = set_aside_.SetAside(pairs);
+  const std::uint64_t count = pairs.size();
   const QString status = SetAsideStatus(
-      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written);
+      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written,
+      count);
   say_(status, StatusToolTip(status, written.failure));
   if (view_->show_set_aside) {
     marked_ = {-1, -1};
@@ -290,10 +297,11 @@ void ReportBox::SetAside(const QString& first, const QString& second) {
   // Every place the pair stands, with its empty line, the same lines a copy would leave out.
   QTextDocument* document = &memo_.Whole();
   const BoxReading box = ReadBox(*document, *view_->known);
+  const std::set<SetAsidePairs::LinePair> judged(pairs.begin(), pairs.end());
   const std::vector<bool> gone = LinesLeftOut(
       box.lines.size(), box.pairs,
       [&](const BoxPair& pair) {
-        return box.lines[pair.line] == first && box.lines[pair.line + 1] == second;
+        return judged.contains({box.lines[pair.line], box.lines[pair.line + 1]});
       },
       [&](qsizetype line) { return box.lines[line].isEmpty(); });
   const bool edited = document->isModified();
@@ -301,12 +309,11 @@ void ReportBox::SetAside(const QString& first, const QString& second) {
   cursor.beginEditBlock();
   RemoveLines(cursor, gone);
   // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
-  document->appendUndoItem(new ViewStep([this, first, second](bool undo) {
+  document->appendUndoItem(new ViewStep([this, pairs, count](bool undo) {
     if (replaying_) return;
-    const SetAsidePairs::Written again =
-        undo ? set_aside_.TakeBack(first, second) : set_aside_.SetAside(first, second);
+    const SetAsidePairs::Written again = undo ? set_aside_.TakeBack(pairs) : set_aside_.SetAside(pairs);
     const QString said =
-        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again);
+        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again, count);
     say_(said, StatusToolTip(said, again.failure));
   }));
   cursor.endEditBlock();
@@ -324,6 +331,33 @@ void ReportBox::TakeBack(const QString& first, const QString& second) {
 
 BoxReading ReportBox::Copied() const {
   return ReadBox(memo_.Whole(), *view_->known, SetAsideLeftOut());
+}
+
+std::vector<SetAsidePairs::LinePair> ReportBox::PairsJudged(durorudi::Verdict verdict) const {
+  std::vector<SetAsidePairs::LinePair> judged;
+  if (Verdicts() == nullptr) return judged;
+  const BoxReading box = Copied();
+  for (const BoxPair& pair : box.pairs) {
+    const QString& first = box.lines[pair.line];
+    const QString& second = box.lines[pair.line + 1];
+    const PairVerdicts::Pair* weighed = VerdictOf(first, second);
+    if (weighed != nullptr && weighed->verdict == verdict) judged.emplace_back(first, second);
+  }
+  return judged;
+}
+
+BoxReading ReportBox::WithVerdicts(BoxReading box) const {
+  std::vector<QString> words(box.lines.size());
+  for (const BoxPair& pair : box.pairs) {
+    const PairVerdicts::Pair* weighed = VerdictOf(box.lines[pair.line], box.lines[pair.line + 1]);
+    const QString said = weighed != nullptr ? PairMarkWords(*weighed) : QString();
+    words[pair.line] = words[pair.line + 1] = said;
+  }
+  for (qsizetype line = 0; line < box.lines.size(); ++line) {
+    if (box.lines[line].isEmpty() && words[line].isEmpty()) continue;
+    box.lines[line] = words[line] + u'\t' + box.lines[line];
+  }
+  return box;
 }
 
 LeavePairOut ReportBox::SetAsideLeftOut() const {

@@ -84,12 +84,21 @@ class ReportBox : public QObject {
   /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
   /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
   void SetAside(const QString& first, const QString& second);
+  /// Sets aside every pair of `pairs` at once, as one edit that one Ctrl+Z takes back whole.
+  void SetAside(const std::vector<SetAsidePairs::LinePair>& pairs);
   /// Takes back the pair of `first` and `second`, shown greyed: it stays, marked as a pair again.
   void TakeBack(const QString& first, const QString& second);
 
   /// The box read back as the copy takes it: without the pairs set aside. The rest of a large
   /// report is put in first.
   BoxReading Copied() const;
+  /// The pairs of the box, not set aside, whose verdict is `verdict`.
+  std::vector<SetAsidePairs::LinePair> PairsJudged(durorudi::Verdict verdict) const;
+  /// `box`, as Copied() reads it, with the pairs' verdicts as a first column: both lines of a
+  /// pair carry its verdict's words, every other line an empty cell, the empty lines between pairs
+  /// staying empty.
+  BoxReading WithVerdicts(BoxReading box) const;
+
   /// What a copy or a saved report leaves out: the pairs set aside (nothing when there are none).
   LeavePairOut SetAsideLeftOut() const;
   /// How many of `view`'s pairs are set aside, shown or not.

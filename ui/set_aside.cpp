@@ -169,14 +169,22 @@ bool SetAsidePairs::Contains(QStringView first, QStringView second) const {
 }
 
 SetAsidePairs::Written SetAsidePairs::SetAside(QStringView first, QStringView second) {
-  return Apply(Change::kSetAside, first, second);
+  return Apply(Change::kSetAside, {{first.toString(), second.toString()}});
 }
 
 SetAsidePairs::Written SetAsidePairs::TakeBack(QStringView first, QStringView second) {
-  return Apply(Change::kTakeBack, first, second);
+  return Apply(Change::kTakeBack, {{first.toString(), second.toString()}});
 }
 
-SetAsidePairs::Written SetAsidePairs::Forget() { return Apply(Change::kForget, {}, {}); }
+SetAsidePairs::Written SetAsidePairs::SetAside(const std::vector<LinePair>& pairs) {
+  return Apply(Change::kSetAside, pairs);
+}
+
+SetAsidePairs::Written SetAsidePairs::TakeBack(const std::vector<LinePair>& pairs) {
+  return Apply(Change::kTakeBack, pairs);
+}
+
+SetAsidePairs::Written SetAsidePairs::Forget() { return Apply(Change::kForget, {{}}); }
 
 bool SetAsidePairs::ChangeHeld(Change change, QStringView first, QStringView second) {
   switch (change) {
@@ -192,19 +200,24 @@ bool SetAsidePairs::ChangeHeld(Change change, QStringView first, QStringView sec
   return had_pairs;
 }
 
-SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QStringView second) {
+SetAsidePairs::Written SetAsidePairs::Apply(Change change, const std::vector<LinePair>& pairs) {
   Written written;
   // This run holds the change whatever becomes of the file, and the next change that reaches the
   // file takes it there too.
   const auto keep_unwritten = [&] {
-    unwritten_.push_back({change, first.toString(), second.toString()});
+    for (const auto& [first, second] : pairs) unwritten_.push_back({change, first, second});
+  };
+  const auto change_held = [&] {
+    bool changed = false;
+    for (const auto& [first, second] : pairs) changed |= ChangeHeld(change, first, second);
+    return changed;
   };
   const auto change_in_memory = [&] {
     if (change != Change::kForget && !has_key_) {
       key_ = NewKey();
       has_key_ = true;
     }
-    ChangeHeld(change, first, second);
+    change_held();
     keep_unwritten();
   };
   if (FileFailure failure = disk_.MakeFolder(QFileInfo(path_).absolutePath())) {
@@ -251,7 +264,7 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, QStringView first, QS
   bool changed = file.skipped_lines > 0;
   for (const Unwritten& kept : unwritten_)
     changed |= ChangeHeld(kept.change, kept.first, kept.second);
-  changed |= ChangeHeld(change, first, second);
+  changed |= change_held();
   // Nothing to take back or forget where nothing was set aside: no file is started for it.
   if (!changed || (!had_file && pairs_.empty())) {
     unwritten_.clear();

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ui/disk.h"
@@ -67,9 +68,15 @@ class SetAsidePairs {
   Written TakeBack(QStringView first, QStringView second);
   Written Forget();
 
+  /// A pair of lines, the first line first.
+  using LinePair = std::pair<QString, QString>;
+  /// Sets aside every pair of `pairs`, or takes every one back: one change of the file.
+  Written SetAside(const std::vector<LinePair>& pairs);
+  Written TakeBack(const std::vector<LinePair>& pairs);
+
  private:
   enum class Change { kSetAside, kTakeBack, kForget };
-  Written Apply(Change change, QStringView first, QStringView second);
+  Written Apply(Change change, const std::vector<LinePair>& pairs);
   /// Makes `change` in the pairs held, under the key held; returns whether they changed.
   bool ChangeHeld(Change change, QStringView first, QStringView second);
   std::uint64_t PairHash(QStringView first, QStringView second) const;

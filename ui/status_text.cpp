@@ -230,7 +230,43 @@ QString SearchedStatus(const SearchOutcome& outcome) {
 
 }  // namespace
 
-QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file) {
+namespace {
+
+// The same sentences for several pairs at once.
+QString SeveralSetAsideStatus(SetAsideChange change, const QString& pairs) {
+  QString status;
+  switch (change) {
+    case SetAsideChange::kSetAsideShown:
+      status = QStringLiteral(
+                   "%1 paires \u00e9cart\u00e9es\u00a0: elles restent montr\u00e9es en gris tant "
+                   "que les paires \u00e9cart\u00e9es sont affich\u00e9es, et ne sont pas "
+                   "copi\u00e9es.")
+                   .arg(pairs);
+      break;
+    case SetAsideChange::kUndone:
+      status = QStringLiteral(
+                   "Annul\u00e9\u00a0: les %1 paires ne sont plus \u00e9cart\u00e9es, elles "
+                   "sont de nouveau des doublons \u00e0 traiter.")
+                   .arg(pairs);
+      break;
+    case SetAsideChange::kRedone:
+      status = QStringLiteral("R\u00e9tabli\u00a0: les %1 paires sont de nouveau "
+                              "\u00e9cart\u00e9es.")
+                   .arg(pairs);
+      break;
+    default:
+      status = QStringLiteral(
+                   "%1 paires \u00e9cart\u00e9es\u00a0: elles ne seront plus montr\u00e9es "
+                   "(clic droit, \u00ab\u00a0Afficher les paires \u00e9cart\u00e9es\u00a0\u00bb "
+                   "pour les revoir).")
+                   .arg(pairs);
+      break;
+  }
+  return status;
+}
+
+// The sentence shown after `change` of one pair.
+QString OneSetAsideStatus(SetAsideChange change) {
   QString status;
   switch (change) {
     case SetAsideChange::kSetAside:
@@ -269,6 +305,15 @@ QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file
       status = QStringLiteral("R\u00e9tabli\u00a0: la paire est de nouveau \u00e9cart\u00e9e.");
       break;
   }
+  return status;
+}
+
+}  // namespace
+
+QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file,
+                       std::uint64_t count) {
+  QString status =
+      count < 2 ? OneSetAsideStatus(change) : SeveralSetAsideStatus(change, FrenchNumber(count));
   if (!file.kept_aside.isEmpty()) {
     status += QStringLiteral(
                   " Le fichier des paires \u00e9cart\u00e9es \u00e9tait illisible\u00a0: il est "
@@ -412,7 +457,30 @@ QString CopyAfterRefusalStatus() {
       "affich\u00e9, F5 propose \u00e0 nouveau de l'enregistrer dans un fichier.");
 }
 
-QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table) {
+QString VerdictMenuText(VerdictMenuEntry entry, std::uint64_t count) {
+  switch (entry) {
+    case VerdictMenuEntry::kCopyWithVerdicts:
+      return QStringLiteral("Copier avec l'avis en premi\u00e8re colonne");
+    case VerdictMenuEntry::kSetAsideTwoPeople:
+      break;
+  }
+  return QStringLiteral(
+             "\u00c9carter les paires \u00ab\u00a0sans doute deux personnes\u00a0\u00bb (%1)\u2026")
+      .arg(FrenchNumber(count));
+}
+
+QString TwoPeopleQuestion(std::uint64_t count) {
+  return QStringLiteral(
+             "\u00c9carter %1, que les autres colonnes de la liste disent \u00ab\u00a0sans doute "
+             "deux personnes\u00a0\u00bb\u00a0? %2 plus montr\u00e9e%3\u00a0; Ctrl+Z %4 "
+             "reprend.")
+      .arg(count < 2 ? QStringLiteral("la paire") : QStringLiteral("les %1 paires").arg(FrenchNumber(count)),
+           count < 2 ? QStringLiteral("Elle ne sera") : QStringLiteral("Elles ne seront"),
+           count < 2 ? QString() : QStringLiteral("s"),
+           count < 2 ? QStringLiteral("la") : QStringLiteral("les"));
+}
+
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table, bool with_verdicts) {
   if (lines == 0) {
     return QStringLiteral(
         "Le rapport est vide\u00a0: rien n'a \u00e9t\u00e9 copi\u00e9, le presse-papiers n'a pas "
@@ -427,8 +495,11 @@ QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table) {
                 .arg(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
                              QStringLiteral("paires copi\u00e9es")),
                      counted_lines, pairs < 2 ? QStringLiteral("la") : QStringLiteral("les"));
-  if (as_table) return copied;
-  return copied + QStringLiteral(
+  const QString verdicts =
+      with_verdicts ? QStringLiteral(" L'avis sur chaque paire est en premi\u00e8re colonne.")
+                    : QString();
+  if (as_table) return copied + verdicts;
+  return copied + verdicts + QStringLiteral(
                       " Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
                       "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en "
                       "t\u00eate ou un long num\u00e9ro peut \u00eatre perdu).");

@@ -84,14 +84,25 @@ enum class SetAsideChange {
   kRedone,  // Ctrl+Y set it aside again
 };
 
-/// The sentence shown after `change`, with what became of the file of the pairs set aside.
-QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file = {});
+/// The sentence shown after `change` of `count` pairs (setting aside, and its undoing and redoing,
+/// may be of several at once), with what became of the file of the pairs set aside.
+QString SetAsideStatus(SetAsideChange change, const SetAsidePairs::Written& file = {},
+                       std::uint64_t count = 1);
 
 /// The entries of the report box's menu that judge pairs.
 enum class SetAsideMenuEntry { kSetAside, kTakeBack, kShow, kHide, kForget };
 
 /// The caption of `entry`; for kShow, with the number of the report's pairs set aside, `count`.
 QString SetAsideMenuText(SetAsideMenuEntry entry, std::uint64_t count = 0);
+
+/// The entries of the report box's menu that deal with the pairs' verdicts.
+enum class VerdictMenuEntry { kCopyWithVerdicts, kSetAsideTwoPeople };
+
+/// The caption of `entry`; for kSetAsideTwoPeople, with the number of such pairs, `count`.
+QString VerdictMenuText(VerdictMenuEntry entry, std::uint64_t count = 0);
+
+/// The question asked before setting aside the `count` pairs said to be two people.
+QString TwoPeopleQuestion(std::uint64_t count);
 
 /// The question asked before forgetting the `count` pairs set aside.
 QString ForgetQuestion(std::uint64_t count);
@@ -141,6 +152,8 @@ QString CopyAfterRefusalStatus();
 /// The sentence shown after a copy of `lines` report lines holding `pairs` pairs (no lines:
 /// nothing was copied). `as_table`: the copy holds the table that keeps each cell's characters in a
 /// spreadsheet, which a very long report goes without.
-QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table = true);
+/// `with_verdicts`: the pairs' verdicts copied as a first column.
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table = true,
+                   bool with_verdicts = false);
 
 #endif  // DURORUDI_UI_STATUS_TEXT_H_
