@@ -26,6 +26,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -38,10 +40,12 @@
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
 #include "tests/whole_report.h"
+#include "ui/pair_verdicts.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
 #include "ui/settings.h"
+#include "ui/verdict_gutter.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"
 #include "ui/window_search.h"
@@ -54,6 +58,32 @@ const QString kWorkedExample = QStringLiteral(
 
 // Watches for the next message box, which may open some turns of the event loop later (a large
 // list is searched while the window takes its timers' events), and hands it to `answer`, once.
+// A school's list with households in it: one mother entered twice with her mobile, two fathers of
+// the same name in two towns, a mother and a father of one given name, a father with nothing else
+// to go on, a household's landline twice, and a mother under her birth name and her married name.
+const QString kFamilies = QStringLiteral(
+    "Nom\tPr\u00e9nom\tCivilit\u00e9\tLien\tAdresse\tCode postal\tVille\tT\u00e9l\u00e9phone "
+    "domicile\tPortable\tCourriel\n"
+    "MARTIN\tMarie\tMme\tM\u00e8re\t12 rue des Lilas\t35000\tRENNES\t02 99 00 00 01\t06 12 34 56 "
+    "78\tmarie.martin@exemple.fr\n"
+    "MARTIN\tMarie\tMme\tM\u00e8re\t12 r. des Lilas\t35000\tRENNES\t\t0612345678\t\n"
+    "DURAND\tPaul\tM.\tP\u00e8re\t3 av. Foch\t29200\tBREST\t02 98 00 00 02\t06 11 11 11 "
+    "11\tpaul.durand@exemple.fr\n"
+    "DURAND\tPaul\tM.\tP\u00e8re\t8 chemin Vert\t56000\tVANNES\t02 97 00 00 03\t07 22 22 22 "
+    "22\tp.durand@autre.fr\n"
+    "LEROY\tClaude\tMme\tM\u00e8re\t4 rue Neuve\t44000\tNANTES\t\t\t\n"
+    "LEROY\tClaude\tM.\tP\u00e8re\t4 rue Neuve\t44000\tNANTES\t\t\t\n"
+    "BERNARD\tLuc\tM.\tP\u00e8re\t\t\t\t\t\t\n"
+    "BERNARD\tLuc\tM.\tP\u00e8re\t\t\t\t\t\t\n"
+    "ROUX\tAnne\tMme\tM\u00e8re\t9 place du March\u00e9\t69003\tLYON\t04 78 00 00 04\t\t\n"
+    "ROUX\tAnne\tMme\tM\u00e8re\t9 pl. du March\u00e9\t69003\tLYON\t04 78 00 00 04\t\t\n"
+    "PETIT\tSophie\tMme\tM\u00e8re\t5 rue Haute\t75011\tPARIS\t\t06 33 33 33 "
+    "33\tsophie.p@exemple.fr\n"
+    "GIRARD\tSophie\tMme\tM\u00e8re\t5 rue Haute\t75011\tPARIS\t\t06 33 33 33 "
+    "33\tsophie.p@exemple.fr\n"
+    "GIRARD\tMarc\tM.\tP\u00e8re\t5 rue Haute\t75011\tPARIS\t\t06 44 44 44 "
+    "44\tmarc.girard@exemple.fr\n");
+
 class NextBox {
  public:
   explicit NextBox(std::function<void(QMessageBox& box)> answer) : answer_(std::move(answer)) {
@@ -186,6 +216,24 @@ class WindowTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, Memo2()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(Memo2()->viewport(), &event);
     return offered;
+  }
+  // The box's lines, as a copy reads them.
+  QStringList MemoLines() {
+    QStringList lines;
+    for (QTextBlock block = Memo2()->document()->begin(); block.isValid(); block = block.next()) {
+      lines.append(block.text());
+    }
+    return lines;
+  }
+  // The verdicts' gutter beside the report box.
+  VerdictGutter* Gutter() { return Memo2()->findChild<VerdictGutter*>(); }
+  // The tool tip the gutter shows for the pair whose first line is line `block` of the box.
+  QString GutterTip(int block) {
+    const QTextBlock line = Memo2()->document()->findBlockByNumber(block);
+    const QPoint at(Gutter()->width() / 2, Memo2()->cursorRect(QTextCursor(line)).center().y());
+    QHelpEvent help(QEvent::ToolTip, at, Gutter()->mapToGlobal(at));
+    QApplication::sendEvent(Gutter(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
   // A caption shown whole, on one line, as the design has it.
   static bool ShowsOnOneLine(const QLabel* label) {
@@ -1681,6 +1729,176 @@ class WindowTest : public QObject {
                  qPrintable(QStringLiteral("dark pixel at %1, %2").arg(x).arg(y)));
       }
     }
+  }
+
+  // Beside each pair, what the list's other columns say of it: a mark for each verdict, the signs
+  // in the tool tip and for a screen reader, the counts in the status; the report's text is what it
+  // was. A list without such columns shows none of it.
+  void VerdictsBesideThePairs() {
+    PasteAndSearch(kFamilies);
+    const QStringList report = MemoLines();
+    QTRY_VERIFY(Gutter()->isVisible());
+    QCOMPARE(MemoLines(), report);
+    QCOMPARE(report.size(), 5 * 3);
+    QCOMPARE(Status(), QStringLiteral("13 responsables lus, 5 paires de doublons. Avis\u00a0: 1 "
+                                      "m\u00eame personne, 1 probablement la m\u00eame, 2 sans "
+                                      "doute deux personnes, 1 \u00e0 v\u00e9rifier."));
+    const struct {
+      int line;
+      durorudi::Verdict verdict;
+      QString tip;
+    } pairs[] = {
+        {0, durorudi::Verdict::kSame,
+         QStringLiteral("M\u00eame personne\u00a0:\nM\u00eame adresse\nM\u00eame portable\u00a0: "
+                        "06 12 34 56 78\nM\u00eame civilit\u00e9\nM\u00eame lien avec "
+                        "l'\u00e9l\u00e8ve")},
+        {3, durorudi::Verdict::kDifferent,
+         QStringLiteral("Sans doute deux personnes\u00a0:\nPortable diff\u00e9rent\nAdresse "
+                        "diff\u00e9rente\nCourriel diff\u00e9rent\nM\u00eame "
+                        "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve\nT\u00e9l\u00e9phone "
+                        "fixe diff\u00e9rent")},
+        {6, durorudi::Verdict::kDifferent,
+         QStringLiteral("Sans doute deux personnes\u00a0:\nMme et M.\u00a0: deux "
+                        "personnes\nM\u00e8re et P\u00e8re\u00a0: deux personnes\nM\u00eame "
+                        "adresse")},
+        {9, durorudi::Verdict::kUnsure,
+         QStringLiteral("\u00c0 v\u00e9rifier\u00a0:\nM\u00eame civilit\u00e9\nM\u00eame lien "
+                        "avec l'\u00e9l\u00e8ve")},
+        {12, durorudi::Verdict::kLikely,
+         QStringLiteral("Probablement la m\u00eame\u00a0:\nM\u00eame adresse\nM\u00eame "
+                        "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve\nM\u00eame "
+                        "t\u00e9l\u00e9phone fixe\u00a0: 04 78 00 00 04")},
+    };
+    const QImage gutter = Gutter()->grab().toImage();
+    for (const auto& pair : pairs) {
+      const QString at = QString::number(pair.line);
+      QCOMPARE(GutterTip(pair.line), pair.tip);
+      // The pair's bar, on both its lines, in its verdict's colour.
+      for (const int line : {pair.line, pair.line + 1}) {
+        const int y = Memo2()->cursorRect(QTextCursor(
+            Memo2()->document()->findBlockByNumber(line))).center().y();
+        QVERIFY2(gutter.pixelColor(1, y * gutter.height() / Gutter()->height()) ==
+                     VerdictColour(pair.verdict),
+                 qPrintable(at));
+      }
+      // The text cursor on either line tells a screen reader the pair's verdict and signs.
+      QTextCursor cursor(Memo2()->document()->findBlockByNumber(pair.line + 1));
+      Memo2()->setTextCursor(cursor);
+      QCOMPARE(Memo2()->accessibleDescription(), pair.tip);
+    }
+    // Four marks that differ by their shape, not their colour alone.
+    QSet<QString> marks;
+    for (const auto verdict : kVerdictsByCertainty) marks.insert(VerdictMark(verdict));
+    QCOMPARE(marks.size(), 4);
+    QVERIFY(QColor(VerdictColour(durorudi::Verdict::kSame)) !=
+            QColor(VerdictColour(durorudi::Verdict::kDifferent)));
+
+    PasteAndSearch(QStringLiteral("NOM\tPRENOM\nMARTIN\tMarie\nMARTIN\tMarie\n"));
+    QTest::qWait(200);
+    QVERIFY(!Gutter()->isVisible());
+    QCOMPARE(Status(), QStringLiteral("2 responsables lus, 1 paire de doublons."));
+  }
+
+  // With the wider search, the mother entered under both names is a pair, marked as found by her
+  // mobile under another name.
+  void MotherUnderBothNamesFound() {
+    Child<QCheckBox>("CheckBox1")->setChecked(true);
+    PasteAndSearch(kFamilies);
+    QVERIFY(Gutter()->isVisible());  // weighed as the wider search finds its pairs
+    const QStringList lines = MemoLines();
+    const qsizetype petit = lines.indexOf(kFamilies.split(u'\n')[11]);
+    QVERIFY(petit >= 0);
+    QCOMPARE(lines[petit + 1], kFamilies.split(u'\n')[12]);
+    QVERIFY(GutterTip(static_cast<int>(petit))
+                .startsWith(QStringLiteral("M\u00eame portable, autre nom\u00a0: nom de naissance\u00a0?")));
+  }
+
+  // Grouped by verdict, the most certain first, from the menu and kept for the next run; a
+  // judgment, Ctrl+Z and the copy follow the order shown.
+  void OrderByCertainty() {
+    PasteAndSearch(kFamilies);
+    QTRY_VERIFY(Gutter()->isVisible());
+    const QString by_list = Memo2()->toPlainText();
+    ChooseInMemoMenu(0, QStringLiteral("Trier par avis, les plus s\u00fbres d'abord"));
+    const QStringList rows = kFamilies.split(u'\n');
+    const QStringList ordered = MemoLines();
+    // MARTIN (same), ROUX (likely), DURAND and LEROY (two people), then BERNARD (to check).
+    QCOMPARE(ordered[0], rows[1]);
+    QCOMPARE(ordered[3], rows[9]);
+    QCOMPARE(ordered[6], rows[3]);
+    QCOMPARE(ordered[9], rows[5]);
+    QCOMPARE(ordered[12], rows[7]);
+    QVERIFY(settings::ByCertainty());
+    QVERIFY(CopiedText().startsWith(rows[1] + QStringLiteral("\r\n") + rows[2] +
+                                    QStringLiteral("\r\n\r\n") + rows[9]));
+    // A judgment in that order, and its Ctrl+Z.
+    ChooseInMemoMenu(3, QStringLiteral("Ce n'est pas un doublon"));
+    QCOMPARE(MemoLines()[3], rows[3]);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MemoLines(), ordered);
+    // The next run, and the next search, keep the order.
+    MakeForm();
+    PasteAndSearch(kFamilies);
+    QCOMPARE(MemoLines(), ordered);
+    ChooseInMemoMenu(0, QStringLiteral("Trier par avis, les plus s\u00fbres d'abord"));
+    QCOMPARE(Memo2()->toPlainText(), by_list);
+    QVERIFY(!settings::ByCertainty());
+  }
+
+  // The pairs said to be two people set aside in one command, after a question that counts them;
+  // one Ctrl+Z takes them all back.
+  void SetAsideTheNamesakes() {
+    PasteAndSearch(kFamilies);
+    QTRY_VERIFY(Gutter()->isVisible());
+    const QString report = Memo2()->toPlainText();
+    const QString entry = QStringLiteral(
+        "\u00c9carter les paires \u00ab\u00a0sans doute deux personnes\u00a0\u00bb (2)\u2026");
+    QString question;
+    {
+      const NextBox next([&](QMessageBox& box) {
+        question = box.text();
+        box.button(QMessageBox::Yes)->click();
+      });
+      ChooseInMemoMenu(0, entry);
+    }
+    QCOMPARE(question,
+             QStringLiteral("\u00c9carter les 2 paires, que les autres colonnes de la liste disent "
+                            "\u00ab\u00a0sans doute deux personnes\u00a0\u00bb\u00a0? Elles ne "
+                            "seront plus montr\u00e9es\u00a0; Ctrl+Z les reprend."));
+    const QStringList rows = kFamilies.split(u'\n');
+    QVERIFY(!MemoLines().contains(rows[3]));
+    QVERIFY(!MemoLines().contains(rows[5]));
+    QCOMPARE(MemoLines().size(), 3 * 3);
+    QVERIFY(Status().startsWith(QStringLiteral("2 paires \u00e9cart\u00e9es")));
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Memo2()->toPlainText(), report);
+    QVERIFY(Status().startsWith(QStringLiteral("Annul\u00e9\u00a0: les 2 paires")));
+    // Nothing left to set aside where none is said to be two people: the entry says 0, disabled.
+    PasteAndSearch(kFamilies.section(u'\n', 0, 2) + u'\n');
+    QTRY_VERIFY(Gutter()->isVisible());
+    QVERIFY(ChooseInMemoMenu(0, QString())
+                .contains(QStringLiteral("-\u00c9carter les paires \u00ab\u00a0sans doute deux "
+                                         "personnes\u00a0\u00bb (0)\u2026")));
+  }
+
+  // The copy with the verdict as a first column: both lines of a pair carry it; the plain copy
+  // stays as it was.
+  void CopyWithTheVerdicts() {
+    PasteAndSearch(kFamilies);
+    QTRY_VERIFY(Gutter()->isVisible());
+    const QString plain = CopiedText();
+    ChooseInMemoMenu(0, QStringLiteral("Copier avec l'avis en premi\u00e8re colonne"));
+    const QString with_verdicts = QApplication::clipboard()->text();
+    const QStringList rows = kFamilies.split(u'\n');
+    QVERIFY(with_verdicts.startsWith(QStringLiteral("m\u00eame personne\t") + rows[1] +
+                                     QStringLiteral("\r\nm\u00eame personne\t") + rows[2] +
+                                     QStringLiteral("\r\n\r\nsans doute deux personnes\t") +
+                                     rows[3]));
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
+        QStringLiteral("sans doute deux personnes")));
+    QVERIFY(Status().endsWith(
+        QStringLiteral("L'avis sur chaque paire est en premi\u00e8re colonne.")));
+    QCOMPARE(CopiedText(), plain);
   }
 };
 

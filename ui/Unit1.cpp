@@ -206,10 +206,19 @@ WindowSearch TForm1::Searched(const QString& list, bool wide) {
   const WaitCursor wait_cursor;
   SetStatus(SearchingStatus());
   ui_->StatusBar1->repaint();
-  if (list.size() < kSearchedBeside) return search_(list, wide);
+  // Grouped by verdict, the report needs every pair weighed before it shows.
+  const bool by_certainty = settings::ByCertainty();
+  const auto search = [&] {
+    WindowSearch found = search_(list, wide);
+    if (by_certainty && !found.verdicts->ready && !found.report.empty()) {
+      const std::atomic<bool> go_on{false};
+      found.verdicts->ready = WeighReport(list, found.report, go_on);
+    }
+    return found;
+  };
+  if (list.size() < kSearchedBeside) return search();
   searching_ = true;
-  std::future<WindowSearch> found =
-      std::async(std::launch::async, [&] { return search_(list, wide); });
+  std::future<WindowSearch> found = std::async(std::launch::async, search);
   // The window repaints and takes the timers' events, not the user's: no second command starts
   // while this one runs.
   while (found.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
@@ -237,7 +246,8 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
       SetStatus(SearchStatus(outcome));
       return;
     }
-    std::tie(view, text) = box_->MakeView(list, wide, found, false, outcome.set_aside);
+    std::tie(view, text) =
+        box_->MakeView(list, wide, found, false, settings::ByCertainty(), outcome.set_aside);
   } catch (const ReportTooLarge& refused) {
     outcome = OutcomeOf(refused);
     outcome.wide = wide;
@@ -344,9 +354,13 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   // What the other columns say, where the list has such columns.
   QAction* copy_verdicts = nullptr;
   QAction* namesakes = nullptr;
+  QAction* order = nullptr;
   std::vector<SetAsidePairs::LinePair> two_people;
   if (box_->Verdicts() != nullptr) {
     menu->addSeparator();
+    order = menu->addAction(VerdictMenuText(VerdictMenuEntry::kByCertainty));
+    order->setCheckable(true);
+    order->setChecked(view.by_certainty);
     copy_verdicts = menu->addAction(VerdictMenuText(VerdictMenuEntry::kCopyWithVerdicts));
     two_people = box_->PairsJudged(durorudi::Verdict::kDifferent);
     namesakes = menu->addAction(
@@ -360,6 +374,15 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
     return;
   }
   RunCommand([&] {
+    if (chosen == order) {
+      const bool by_certainty = !view.by_certainty;
+      QString status = OrderStatus(by_certainty);
+      if (const QString unkept = settings::SetByCertainty(by_certainty); !unkept.isEmpty()) {
+        status += u' ' + unkept;
+      }
+      box_->ShowAgain(view.show_set_aside, by_certainty, status, QString());
+      return;
+    }
     if (chosen == namesakes) {
       if (QMessageBox::question(this, QApplication::applicationName(),
                                 TwoPeopleQuestion(two_people.size()),
@@ -398,7 +421,8 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
       return;  // one of the box's own entries, done by the box
     }
     const QString status = SetAsideStatus(change, written);
-    box_->ShowAgain(show_set_aside, status, StatusToolTip(status, written.failure));
+    box_->ShowAgain(show_set_aside, view.by_certainty, status,
+                    StatusToolTip(status, written.failure));
   });
 }
 

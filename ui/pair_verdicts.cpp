@@ -94,6 +94,17 @@ std::array<std::uint64_t, 4> PairVerdicts::Counts() const {
   return counts;
 }
 
+std::vector<std::size_t> PairVerdicts::ByCertainty() const {
+  std::vector<std::size_t> order;
+  order.reserve(pairs_.size());
+  for (const Verdict verdict : kVerdictsByCertainty) {
+    for (std::size_t pair = 0; pair < pairs_.size(); ++pair) {
+      if (pairs_[pair].verdict == verdict) order.push_back(pair);
+    }
+  }
+  return order;
+}
+
 QString VerdictInWords(Verdict verdict) {
   return QString::fromUtf8(durorudi::VerdictWords(verdict));
 }

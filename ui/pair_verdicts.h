@@ -51,6 +51,10 @@ class PairVerdicts {
   /// How many pairs have each verdict, by `durorudi::Verdict`.
   std::array<std::uint64_t, 4> Counts() const;
 
+  /// The pairs grouped by verdict, the most certain first (`kVerdictsByCertainty`), each group in
+  /// the report's order.
+  std::vector<std::size_t> ByCertainty() const;
+
  private:
   bool weighable_;
   std::vector<Pair> pairs_;

@@ -73,23 +73,32 @@ ReportBox::~ReportBox() {
 
 std::pair<std::shared_ptr<ReportBox::View>, QString> ReportBox::MakeView(
     std::shared_ptr<const QString> list, bool wide, std::shared_ptr<const WindowSearch> found,
-    bool show_set_aside, std::uint64_t& set_aside) const {
+    bool show_set_aside, bool by_certainty, std::uint64_t& set_aside) const {
   auto view = std::make_shared<View>();
   view->list = std::move(list);
   view->wide = wide;
   view->known = std::make_shared<const ShownPairs>(found->report);
   view->show_set_aside = show_set_aside;
+  view->by_certainty = by_certainty;
   const ReportPairs& report = found->report;
+  const std::shared_ptr<const PairVerdicts>& verdicts = found->verdicts->ready;
+  std::vector<std::size_t> order;
+  if (by_certainty && verdicts && verdicts->weighable() && verdicts->size() == report.size()) {
+    order = verdicts->ByCertainty();
+  }
+  const std::vector<std::size_t>* in_order = order.empty() ? nullptr : &order;
   set_aside = 0;
   QString text;
   if (set_aside_.empty()) {
-    text = report.Text();
+    text = report.Text(nullptr, in_order);
   } else {
-    text = report.Text([&](std::size_t pair) {
-      const bool aside = set_aside_.Contains(report.First(pair), report.Second(pair));
-      set_aside += aside;
-      return !aside || show_set_aside;
-    });
+    text = report.Text(
+        [&](std::size_t pair) {
+          const bool aside = set_aside_.Contains(report.First(pair), report.Second(pair));
+          set_aside += aside;
+          return !aside || show_set_aside;
+        },
+        in_order);
   }
   view->found = std::move(found);
   // Tab stops that fit the widest field of each column: a long surname would otherwise push the
@@ -132,9 +141,11 @@ void ReportBox::Show(std::shared_ptr<const View> view, const QString& text) {
   MarkShownPairs();
 }
 
-void ReportBox::ShowAgain(bool show_set_aside, const QString& status, const QString& tip) {
+void ReportBox::ShowAgain(bool show_set_aside, bool by_certainty, const QString& status,
+                          const QString& tip) {
   std::uint64_t set_aside = 0;
-  auto [view, text] = MakeView(view_->list, view_->wide, view_->found, show_set_aside, set_aside);
+  auto [view, text] =
+      MakeView(view_->list, view_->wide, view_->found, show_set_aside, by_certainty, set_aside);
   view->says_verdicts = false;
   view->status = status;
   view->status_tip = tip;
@@ -215,6 +226,15 @@ void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
     say_(said_, said_tip_);
   }
   emit VerdictsShown();
+}
+
+void ReportBox::WeighNow() {
+  const std::shared_ptr<const WindowSearch>& found = view_->found;
+  if (found->verdicts->ready || found->report.empty()) return;
+  for (Weighing& weighing : weighing_) *weighing.stop = true;
+  const std::atomic<bool> go_on{false};
+  found->verdicts->ready = WeighReport(*view_->list, found->report, go_on);
+  UpdateVerdicts();
 }
 
 const PairVerdicts* ReportBox::Verdicts() const {

@@ -40,6 +40,7 @@ class ReportBox : public QObject {
     std::shared_ptr<const WindowSearch> found;
     std::shared_ptr<const ShownPairs> known;  // its pairs, by their text
     bool show_set_aside = false;              // the pairs set aside shown, greyed, to be reviewed
+    bool by_certainty = false;  // the pairs grouped by verdict, where they are weighed
     QList<qreal> tab_stops;
     QString status;
     QString status_tip;
@@ -67,19 +68,21 @@ class ReportBox : public QObject {
   const View& view() const { return *view_; }
 
   /// A view of `found`, the search of `list`, laid out for the box: its text without the pairs set
-  /// aside unless `show_set_aside`, and its columns. Returns the view and its text; counts in
-  /// `set_aside` the pairs set aside.
+  /// aside unless `show_set_aside`, its pairs grouped by verdict where `by_certainty` and they are
+  /// weighed, and its columns. Returns the view and its text; counts in `set_aside` the pairs set
+  /// aside.
   std::pair<std::shared_ptr<View>, QString> MakeView(std::shared_ptr<const QString> list, bool wide,
                                                      std::shared_ptr<const WindowSearch> found,
-                                                     bool show_set_aside,
+                                                     bool show_set_aside, bool by_certainty,
                                                      std::uint64_t& set_aside) const;
   /// Puts `view` with its `text` in the box. A report the user edited is replaced as an edit of the
   /// box, so that Ctrl+Z brings it back with its view; so is the last edited report while the
   /// report that replaced it is left unedited. The box keeps no older report: a day of searches
   /// would pile them up in memory.
   void Show(std::shared_ptr<const View> view, const QString& text);
-  /// The same view again, the pairs set aside shown or not as `show_set_aside` says, with `status`.
-  void ShowAgain(bool show_set_aside, const QString& status, const QString& tip);
+  /// The same view again, the pairs set aside shown or not as `show_set_aside` says, in the order
+  /// `by_certainty` says, with `status`.
+  void ShowAgain(bool show_set_aside, bool by_certainty, const QString& status, const QString& tip);
 
   /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
   /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
@@ -112,6 +115,10 @@ class ReportBox : public QObject {
   const PairVerdicts* Verdicts() const;
   /// The verdict of the pair whose lines are `first` and `second` in the view shown, if known.
   const PairVerdicts::Pair* VerdictOf(QStringView first, QStringView second) const;
+
+  /// Weighs the pairs of the view shown now, where they are not weighed yet: for what needs every
+  /// verdict at once.
+  void WeighNow();
 
   /// The gutter beside the box.
   VerdictGutter& gutter() { return *gutter_; }

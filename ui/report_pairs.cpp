@@ -66,11 +66,13 @@ std::pair<std::size_t, std::size_t> ReportPairs::Add(std::string_view first,
   return {first_characters, second_characters};
 }
 
-QString ReportPairs::Text(const std::function<bool(std::size_t pair)>& shown) const {
-  if (!shown) return lines_;
+QString ReportPairs::Text(const std::function<bool(std::size_t pair)>& shown,
+                          const std::vector<std::size_t>* order) const {
+  if (!shown && order == nullptr) return lines_;
   QString text;
-  for (std::size_t pair = 0; pair < places_.size(); ++pair) {
-    if (!shown(pair)) continue;
+  for (std::size_t k = 0; k < places_.size(); ++k) {
+    const std::size_t pair = order != nullptr ? (*order)[k] : k;
+    if (shown && !shown(pair)) continue;
     StartPair(text);
     const qsizetype start = places_[pair].first;
     text.append(QStringView(lines_).sliced(start, places_[pair].end + 1 - start));

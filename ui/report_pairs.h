@@ -51,10 +51,11 @@ class ReportPairs {
   std::size_t FirstRow(std::size_t pair) const { return places_[pair].first_row; }
   std::size_t SecondRow(std::size_t pair) const { return places_[pair].second_row; }
 
-  /// The report box's text of the pairs for which `shown` holds (every pair without it): each
-  /// pair's two lines, the pairs separated by an empty line, each line ended by LF but the last
-  /// empty one, as the box holds it.
-  QString Text(const std::function<bool(std::size_t pair)>& shown = nullptr) const;
+  /// The report box's text of the pairs for which `shown` holds (every pair without it), in the
+  /// order of `order` (the report's without it): each pair's two lines, the pairs separated by an
+  /// empty line, each line ended by LF but the last empty one, as the box holds it.
+  QString Text(const std::function<bool(std::size_t pair)>& shown = nullptr,
+               const std::vector<std::size_t>* order = nullptr) const;
 
  private:
   struct Place {

@@ -459,6 +459,8 @@ QString CopyAfterRefusalStatus() {
 
 QString VerdictMenuText(VerdictMenuEntry entry, std::uint64_t count) {
   switch (entry) {
+    case VerdictMenuEntry::kByCertainty:
+      return QStringLiteral("Trier par avis, les plus s\u00fbres d'abord");
     case VerdictMenuEntry::kCopyWithVerdicts:
       return QStringLiteral("Copier avec l'avis en premi\u00e8re colonne");
     case VerdictMenuEntry::kSetAsideTwoPeople:
@@ -467,6 +469,14 @@ QString VerdictMenuText(VerdictMenuEntry entry, std::uint64_t count) {
   return QStringLiteral(
              "\u00c9carter les paires \u00ab\u00a0sans doute deux personnes\u00a0\u00bb (%1)\u2026")
       .arg(FrenchNumber(count));
+}
+
+QString OrderStatus(bool by_certainty) {
+  return by_certainty
+             ? QStringLiteral(
+                   "Paires tri\u00e9es par avis\u00a0: m\u00eame personne, probablement la "
+                   "m\u00eame, sans doute deux personnes, puis \u00e0 v\u00e9rifier.")
+             : QStringLiteral("Paires dans l'ordre de la liste.");
 }
 
 QString TwoPeopleQuestion(std::uint64_t count) {

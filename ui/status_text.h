@@ -96,10 +96,13 @@ enum class SetAsideMenuEntry { kSetAside, kTakeBack, kShow, kHide, kForget };
 QString SetAsideMenuText(SetAsideMenuEntry entry, std::uint64_t count = 0);
 
 /// The entries of the report box's menu that deal with the pairs' verdicts.
-enum class VerdictMenuEntry { kCopyWithVerdicts, kSetAsideTwoPeople };
+enum class VerdictMenuEntry { kByCertainty, kCopyWithVerdicts, kSetAsideTwoPeople };
 
 /// The caption of `entry`; for kSetAsideTwoPeople, with the number of such pairs, `count`.
 QString VerdictMenuText(VerdictMenuEntry entry, std::uint64_t count = 0);
+
+/// Said once the report shows its pairs grouped by verdict (`by_certainty`) or in the list's order.
+QString OrderStatus(bool by_certainty);
 
 /// The question asked before setting aside the `count` pairs said to be two people.
 QString TwoPeopleQuestion(std::uint64_t count);
