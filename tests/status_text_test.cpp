@@ -177,6 +177,36 @@ class StatusTextTest : public QObject {
                "gard\u00e9 sous le nom X.txt, et un nouveau fichier est commenc\u00e9. 2 lignes "
                "illisibles du fichier des paires \u00e9cart\u00e9es ont \u00e9t\u00e9 "
                "laiss\u00e9es de c\u00f4t\u00e9, les autres sont gard\u00e9es.");
+    // Several pairs at once: the namesakes set aside in one step, and its Ctrl+Z and Ctrl+Y.
+    QTest::newRow("two set aside") << SetAsideStatus(SetAsideChange::kSetAside, {}, 2)
+                                   << QStringLiteral(
+                                          "2 paires \u00e9cart\u00e9es\u00a0: elles ne seront plus "
+                                          "montr\u00e9es (clic droit, \u00ab\u00a0Afficher les "
+                                          "paires \u00e9cart\u00e9es\u00a0\u00bb pour les "
+                                          "revoir).");
+    QTest::newRow("two undone") << SetAsideStatus(SetAsideChange::kUndone, {}, 2)
+                                << QStringLiteral(
+                                       "Annul\u00e9\u00a0: les 2 paires ne sont plus "
+                                       "\u00e9cart\u00e9es, elles sont de nouveau des doublons "
+                                       "\u00e0 traiter.");
+    QTest::newRow("1,000 redone, not written")
+        << SetAsideStatus(SetAsideChange::kRedone, {.failure = no_right}, 1000)
+        << QStringLiteral(
+               "R\u00e9tabli\u00a0: les 1\u202f000 paires sont de nouveau \u00e9cart\u00e9es. "
+               "Mais le choix n'a pas pu \u00eatre enregistr\u00e9 (vous n'avez pas le droit "
+               "d'\u00e9crire dans le dossier C:\\Users\\anne)\u00a0: il ne vaut que "
+               "jusqu'\u00e0 la fermeture.");
+    QTest::newRow("the question for one") << TwoPeopleQuestion(1)
+                                          << QStringLiteral(
+                                                 "\u00c9carter la paire, que les autres colonnes "
+                                                 "de la liste disent \u00ab\u00a0sans doute deux "
+                                                 "personnes\u00a0\u00bb\u00a0? Elle ne sera plus "
+                                                 "montr\u00e9e\u00a0; Ctrl+Z la reprend.");
+    // The verdicts' counts: the most certain first, none at 0.
+    QTest::newRow("counts") << VerdictCountsStatus({0, 10, 1'200, 8})
+                            << QStringLiteral(
+                                   " Avis\u00a0: 10 probablement la m\u00eame, 8 sans doute "
+                                   "deux personnes, 1\u202f200 \u00e0 v\u00e9rifier.");
     QTest::newRow("one line left out")
         << SetAsideStatus(SetAsideChange::kTakenBack, {.dropped_lines = 1})
         << QStringLiteral(

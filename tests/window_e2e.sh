@@ -5,7 +5,9 @@
 # characters included; a copy of an empty report leaves the clipboard alone; Ctrl+V in the report box
 # searches the list as the button does; LibreOffice Calc, importing the copy's HTML table, gets every
 # cell as the report holds it; a pair set aside from the box's menu stays aside, and two windows open
-# at once each set one aside without dropping the other's. Then, on a 1366 x 768 screen with a window
+# at once each set one aside without dropping the other's; on a list with households, the verdicts
+# show beside the pairs, the wider search finds a mother under both names, and the copy with the
+# verdicts reaches Calc cell for cell. Then, on a 1366 x 768 screen with a window
 # manager, the whole window must be on the screen at 125 % and 150 %, as it opens and after a status
 # longer than the screen, with no caption of its tool bar cut at its edge, nor in half of the screen
 # at 150 %. And a full disk under the data folder spoils no judgment.
@@ -109,6 +111,60 @@ HOME=$work timeout 300 soffice --headless --norestore "-env:UserInstallation=fil
 as_sheet() { sed 's/\r$//; s/\t*$//' "$1" | awk 'NF { while (e) { print ""; e-- } print; next } { e++ }'; }
 cmp <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv") \
   || fail "Calc did not paste the cells as the report holds them: $(diff <(as_sheet "$work/cells-expected") <(as_sheet "$work/cells.csv"))"
+
+# What the other columns say, on a list with households: beside the pairs, the marks of the four
+# verdicts in their colours; with the wider search, the mother entered under her birth name and her
+# married name comes as a pair; the copy with the verdict as a first column reaches Calc cell for
+# cell, as its text holds them.
+{
+  printf 'Nom\tPr\xc3\xa9nom\tCivilit\xc3\xa9\tLien\tAdresse\tCode postal\tVille\tDomicile\tPortable\tCourriel\r\n'
+  printf 'MARTIN\tMarie\tMme\tM\xc3\xa8re\t12 rue des Lilas\t35000\tRENNES\t02 99 00 00 01\t06 12 34 56 78\tmarie.martin@exemple.fr\r\n'
+  printf 'MARTIN\tMarie\tMme\tM\xc3\xa8re\t12 r. des Lilas\t35000\tRENNES\t\t0612345678\t\r\n'
+  printf 'DURAND\tPaul\tM.\tP\xc3\xa8re\t3 av. Foch\t29200\tBREST\t02 98 00 00 02\t06 11 11 11 11\tpaul.durand@exemple.fr\r\n'
+  printf 'DURAND\tPaul\tM.\tP\xc3\xa8re\t8 chemin Vert\t56000\tVANNES\t02 97 00 00 03\t07 22 22 22 22\tp.durand@autre.fr\r\n'
+  printf 'BERNARD\tLuc\tM.\tP\xc3\xa8re\t\t\t\t\t\t\r\nBERNARD\tLuc\tM.\tP\xc3\xa8re\t\t\t\t\t\t\r\n'
+  printf 'ROUX\tAnne\tMme\tM\xc3\xa8re\t9 place du March\xc3\xa9\t69003\tLYON\t04 78 00 00 04\t\t\r\n'
+  printf 'ROUX\tAnne\tMme\tM\xc3\xa8re\t9 pl. du March\xc3\xa9\t69003\tLYON\t04 78 00 00 04\t\t\r\n'
+  printf 'PETIT\tSophie\tMme\tM\xc3\xa8re\t5 rue Haute\t75011\tPARIS\t\t06 33 33 33 33\tsophie.p@exemple.fr\r\n'
+  printf 'GIRARD\tSophie\tMme\tM\xc3\xa8re\t5 rue Haute\t75011\tPARIS\t\t06 33 33 33 33\tsophie.p@exemple.fr\r\n'
+  printf 'GIRARD\tMarc\tM.\tP\xc3\xa8re\t5 rue Haute\t75011\tPARIS\t\t06 44 44 44 44\tmarc.girard@exemple.fr\r\n'
+} >"$work/families.txt"
+"$find" "$work/families.txt" >"$work/families-expected"
+paste_search_copy "$work/families.txt" "$work/families-expected" "a list with households"
+for _ in $(seq 50); do
+  import -window "$window" "$work/marks.png"
+  # The gutter's bars, left of the report box's text: a few pixels of each verdict's colour.
+  bars=$(convert "$work/marks.png" -crop 8x520+0+42 +repage txt:- | tr a-f A-F)
+  seen=0
+  for colour in 009E73 0072B2 D55E00 E69F00; do grep -q "#$colour" <<<"$bars" && seen=$((seen + 1)); done
+  [ "$seen" -eq 4 ] && break
+  sleep 0.1
+done
+[ "$seen" -eq 4 ] || fail "the marks of the four verdicts are not all beside the pairs"
+xdotool mousemove --window "$window" 845 22 click 1   # Recherche élargie: the held list again
+xdotool mousemove --window "$window" 652 22 click 1   # Copier les doublons
+sleep 0.5
+timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/wide-copied" || true
+grep -A1 '^PETIT'$'\t''Sophie' "$work/wide-copied" | grep -q '^GIRARD'$'\t''Sophie' \
+  || fail "the wider search did not find the mother under both names: $(cat "$work/wide-copied")"
+xdotool mousemove --window "$window" 845 22 click 1   # the standard search again, as it was
+sleep 0.5
+# The box's menu on the first pair: from its end, up past "Écarter les paires…" to the copy with
+# the verdicts.
+xdotool mousemove --window "$window" 300 49 click 3
+sleep 0.5
+xdotool key Up Up Return
+sleep 0.5
+timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/verdicts-copied" || true
+grep -q $'^m\xc3\xaame personne\tMARTIN\tMarie' "$work/verdicts-copied" \
+  || fail "the copy with the verdicts: $(cat "$work/verdicts-copied")"
+timeout 5 xclip -selection clipboard -o -t text/html >"$work/verdicts.html" \
+  || fail "the copy with the verdicts offers no HTML table"
+HOME=$work timeout 300 soffice --headless --norestore "-env:UserInstallation=file://$work/calc" \
+  --infilter='HTML (StarCalc)' --convert-to 'csv:Text - txt - csv (StarCalc):9,,76,1,,1036,false' \
+  --outdir "$work" "$work/verdicts.html" >"$work/calc.log" 2>&1 || fail "Calc: $(cat "$work/calc.log")"
+cmp <(as_sheet "$work/verdicts-copied") <(as_sheet "$work/verdicts.csv") \
+  || fail "Calc did not paste the verdicts' copy as its text holds it: $(diff <(as_sheet "$work/verdicts-copied") <(as_sheet "$work/verdicts.csv"))"
 
 # A large report, shown at once and taken in whole behind: copied right after, it is whole.
 awk 'BEGIN { printf "NOM\tPRENOM\tN\r\n"; for (k = 0; k < 20000; ++k) {

@@ -326,6 +326,11 @@ void TForm1::SpeedButton3Click() {
 
 
 void TForm1::ShowMemoMenu(const QPoint& pos) {
+  {
+    // Its entries for the verdicts need them all: weighed now where they are still on their way.
+    const WaitCursor wait_cursor;
+    box_->WeighNow();
+  }
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
   // The window's own commands, as the tool bar shows them, with their keys and their state.
