@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -59,6 +60,48 @@ BENCHMARK(BM_PasteAndSearch)
     ->Args({100'000, 0})
     ->Args({100'000, 10'000})
     ->Args({1'000'000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Each paste from a window at rest, as a user pastes: the verdicts of the report before weighed
+// first, untimed. range(1): 0 from the click to the report shown; 1 to its verdicts shown beside
+// it, weighed beside the window once the report shows.
+void BM_PasteAndSearchAtRest(benchmark::State& state) {
+  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  QApplication::clipboard()->setText(QString::fromStdString(list));
+  SetAsideElsewhere(0);
+  TForm1 form;
+  form.show();
+  auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  // The verdicts are weighed once the status counts them.
+  auto* status = form.findChild<QLabel*>(QStringLiteral("StatusBar1"));
+  const auto wait_for_verdicts = [&] {
+    while (!status->text().contains(QStringLiteral("Avis"))) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    }
+  };
+  bool searched = false;
+  for (auto _ : state) {
+    if (searched) {
+      state.PauseTiming();
+      wait_for_verdicts();
+      state.ResumeTiming();
+    }
+    paste->click();
+    QApplication::processEvents();  // the report painted
+    if (state.range(1) == 1) wait_for_verdicts();
+    searched = true;
+  }
+  wait_for_verdicts();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PasteAndSearchAtRest)
+    ->ArgNames({"rows", "verdicts"})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include <QAbstractUndoItem>
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QColor>
 #include <QTextBlock>
@@ -172,7 +173,8 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
   shown_(*view_, said_, said_tip_);
   MarkAgain();
   UpdateVerdicts();
-  WeighShownPairs();
+  // A timer's, not a posted call: after the paint the report's first lines are waiting for.
+  QTimer::singleShot(1, this, [this] { WeighShownPairs(); });
 }
 
 QString ReportBox::StatusOf(const View& view, const QString& status) const {
@@ -199,11 +201,13 @@ void ReportBox::WeighShownPairs() {
   weighing.found = found;
   weighing.stop = std::make_shared<std::atomic<bool>>(false);
   weighing.done = std::make_shared<std::atomic<bool>>(false);
+  // On one core, the window keeping the other to paint and fill the box; once the report's first
+  // lines are painted.
   weighing.thread = std::jthread([this, found, list = view_->list, stop = weighing.stop,
                                   done = weighing.done] {
     std::shared_ptr<const PairVerdicts> verdicts;
     try {
-      verdicts = WeighReport(*list, found->report, *stop);
+      verdicts = WeighReport(*list, found->report, *stop, 1);
     } catch (...) {
       // Short of memory: the report stands without its verdicts.
     }
@@ -261,8 +265,13 @@ std::optional<VerdictGutter::ShownPair> ReportBox::GutterPairAt(const QTextBlock
 }
 
 void ReportBox::UpdateVerdicts() {
-  const int width = Verdicts() != nullptr ? gutter_->WidthNeeded() : 0;
-  if (memo_.GutterWidth() != width) memo_.SetGutter(gutter_, width);
+  // The gutter stays as it is while the verdicts are on their way: the box lays out every line
+  // again when its width changes, and its text would move twice.
+  if (const std::shared_ptr<const PairVerdicts>& verdicts = view_->found->verdicts->ready;
+      verdicts || view_->found->report.empty()) {
+    const int width = Verdicts() != nullptr ? gutter_->WidthNeeded() : 0;
+    if (memo_.GutterWidth() != width) memo_.SetGutter(gutter_, width);
+  }
   gutter_->update();
   // A screen reader reads the box, not the gutter's paint: the pair at the text cursor, told.
   QString told;

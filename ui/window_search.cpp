@@ -207,9 +207,9 @@ WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wid
 }
 
 std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report,
-                                               const std::atomic<bool>& stop) {
+                                               const std::atomic<bool>& stop, std::size_t parts) {
   const durorudi::ListSearch search(BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard,
-                                    durorudi::Weighing::kWithEvidence);
+                                    durorudi::Weighing::kWithEvidence, parts);
   const durorudi::ListEvidence& evidence = *search.evidence();
   auto verdicts = std::make_shared<PairVerdicts>(evidence.weighable());
   if (!evidence.weighable()) return verdicts;
