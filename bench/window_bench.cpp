@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "bench/family_list.h"
 #include "bench/guardian_list.h"
 #include "ui/Unit1.h"
 #include "ui/report_text.h"
@@ -66,9 +67,14 @@ BENCHMARK(BM_PasteAndSearch)
 
 // Each paste from a window at rest, as a user pastes: the verdicts of the report before weighed
 // first, untimed. range(1): 0 from the click to the report shown; 1 to its verdicts shown beside
-// it, weighed beside the window once the report shows.
+// it, weighed beside the window once the report shows. range(2): 1 for a list of households
+// (shuffled columns, phones in every form) instead of the benchmark's.
 void BM_PasteAndSearchAtRest(benchmark::State& state) {
-  const std::string list = durorudi::bench::GuardianList(static_cast<std::size_t>(state.range(0)));
+  const auto rows = static_cast<std::size_t>(state.range(0));
+  const std::string list =
+      state.range(2) == 1
+          ? durorudi::bench::MakeFamilyList(rows, {.shuffled_columns = true, .mixed_phone_forms = true}).text
+          : durorudi::bench::GuardianList(rows);
   QApplication::clipboard()->setText(QString::fromStdString(list));
   SetAsideElsewhere(0);
   TForm1 form;
@@ -97,11 +103,13 @@ void BM_PasteAndSearchAtRest(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PasteAndSearchAtRest)
-    ->ArgNames({"rows", "verdicts"})
-    ->Args({100'000, 0})
-    ->Args({100'000, 1})
-    ->Args({1'000'000, 0})
-    ->Args({1'000'000, 1})
+    ->ArgNames({"rows", "verdicts", "families"})
+    ->Args({100'000, 0, 0})
+    ->Args({100'000, 1, 0})
+    ->Args({100'000, 0, 1})
+    ->Args({100'000, 1, 1})
+    ->Args({1'000'000, 0, 0})
+    ->Args({1'000'000, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
