@@ -1873,6 +1873,12 @@ class WindowTest : public QObject {
     QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Memo2()->toPlainText(), report);
     QVERIFY(Status().startsWith(QStringLiteral("Annul\u00e9\u00a0: les 2 paires")));
+    // Set aside again by Ctrl+Y, both stay aside at the next search.
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    PasteAndSearch(kFamilies);
+    QVERIFY(Status().startsWith(
+        QStringLiteral("13 responsables lus, 5 paires de doublons, dont 2 \u00e9cart\u00e9es.")));
+    QCOMPARE(MemoLines().size(), 3 * 3);
     // Nothing left to set aside where none is said to be two people: the entry says 0, disabled.
     PasteAndSearch(kFamilies.section(u'\n', 0, 2) + u'\n');
     QTRY_VERIFY(Gutter()->isVisible());
