@@ -1799,6 +1799,18 @@ class WindowTest : public QObject {
     QCOMPARE(Status(), QStringLiteral("2 responsables lus, 1 paire de doublons."));
   }
 
+  // Verdicts that arrive after the user did something else leave the status as it says that, and
+  // still show beside the pairs.
+  void VerdictsLeaveALaterStatus() {
+    PasteAndSearch(kFamilies);
+    const QString copied = CopiedText();  // before the pairs are weighed
+    const QString status = Status();
+    QVERIFY(status.startsWith(QStringLiteral("5 paires copi\u00e9es")));
+    QTRY_VERIFY(Gutter()->isVisible());
+    QCOMPARE(Status(), status);
+    QCOMPARE(CopiedText(), copied);
+  }
+
   // With the wider search, the mother entered under both names is a pair, marked as found by her
   // mobile under another name.
   void MotherUnderBothNamesFound() {
