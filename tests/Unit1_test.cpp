@@ -1784,7 +1784,7 @@ class WindowTest : public QObject {
       // The text cursor on either line tells a screen reader the pair's verdict and signs.
       QTextCursor cursor(Memo2()->document()->findBlockByNumber(pair.line + 1));
       Memo2()->setTextCursor(cursor);
-      QCOMPARE(Memo2()->accessibleDescription(), pair.tip);
+      QTRY_COMPARE(Memo2()->accessibleDescription(), pair.tip);
     }
     // Four marks that differ by their shape, not their colour alone.
     QSet<QString> marks;

@@ -47,7 +47,12 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
       })) {
   memo_.SetGutter(gutter_, 0);
   memo_.viewport()->installEventFilter(this);
-  connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateVerdicts(); });
+  weighed_timer_.setInterval(15);
+  connect(&weighed_timer_, &QTimer::timeout, this, [this] { TakeWeighed(); });
+  // Queued, as the marks are: the cursor moves in the middle of an edit too.
+  connect(
+      &memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateVerdicts(); },
+      Qt::QueuedConnection);
   // Nothing searched yet: an empty report, which Ctrl+Z may come back to.
   auto nothing = std::make_shared<View>();
   nothing->list = std::make_shared<const QString>();
@@ -188,35 +193,45 @@ QString ReportBox::StatusOf(const View& view, const QString& status) const {
 void ReportBox::WeighShownPairs() {
   const std::shared_ptr<const WindowSearch>& found = view_->found;
   // The weighings of other views no longer shown stop; those done are gone.
-  std::erase_if(weighing_, [&](Weighing& weighing) {
+  for (Weighing& weighing : weighing_) {
     if (weighing.found != found) *weighing.stop = true;
-    return weighing.done->load();
-  });
+  }
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
   if (std::any_of(weighing_.begin(), weighing_.end(),
-                  [&](const Weighing& weighing) { return weighing.found == found; })) {
+                  [&](const Weighing& weighing) {
+                    return weighing.found == found && !*weighing.stop;
+                  })) {
     return;
   }
   Weighing& weighing = weighing_.emplace_back();
   weighing.found = found;
   weighing.stop = std::make_shared<std::atomic<bool>>(false);
   weighing.done = std::make_shared<std::atomic<bool>>(false);
+  weighing.result = std::make_shared<std::shared_ptr<const PairVerdicts>>();
   // On one core, the window keeping the other to paint and fill the box; once the report's first
   // lines are painted.
-  weighing.thread = std::jthread([this, found, list = view_->list, stop = weighing.stop,
-                                  done = weighing.done] {
-    std::shared_ptr<const PairVerdicts> verdicts;
+  weighing.thread = std::jthread([found, list = view_->list, stop = weighing.stop,
+                                  done = weighing.done, result = weighing.result] {
     try {
-      verdicts = WeighReport(*list, found->report, *stop, 1);
+      *result = WeighReport(*list, found->report, *stop, 1);
     } catch (...) {
       // Short of memory: the report stands without its verdicts.
     }
-    if (verdicts) {
-      QMetaObject::invokeMethod(
-          this, [this, found, verdicts] { Weighed(found, verdicts); }, Qt::QueuedConnection);
-    }
-    *done = true;
+    done->store(true, std::memory_order_release);
   });
+  weighed_timer_.start();
+}
+
+void ReportBox::TakeWeighed() {
+  std::vector<std::pair<std::shared_ptr<const WindowSearch>, std::shared_ptr<const PairVerdicts>>>
+      weighed;
+  std::erase_if(weighing_, [&](Weighing& weighing) {
+    if (!weighing.done->load(std::memory_order_acquire)) return false;
+    if (*weighing.result) weighed.emplace_back(weighing.found, *weighing.result);
+    return true;
+  });
+  if (weighing_.empty()) weighed_timer_.stop();
+  for (auto& [found, verdicts] : weighed) Weighed(found, std::move(verdicts));
 }
 
 void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,

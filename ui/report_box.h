@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -155,13 +156,17 @@ class ReportBox : public QObject {
   /// The gutter's view of the pair that starts at `block`.
   std::optional<VerdictGutter::ShownPair> GutterPairAt(const QTextBlock& block) const;
 
-  /// A weighing beside the window.
+  /// A weighing beside the window. Its thread touches nothing of Qt's: it leaves its verdicts in
+  /// `result`, and the window's timer takes them once it is `done`.
   struct Weighing {
     std::shared_ptr<const WindowSearch> found;
     std::shared_ptr<std::atomic<bool>> stop;
     std::shared_ptr<std::atomic<bool>> done;
+    std::shared_ptr<std::shared_ptr<const PairVerdicts>> result;
     std::jthread thread;
   };
+  /// Takes the verdicts of the weighings done.
+  void TakeWeighed();
   TMemo& memo_;
   SetAsidePairs& set_aside_;
   Say say_;
@@ -177,6 +182,7 @@ class ReportBox : public QObject {
   QString said_tip_;
   VerdictGutter* gutter_;
   std::vector<Weighing> weighing_;  // the last one for the view shown, the others stopping
+  QTimer weighed_timer_;            // runs while a weighing does
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_
