@@ -47,8 +47,6 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
       })) {
   memo_.SetGutter(gutter_, 0);
   memo_.viewport()->installEventFilter(this);
-  weighed_timer_.setInterval(15);
-  connect(&weighed_timer_, &QTimer::timeout, this, [this] { TakeWeighed(); });
   // Queued, as the marks are: the cursor moves in the middle of an edit too.
   connect(
       &memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { UpdateVerdicts(); },
@@ -70,9 +68,6 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
 }
 
 ReportBox::~ReportBox() {
-  // The weighings beside the window call back into this: stopped, and waited for.
-  for (Weighing& weighing : weighing_) *weighing.stop = true;
-  weighing_.clear();
   // The box's undo steps call back into this: gone before it is.
   memo_.document()->clearUndoRedoStacks();
 }
@@ -178,7 +173,8 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
   shown_(*view_, said_, said_tip_);
   MarkAgain();
   UpdateVerdicts();
-  // A timer's, not a posted call: after the paint the report's first lines are waiting for.
+  // A timer's, not a posted call: after the paint the report's first lines are waiting for, and
+  // before the rest of the report goes in.
   QTimer::singleShot(1, this, [this] { WeighShownPairs(); });
 }
 
@@ -191,47 +187,18 @@ QString ReportBox::StatusOf(const View& view, const QString& status) const {
 }
 
 void ReportBox::WeighShownPairs() {
-  const std::shared_ptr<const WindowSearch>& found = view_->found;
-  // The weighings of other views no longer shown stop; those done are gone.
-  for (Weighing& weighing : weighing_) {
-    if (weighing.found != found) *weighing.stop = true;
-  }
+  // On the window's thread: a weighing on a thread of its own, ending while the window went on,
+  // crashed the Windows build now and then.
+  const std::shared_ptr<const WindowSearch> found = view_->found;
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
-  if (std::any_of(weighing_.begin(), weighing_.end(),
-                  [&](const Weighing& weighing) {
-                    return weighing.found == found && !*weighing.stop;
-                  })) {
-    return;
+  const std::atomic<bool> go_on{false};
+  std::shared_ptr<const PairVerdicts> verdicts;
+  try {
+    verdicts = WeighReport(*view_->list, found->report, go_on);
+  } catch (...) {
+    // Short of memory: the report stands without its verdicts.
   }
-  Weighing& weighing = weighing_.emplace_back();
-  weighing.found = found;
-  weighing.stop = std::make_shared<std::atomic<bool>>(false);
-  weighing.done = std::make_shared<std::atomic<bool>>(false);
-  weighing.result = std::make_shared<std::shared_ptr<const PairVerdicts>>();
-  // On one core, the window keeping the other to paint and fill the box; once the report's first
-  // lines are painted.
-  weighing.thread = std::jthread([found, list = view_->list, stop = weighing.stop,
-                                  done = weighing.done, result = weighing.result] {
-    try {
-      *result = WeighReport(*list, found->report, *stop, 1);
-    } catch (...) {
-      // Short of memory: the report stands without its verdicts.
-    }
-    done->store(true, std::memory_order_release);
-  });
-  weighed_timer_.start();
-}
-
-void ReportBox::TakeWeighed() {
-  std::vector<std::pair<std::shared_ptr<const WindowSearch>, std::shared_ptr<const PairVerdicts>>>
-      weighed;
-  std::erase_if(weighing_, [&](Weighing& weighing) {
-    if (!weighing.done->load(std::memory_order_acquire)) return false;
-    if (*weighing.result) weighed.emplace_back(weighing.found, *weighing.result);
-    return true;
-  });
-  if (weighing_.empty()) weighed_timer_.stop();
-  for (auto& [found, verdicts] : weighed) Weighed(found, std::move(verdicts));
+  if (verdicts) Weighed(found, std::move(verdicts));
 }
 
 void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
@@ -250,7 +217,6 @@ void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
 void ReportBox::WeighNow() {
   const std::shared_ptr<const WindowSearch>& found = view_->found;
   if (found->verdicts->ready || found->report.empty()) return;
-  for (Weighing& weighing : weighing_) *weighing.stop = true;
   const std::atomic<bool> go_on{false};
   found->verdicts->ready = WeighReport(*view_->list, found->report, go_on);
   UpdateVerdicts();

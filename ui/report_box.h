@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 #include <atomic>
 #include <utility>
@@ -144,8 +143,7 @@ class ReportBox : public QObject {
   void MarkAgain();
   /// The status of `view`, with its verdicts' counts where they are known.
   QString StatusOf(const View& view, const QString& status) const;
-  /// Weighs the pairs of the view shown, beside the window, where they are not weighed yet; shows
-  /// their verdicts once they are.
+  /// Weighs the pairs of the view shown where they are not weighed yet, and shows their verdicts.
   void WeighShownPairs();
   /// Shows the gutter where the view's pairs have verdicts, and says for screen readers what the
   /// pair at the text cursor is.
@@ -156,17 +154,6 @@ class ReportBox : public QObject {
   /// The gutter's view of the pair that starts at `block`.
   std::optional<VerdictGutter::ShownPair> GutterPairAt(const QTextBlock& block) const;
 
-  /// A weighing beside the window. Its thread touches nothing of Qt's: it leaves its verdicts in
-  /// `result`, and the window's timer takes them once it is `done`.
-  struct Weighing {
-    std::shared_ptr<const WindowSearch> found;
-    std::shared_ptr<std::atomic<bool>> stop;
-    std::shared_ptr<std::atomic<bool>> done;
-    std::shared_ptr<std::shared_ptr<const PairVerdicts>> result;
-    std::jthread thread;
-  };
-  /// Takes the verdicts of the weighings done.
-  void TakeWeighed();
   TMemo& memo_;
   SetAsidePairs& set_aside_;
   Say say_;
@@ -181,8 +168,6 @@ class ReportBox : public QObject {
   QString said_base_;  // the same without the verdicts' counts
   QString said_tip_;
   VerdictGutter* gutter_;
-  std::vector<Weighing> weighing_;  // the last one for the view shown, the others stopping
-  QTimer weighed_timer_;            // runs while a weighing does
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_
