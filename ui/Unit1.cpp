@@ -211,8 +211,7 @@ WindowSearch TForm1::Searched(const QString& list, bool wide) {
   const auto search = [&] {
     WindowSearch found = search_(list, wide);
     if (by_certainty && !found.verdicts->ready && !found.report.empty()) {
-      const std::atomic<bool> go_on{false};
-      found.verdicts->ready = WeighReport(list, found.report, go_on);
+      found.verdicts->ready = WeighReport(list, found.report);
     }
     return found;
   };

@@ -191,10 +191,9 @@ void ReportBox::WeighShownPairs() {
   // crashed the Windows build now and then.
   const std::shared_ptr<const WindowSearch> found = view_->found;
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
-  const std::atomic<bool> go_on{false};
   std::shared_ptr<const PairVerdicts> verdicts;
   try {
-    verdicts = WeighReport(*view_->list, found->report, go_on);
+    verdicts = WeighReport(*view_->list, found->report);
   } catch (...) {
     // Short of memory: the report stands without its verdicts.
   }
@@ -211,14 +210,12 @@ void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
     said_ = StatusOf(*view_, said_base_);
     say_(said_, said_tip_);
   }
-  emit VerdictsShown();
 }
 
 void ReportBox::WeighNow() {
   const std::shared_ptr<const WindowSearch>& found = view_->found;
   if (found->verdicts->ready || found->report.empty()) return;
-  const std::atomic<bool> go_on{false};
-  found->verdicts->ready = WeighReport(*view_->list, found->report, go_on);
+  found->verdicts->ready = WeighReport(*view_->list, found->report);
   UpdateVerdicts();
 }
 
@@ -235,14 +232,19 @@ const PairVerdicts::Pair* ReportBox::VerdictOf(QStringView first, QStringView se
   return &(*verdicts)[*index];
 }
 
-std::optional<VerdictGutter::ShownPair> ReportBox::GutterPairAt(const QTextBlock& block) const {
-  if (Verdicts() == nullptr || !PairAt(block, *view_->known)) return std::nullopt;
-  const QString first = CopiedLine(block);
-  const QString second = CopiedLine(block.next());
+std::optional<VerdictGutter::ShownPair> ReportBox::WeighedPair(const QTextBlock& first_line) const {
+  if (Verdicts() == nullptr || !first_line.isValid()) return std::nullopt;
+  const QString first = CopiedLine(first_line);
+  const QString second = CopiedLine(first_line.next());
   const PairVerdicts::Pair* pair = VerdictOf(first, second);
   if (pair == nullptr) return std::nullopt;
   return VerdictGutter::ShownPair{pair, EvidenceText(*pair, first, second),
                                   set_aside_.Contains(first, second)};
+}
+
+std::optional<VerdictGutter::ShownPair> ReportBox::GutterPairAt(const QTextBlock& block) const {
+  if (Verdicts() == nullptr || !PairAt(block, *view_->known)) return std::nullopt;
+  return WeighedPair(block);
 }
 
 void ReportBox::UpdateVerdicts() {
@@ -257,14 +259,8 @@ void ReportBox::UpdateVerdicts() {
   // A screen reader reads the box, not the gutter's paint: the pair at the text cursor, told.
   QString told;
   if (Verdicts() != nullptr) {
-    const QTextBlock block = PairOf(memo_.textCursor().block(), *view_->known);
-    if (block.isValid()) {
-      const QString first = CopiedLine(block);
-      const QString second = CopiedLine(block.next());
-      if (const PairVerdicts::Pair* pair = VerdictOf(first, second)) {
-        told = EvidenceText(*pair, first, second);
-      }
-    }
+    const auto pair = WeighedPair(PairOf(memo_.textCursor().block(), *view_->known));
+    if (pair) told = pair->evidence;
   }
   memo_.setAccessibleDescription(told);
   gutter_->setAccessibleDescription(told);
@@ -275,14 +271,11 @@ bool ReportBox::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   const auto* help = static_cast<QHelpEvent*>(event);
-  const QTextBlock block = PairOf(memo_.cursorForPosition(help->pos()).block(), *view_->known);
-  if (block.isValid()) {
-    const QString first = CopiedLine(block);
-    const QString second = CopiedLine(block.next());
-    if (const PairVerdicts::Pair* pair = VerdictOf(first, second)) {
-      QToolTip::showText(help->globalPos(), EvidenceText(*pair, first, second), memo_.viewport());
-      return true;
-    }
+  const auto pair =
+      WeighedPair(PairOf(memo_.cursorForPosition(help->pos()).block(), *view_->known));
+  if (pair) {
+    QToolTip::showText(help->globalPos(), pair->evidence, memo_.viewport());
+    return true;
   }
   QToolTip::hideText();
   return true;

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-#include <atomic>
 #include <utility>
 
 #include "ui/box_reading.h"
@@ -127,10 +126,6 @@ class ReportBox : public QObject {
   /// Hovering a pair in the box lists what its other columns say.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
- signals:
-  /// The pairs of the view shown are weighed: their verdicts show.
-  void VerdictsShown();
-
  private:
   /// Makes `view` the one shown: its columns, then the form's part. `restored`: brought back by
   /// Ctrl+Z, so its status offers no Ctrl+Z further back and counts the pairs set aside since.
@@ -151,6 +146,9 @@ class ReportBox : public QObject {
   /// `verdicts` weighed for `found`.
   void Weighed(const std::shared_ptr<const WindowSearch>& found,
                std::shared_ptr<const PairVerdicts> verdicts);
+  /// The pair whose first line is `first_line`, with its verdict and its signs told, where it is
+  /// weighed.
+  std::optional<VerdictGutter::ShownPair> WeighedPair(const QTextBlock& first_line) const;
   /// The gutter's view of the pair that starts at `block`.
   std::optional<VerdictGutter::ShownPair> GutterPairAt(const QTextBlock& block) const;
 

@@ -206,10 +206,9 @@ WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wid
   return ReportWithin(SearchOf(list, wide), limits);
 }
 
-std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report,
-                                               const std::atomic<bool>& stop, std::size_t parts) {
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report) {
   const durorudi::ListSearch search(BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard,
-                                    durorudi::Weighing::kWithEvidence, parts);
+                                    durorudi::Weighing::kWithEvidence);
   const durorudi::ListEvidence& evidence = *search.evidence();
   auto verdicts = std::make_shared<PairVerdicts>(evidence.weighable());
   if (!evidence.weighable()) return verdicts;
@@ -219,10 +218,8 @@ std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPa
     rows.push_back(report.FirstRow(pair));
     rows.push_back(report.SecondRow(pair));
   }
-  if (stop) return nullptr;
   evidence.Prepare(rows);
   for (std::size_t pair = 0; pair < report.size(); ++pair) {
-    if (pair % 1024 == 0 && stop) return nullptr;
     verdicts->Add(evidence.Weigh(report.FirstRow(pair), report.SecondRow(pair)),
                   durorudi::FoundBy::kKey);
   }

@@ -11,7 +11,6 @@
 #include <QChar>
 #include <QIODevice>
 #include <QStringView>
-#include <atomic>
 #include <memory>
 #include <cstddef>
 #include <cstdint>
@@ -106,11 +105,8 @@ struct WindowSearch {
 /// limit.
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide = false);
 
-/// What the other columns of `list` say of each pair of `report`, its standard search's report, in
-/// `parts` parts side by side. Gives up, returning nothing, once `stop` holds.
-std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report,
-                                               const std::atomic<bool>& stop,
-                                               std::size_t parts = durorudi::kAutoParts);
+/// What the other columns of `list` say of each pair of `report`, its standard search's report.
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report);
 
 /// What the status says of `found`, the search of a pasted text (of none, when `no_text`): what
 /// was pasted, the counts, the first line taken for the header. What only the window knows (the
