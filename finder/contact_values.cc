@@ -297,7 +297,9 @@ bool AppendStreet(std::string_view cell, std::string& key) {
       const std::string_view rest = first.substr(digits);
       char suffix = NumberSuffix(rest);
       ++at;
-      if (rest.empty()) {
+      // A little word glued to the number ("81de B") is left out as if it stood apart: the key,
+      // with the number then the words, must read as itself again.
+      if (rest.empty() || Unsaid(rest)) {
         // "15/17" and "15-17": the second number is the same building's. Only so written: "12 14"
         // is no such pair, and the key, written with spaces, reads as itself again.
         if (at < count && words[at].size() <= 4 &&

@@ -138,6 +138,8 @@ TEST(ContactValuesTest, Streets) {
       {"12rue de la Paix", "12 PAIX"},
       {"12Paix", "12 PAIX"},
       {"12 14 rue de la Paix", "12 14 PAIX"},  // no "15/17"
+      {"12de rue Victor Hugo", "12 VICTOR HUGO"},
+      {"81de B", std::nullopt},  // "81 B" would read as 81 bis
       // Near-misses that must not meet.
       {"12 rue de la Paix", "12 PAIX"},
       {"21 rue de la Paix", "21 PAIX"},
