@@ -10,8 +10,12 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "bench/family_list.h"
 #include "bench/guardian_list.h"
@@ -65,41 +69,96 @@ BENCHMARK(BM_PasteAndSearch)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// Notes the moment the window has painted after the paste: the first event it takes once a paint
+// began that is no paint itself. What the timers run after it (the rest of the report going in, the
+// pairs weighed) the user sees only later.
+class PaintWatch : public QObject {
+ public:
+  void Arm() {
+    painted_.reset();
+    painting_ = false;
+    armed_ = true;
+  }
+  // The moment the paint ended, or now where the window has not painted since Arm.
+  std::chrono::steady_clock::time_point Painted() {
+    armed_ = false;
+    return painted_.value_or(std::chrono::steady_clock::now());
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!armed_) return false;
+    if (event->type() == QEvent::Paint) {
+      painting_ = true;
+    } else if (painting_) {
+      painted_ = std::chrono::steady_clock::now();
+      armed_ = false;
+    }
+    return false;
+  }
+
+ private:
+  bool armed_ = false, painting_ = false;
+  std::optional<std::chrono::steady_clock::time_point> painted_;
+};
+
 // Each paste from a window at rest, as a user pastes: the verdicts of the report before weighed
-// first, untimed. range(1): 0 from the click to the report shown; 1 to its verdicts shown beside
-// it, weighed beside the window once the report shows. range(2): 1 for a list of households
-// (shuffled columns, phones in every form) instead of the benchmark's.
+// first, untimed. range(1): 0 from the click to the report shown (its first lines painted); 1 to
+// its verdicts shown beside it, weighed on the window's thread once the report shows, with the
+// longest the window then kept the user waiting (`longest_wait_ms`, between two turns of a 1-ms
+// timer). range(2): 1 for a list of households (shuffled columns, phones in every form) instead of
+// the benchmark's.
 void BM_PasteAndSearchAtRest(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const auto rows = static_cast<std::size_t>(state.range(0));
-  const std::string list =
-      state.range(2) == 1
-          ? durorudi::bench::MakeFamilyList(rows, {.shuffled_columns = true, .mixed_phone_forms = true}).text
-          : durorudi::bench::GuardianList(rows);
+  const std::string list = state.range(2) == 1
+                               ? durorudi::bench::MakeFamilyList(
+                                     rows, {.shuffled_columns = true, .mixed_phone_forms = true})
+                                     .text
+                               : durorudi::bench::GuardianList(rows);
   QApplication::clipboard()->setText(QString::fromStdString(list));
   SetAsideElsewhere(0);
   TForm1 form;
   form.show();
   auto* paste = form.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+  PaintWatch watch;
+  qApp->installEventFilter(&watch);
   // The verdicts are weighed once the status counts them.
   auto* status = form.findChild<QLabel*>(QStringLiteral("StatusBar1"));
+  double longest_wait = 0;
   const auto wait_for_verdicts = [&] {
+    QTimer probe;
+    Clock::time_point last = Clock::now();
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      const Clock::time_point now = Clock::now();
+      longest_wait =
+          std::max(longest_wait, std::chrono::duration<double, std::milli>(now - last).count());
+      last = now;
+    });
+    probe.start(1);
     while (!status->text().contains(QStringLiteral("Avis"))) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
     }
   };
   bool searched = false;
   for (auto _ : state) {
-    if (searched) {
-      state.PauseTiming();
-      wait_for_verdicts();
-      state.ResumeTiming();
-    }
+    if (searched) wait_for_verdicts();
+    longest_wait = 0;
+    const Clock::time_point clicked = Clock::now();
     paste->click();
+    watch.Arm();
     QApplication::processEvents();  // the report painted
-    if (state.range(1) == 1) wait_for_verdicts();
+    Clock::time_point shown = watch.Painted();
+    if (state.range(1) == 1) {
+      wait_for_verdicts();
+      shown = Clock::now();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(shown - clicked).count());
+    if (state.range(1) == 1) state.counters["longest_wait_ms"] = longest_wait;
     searched = true;
   }
   wait_for_verdicts();
+  qApp->removeEventFilter(&watch);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PasteAndSearchAtRest)
@@ -111,8 +170,7 @@ BENCHMARK(BM_PasteAndSearchAtRest)
     ->Args({1'000'000, 0, 0})
     ->Args({1'000'000, 1, 0})
     ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The same, until the whole report is in the box.
 void BM_PasteAndSearchWhole(benchmark::State& state) {

@@ -1811,6 +1811,20 @@ class WindowTest : public QObject {
     QCOMPARE(CopiedText(), copied);
   }
 
+  // A report replaced before its pairs were weighed, then brought back by Ctrl+Z, gets its
+  // verdicts all the same: the list is read anew for them, the search kept for it being let go.
+  void VerdictsOfAReportBroughtBack() {
+    PasteAndSearch(kFamilies);
+    Memo2()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Memo2(), QStringLiteral(" vu"));
+    PasteAndSearch(kWorkedExample);
+    QVERIFY(!Gutter()->isVisible());
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MemoLines().first(), kFamilies.split(u'\n')[1]);
+    QTRY_VERIFY(Gutter()->isVisible());
+    QVERIFY(GutterTip(0).startsWith(QStringLiteral("M\u00eame personne\u00a0:")));
+  }
+
   // With the wider search, the mother entered under both names is a pair, marked as found by her
   // mobile under another name.
   void MotherUnderBothNamesFound() {

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QStringDecoder>
 #include <QtTest>
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "finder/pasted_lines.h"
@@ -134,8 +136,8 @@ class WindowSearchTest : public QObject {
     } catch (const ReportTooLarge& refused) {
       QVERIFY2(!refusal.isEmpty(), qPrintable(RefusalSentence(refused)));
       QVERIFY2(RefusalSentence(refused).contains(refusal), qPrintable(RefusalSentence(refused)));
-      QVERIFY(RefusalSentence(refused)
-                  .startsWith(QStringLiteral("La recherche a trouv\u00e9 2 paires")));
+      QVERIFY(RefusalSentence(refused).startsWith(
+          QStringLiteral("La recherche a trouv\u00e9 2 paires")));
     }
   }
 
@@ -230,6 +232,54 @@ class WindowSearchTest : public QObject {
     QCOMPARE(QString::fromStdString(found.header_guardian), named);
     QVERIFY(
         found.report.empty());  // the search itself is as designed: the first line is no guardian
+  }
+
+  // Weighed a batch at a time, the pairs get the verdicts they get at once, from the search kept
+  // for them or from the list read anew. Some 5,000 pairs, more than a batch: half of them one
+  // person by their mobile, half two namesakes by theirs and their addresses.
+  void WeighedInTurnsAsAtOnce() {
+    QString list = QStringLiteral("Nom\tPr\u00e9nom\tAdresse\tPortable\n");
+    for (int k = 0; k < 5'000; ++k) {
+      QString surname;
+      for (int rest = k, letter = 0; letter < 4; ++letter, rest /= 26)
+        surname += QChar(u'A' + rest % 26);
+      const QString name = surname + QStringLiteral("\tJean\t");
+      const QString mobile = QStringLiteral("06 %1").arg(10'000'000 + 2 * k);
+      list += name + QStringLiteral("%1 rue Haute\t").arg(k) + mobile + u'\n';
+      list += k % 2 == 0
+                  ? name + QStringLiteral("%1 rue Haute\t").arg(k) + mobile + u'\n'
+                  : name + QStringLiteral("%1 rue Basse\t06 %2\n").arg(k).arg(10'000'001 + 2 * k);
+    }
+    const WindowSearch found = WindowReport(list, kWindowLimits);
+    QVERIFY(found.report.size() > 5'000u);  // with the pairs of surnames whose keys meet
+    QVERIFY(found.verdicts->searched);
+    QVERIFY(!WindowReport(list, kWindowLimits, true).verdicts->searched);  // weighed as found
+
+    ReportWeighing weighing(list, found.report, found.verdicts->searched);
+    std::shared_ptr<const PairVerdicts> in_turns;
+    int turns = 0;
+    while (!(in_turns = weighing.Go(std::chrono::steady_clock::duration::zero()))) ++turns;
+    QVERIFY(turns >= 1);
+    const std::shared_ptr<const PairVerdicts> read_anew =
+        ReportWeighing(list, found.report, nullptr).Finish();
+    const std::shared_ptr<const PairVerdicts> at_once = WeighReport(list, found);
+    QVERIFY(!found.verdicts->searched);  // let go once weighed
+    for (const auto& verdicts : {in_turns, read_anew, at_once}) {
+      QCOMPARE(verdicts->size(), found.report.size());
+    }
+    std::size_t households = 0;
+    for (std::size_t pair = 0; pair < found.report.size(); ++pair) {
+      for (const auto& verdicts : {read_anew, at_once}) {
+        QCOMPARE((*in_turns)[pair].verdict, (*verdicts)[pair].verdict);
+        QCOMPARE((*in_turns)[pair].count, (*verdicts)[pair].count);
+      }
+      const std::size_t first = found.report.FirstRow(pair);
+      if (first % 2 == 0 || found.report.SecondRow(pair) != first + 1) continue;
+      ++households;
+      QCOMPARE((*in_turns)[pair].verdict,
+               (first - 1) / 2 % 2 == 0 ? durorudi::Verdict::kSame : durorudi::Verdict::kDifferent);
+    }
+    QCOMPARE(households, 5'000u);
   }
 };
 

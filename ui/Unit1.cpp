@@ -211,7 +211,7 @@ WindowSearch TForm1::Searched(const QString& list, bool wide) {
   const auto search = [&] {
     WindowSearch found = search_(list, wide);
     if (by_certainty && !found.verdicts->ready && !found.report.empty()) {
-      found.verdicts->ready = WeighReport(list, found.report);
+      found.verdicts->ready = WeighReport(list, found);
     }
     return found;
   };

@@ -1,15 +1,16 @@
 #include "ui/report_box.h"
 
 #include <QAbstractUndoItem>
-#include <QHelpEvent>
-#include <QTimer>
-#include <QToolTip>
 #include <QColor>
+#include <QHelpEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -42,9 +43,8 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
       say_(std::move(say)),
       shown_(std::move(shown)),
       status_now_(std::move(status_now)),
-      gutter_(new VerdictGutter(memo, [this](const QTextBlock& block) {
-        return GutterPairAt(block);
-      })) {
+      gutter_(new VerdictGutter(memo,
+                                [this](const QTextBlock& block) { return GutterPairAt(block); })) {
   memo_.SetGutter(gutter_, 0);
   memo_.viewport()->installEventFilter(this);
   // Queued, as the marks are: the cursor moves in the middle of an edit too.
@@ -58,6 +58,8 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
   nothing->known = std::make_shared<const ShownPairs>();
   nothing->status = first_status;
   view_ = nothing;
+  weigh_timer_.setSingleShot(true);
+  connect(&weigh_timer_, &QTimer::timeout, this, [this] { WeighShownPairs(); });
   // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
   // on to the cursors of the marks; replacing them then would leave it with freed ones.
   connect(
@@ -166,6 +168,9 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
     // Shown again as they were then, these are now greyed, and the copy leaves them out.
     if (!view->show_set_aside) status += SetAsideSinceStatus(SetAsideIn(*view));
   }
+  // A search no longer shown lets go of its lines: a million guardians' take some 100 MB, and the
+  // weighing reads the list anew should Ctrl+Z bring it back.
+  if (view->found != view_->found) StopWeighing(view_->found);
   view_ = std::move(view);
   said_base_ = status;
   said_tip_ = restored ? QString() : view_->status_tip;
@@ -173,9 +178,8 @@ void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
   shown_(*view_, said_, said_tip_);
   MarkAgain();
   UpdateVerdicts();
-  // A timer's, not a posted call: after the paint the report's first lines are waiting for, and
-  // before the rest of the report goes in.
-  QTimer::singleShot(1, this, [this] { WeighShownPairs(); });
+  // A timer's, not a posted call: after the paint the report's first lines are waiting for.
+  weigh_timer_.start(1);
 }
 
 QString ReportBox::StatusOf(const View& view, const QString& status) const {
@@ -187,17 +191,41 @@ QString ReportBox::StatusOf(const View& view, const QString& status) const {
 }
 
 void ReportBox::WeighShownPairs() {
-  // On the window's thread: a weighing on a thread of its own, ending while the window went on,
-  // crashed the Windows build now and then.
+  // On the window's thread, a batch of pairs at each turn of the timer, the user's events taken
+  // between: weighed on a thread of its own, ending while the window went on, the pairs crashed
+  // the Windows build now and then.
+  constexpr auto kTurn = std::chrono::milliseconds(8);
   const std::shared_ptr<const WindowSearch> found = view_->found;
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
   std::shared_ptr<const PairVerdicts> verdicts;
   try {
-    verdicts = WeighReport(*view_->list, found->report);
+    if (weighing_found_ != found) {
+      StopWeighing(weighing_found_);
+      weighing_ =
+          std::make_unique<ReportWeighing>(*view_->list, found->report, found->verdicts->searched);
+      weighing_found_ = found;
+    }
+    verdicts = weighing_->Go(kTurn);
   } catch (...) {
     // Short of memory: the report stands without its verdicts.
+    StopWeighing(found);
+    return;
   }
-  if (verdicts) Weighed(found, std::move(verdicts));
+  if (!verdicts) {
+    weigh_timer_.start(0);
+    return;
+  }
+  StopWeighing(found);
+  Weighed(found, std::move(verdicts));
+}
+
+void ReportBox::StopWeighing(const std::shared_ptr<const WindowSearch>& found) {
+  if (!found) return;
+  if (weighing_found_ == found) {
+    weighing_.reset();
+    weighing_found_.reset();
+  }
+  found->verdicts->searched.reset();
 }
 
 void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
@@ -215,7 +243,9 @@ void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
 void ReportBox::WeighNow() {
   const std::shared_ptr<const WindowSearch>& found = view_->found;
   if (found->verdicts->ready || found->report.empty()) return;
-  found->verdicts->ready = WeighReport(*view_->list, found->report);
+  found->verdicts->ready =
+      weighing_found_ == found ? weighing_->Finish() : WeighReport(*view_->list, *found);
+  StopWeighing(found);
   UpdateVerdicts();
 }
 
@@ -314,7 +344,8 @@ void ReportBox::SetAside(const std::vector<SetAsidePairs::LinePair>& pairs) {
   // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
   document->appendUndoItem(new ViewStep([this, pairs, count](bool undo) {
     if (replaying_) return;
-    const SetAsidePairs::Written again = undo ? set_aside_.TakeBack(pairs) : set_aside_.SetAside(pairs);
+    const SetAsidePairs::Written again =
+        undo ? set_aside_.TakeBack(pairs) : set_aside_.SetAside(pairs);
     const QString said =
         SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again, count);
     say_(said, StatusToolTip(said, again.failure));

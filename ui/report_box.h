@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "ui/box_reading.h"
 #include "ui/memo.h"
@@ -58,8 +58,8 @@ class ReportBox : public QObject {
   /// What the status line says now.
   using StatusNow = std::function<QString()>;
 
-  /// The box `memo` and the pairs set aside `set_aside`, both outliving this; an empty report first,
-  /// said by `first_status`.
+  /// The box `memo` and the pairs set aside `set_aside`, both outliving this; an empty report
+  /// first, said by `first_status`.
   ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown, StatusNow status_now,
             const QString& first_status);
   ~ReportBox() override;
@@ -138,8 +138,11 @@ class ReportBox : public QObject {
   void MarkAgain();
   /// The status of `view`, with its verdicts' counts where they are known.
   QString StatusOf(const View& view, const QString& status) const;
-  /// Weighs the pairs of the view shown where they are not weighed yet, and shows their verdicts.
+  /// Weighs the next pairs of the view shown where they are not all weighed yet, and shows their
+  /// verdicts once they are.
   void WeighShownPairs();
+  /// Ends the weighing of `found`'s pairs where it runs, and lets go of the search it reads.
+  void StopWeighing(const std::shared_ptr<const WindowSearch>& found);
   /// Shows the gutter where the view's pairs have verdicts, and says for screen readers what the
   /// pair at the text cursor is.
   void UpdateVerdicts();
@@ -166,6 +169,10 @@ class ReportBox : public QObject {
   QString said_base_;  // the same without the verdicts' counts
   QString said_tip_;
   VerdictGutter* gutter_;
+  // The weighing of a search's pairs while it runs, and that search, which it reads.
+  std::shared_ptr<const WindowSearch> weighing_found_;
+  std::unique_ptr<ReportWeighing> weighing_;
+  QTimer weigh_timer_;  // the weighing's next turn
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_

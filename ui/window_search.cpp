@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "finder/columns.h"
 #include "finder/encoding.h"
+#include "finder/evidence.h"
 #include "finder/list_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
@@ -74,7 +76,7 @@ std::string_view BytesOf(QStringView list) {
 }
 
 // The wider search reads the other columns too, for the pairs that share a contact; the standard
-// one leaves them to `WeighReport`.
+// one leaves them to `ReportWeighing`.
 durorudi::ListSearch SearchOf(QStringView list, bool wide) {
   return durorudi::ListSearch(
       BytesOf(list), kNativeUtf16,
@@ -203,27 +205,57 @@ WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& fil
 }  // namespace
 
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide) {
-  return ReportWithin(SearchOf(list, wide), limits);
+  auto search = std::make_shared<const durorudi::ListSearch>(
+      BytesOf(list), kNativeUtf16,
+      wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
+      wide ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
+  WindowSearch found = ReportWithin(*search, limits);
+  if (!found.verdicts->ready && !found.report.empty()) found.verdicts->searched = std::move(search);
+  return found;
 }
 
-std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report) {
-  const durorudi::ListSearch search(BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard,
-                                    durorudi::Weighing::kWithEvidence);
-  const durorudi::ListEvidence& evidence = *search.evidence();
-  auto verdicts = std::make_shared<PairVerdicts>(evidence.weighable());
-  if (!evidence.weighable()) return verdicts;
+ReportWeighing::ReportWeighing(QStringView list, const ReportPairs& report,
+                               std::shared_ptr<const durorudi::ListSearch> searched)
+    : searched_(searched ? std::move(searched)
+                         : std::make_shared<const durorudi::ListSearch>(
+                               BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard)),
+      report_(report) {}
+
+ReportWeighing::~ReportWeighing() = default;
+
+std::shared_ptr<const PairVerdicts> ReportWeighing::Go(std::chrono::steady_clock::duration budget) {
+  // Some 8,000 lines, read on both cores in a few milliseconds.
+  constexpr std::size_t kBatch = 4096;
+  const auto start = std::chrono::steady_clock::now();
+  if (!evidence_) {
+    const durorudi::PastedLines& lines = searched_->lines();
+    evidence_ = std::make_unique<const durorudi::ListEvidence>(lines, durorudi::ReadColumns(lines));
+    verdicts_ = std::make_shared<PairVerdicts>(evidence_->weighable());
+    if (!evidence_->weighable()) weighed_ = report_.size();
+  }
   std::vector<std::size_t> rows;
-  rows.reserve(2 * report.size());
-  for (std::size_t pair = 0; pair < report.size(); ++pair) {
-    rows.push_back(report.FirstRow(pair));
-    rows.push_back(report.SecondRow(pair));
+  while (weighed_ < report_.size()) {
+    const std::size_t end = std::min(weighed_ + kBatch, report_.size());
+    rows.clear();
+    for (std::size_t pair = weighed_; pair < end; ++pair) {
+      rows.push_back(report_.FirstRow(pair));
+      rows.push_back(report_.SecondRow(pair));
+    }
+    evidence_->Prepare(rows);
+    for (; weighed_ < end; ++weighed_) {
+      verdicts_->Add(evidence_->Weigh(report_.FirstRow(weighed_), report_.SecondRow(weighed_)),
+                     durorudi::FoundBy::kKey);
+    }
+    if (std::chrono::steady_clock::now() - start >= budget) break;
   }
-  evidence.Prepare(rows);
-  for (std::size_t pair = 0; pair < report.size(); ++pair) {
-    verdicts->Add(evidence.Weigh(report.FirstRow(pair), report.SecondRow(pair)),
-                  durorudi::FoundBy::kKey);
-  }
-  return verdicts;
+  if (weighed_ < report_.size()) return nullptr;
+  return verdicts_;
+}
+
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const WindowSearch& found) {
+  std::shared_ptr<const durorudi::ListSearch> searched = std::move(found.verdicts->searched);
+  found.verdicts->searched.reset();
+  return ReportWeighing(list, found.report, std::move(searched)).Finish();
 }
 
 SearchOutcome OutcomeOf(const WindowSearch& found, bool no_text) {

@@ -11,10 +11,11 @@
 #include <QChar>
 #include <QIODevice>
 #include <QStringView>
-#include <memory>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@
 #include "ui/pair_verdicts.h"
 #include "ui/report_pairs.h"
 #include "ui/status_text.h"
+
+namespace durorudi {
+class ListEvidence;
+class ListSearch;
+}  // namespace durorudi
 
 /// What the report box takes.
 struct ReportLimits {
@@ -76,6 +82,10 @@ class ReportTooLarge : public std::runtime_error {
 /// thread only; a search's views share it.
 struct LateVerdicts {
   std::shared_ptr<const PairVerdicts> ready;
+  /// The search that found the pairs, kept until they are weighed: the list's lines, already read
+  /// into it, are what the weighing reads (reading a million guardians again took longer than
+  /// weighing their pairs).
+  std::shared_ptr<const durorudi::ListSearch> searched;
 };
 
 /// What a search of a pasted list gives the window.
@@ -105,8 +115,38 @@ struct WindowSearch {
 /// limit.
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide = false);
 
-/// What the other columns of `list` say of each pair of `report`, its standard search's report.
-std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const ReportPairs& report);
+/// The weighing of a standard search's pairs a batch at a time, so that the window takes its
+/// events between the batches: a million guardians' pairs take a tenth of a second or more.
+class ReportWeighing {
+ public:
+  /// Weighs the pairs of `report`, found in `list` by `searched`, which is read again where it is
+  /// given; without it, the list is read anew.
+  ReportWeighing(QStringView list, const ReportPairs& report,
+                 std::shared_ptr<const durorudi::ListSearch> searched);
+  ReportWeighing(const ReportWeighing&) = delete;
+  ReportWeighing& operator=(const ReportWeighing&) = delete;
+  ~ReportWeighing();
+
+  /// Weighs batches of pairs until all are weighed or `budget` has passed, a batch at least, and
+  /// returns the verdicts once all are (null before).
+  std::shared_ptr<const PairVerdicts> Go(std::chrono::steady_clock::duration budget);
+
+  /// Weighs what is left, at once.
+  std::shared_ptr<const PairVerdicts> Finish() {
+    return Go(std::chrono::steady_clock::duration::max());
+  }
+
+ private:
+  std::shared_ptr<const durorudi::ListSearch> searched_;
+  const ReportPairs& report_;
+  std::unique_ptr<const durorudi::ListEvidence> evidence_;  // read at the first batch
+  std::shared_ptr<PairVerdicts> verdicts_;
+  std::size_t weighed_ = 0;  // the report's pairs weighed so far
+};
+
+/// What the other columns of `list` say of each pair of `found`, its standard search, at once; the
+/// search it kept is let go.
+std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const WindowSearch& found);
 
 /// What the status says of `found`, the search of a pasted text (of none, when `no_text`): what
 /// was pasted, the counts, the first line taken for the header. What only the window knows (the
