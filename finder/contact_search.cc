@@ -18,12 +18,11 @@ struct Entry {
   bool email;
 };
 
-// The mobiles and e-mails of `line` into `entries`.
+// The mobiles and e-mails of `line` into `entries`, each read into `scratch`, the reader's.
 using Entries = std::vector<Entry, TableAllocator<Entry>>;
 
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
-                 Entries& entries) {
-  thread_local std::string scratch;
+                 Entries& entries, std::string& scratch) {
   const auto add = [&](std::uint64_t hash, bool is_email) {
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
@@ -116,8 +115,9 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
     // A mobile and an e-mail a line, most often: room for them without growing and copying.
     found[part].reserve(2 * (end - begin));
+    std::string scratch;
     for (std::size_t row = begin; row < end; ++row) {
-      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, found[part]);
+      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, found[part], scratch);
     }
   });
   const std::vector<Entry> entries = SharedEntries(found);

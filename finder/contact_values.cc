@@ -44,28 +44,33 @@ constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "5
 constexpr std::size_t kMaxWordsCell = 200;
 
 // The words of a cell in plain capitals: accents folded as the wider key folds them, every
-// character that is no letter or digit a separator. Views into a buffer of the caller's, which
-// every line read reuses.
+// character that is no letter or digit a separator. Views into `FoldedCell`, the caller's.
 struct Words {
   std::array<std::string_view, 24> list;
   std::size_t count = 0;
 };
 
-Words PlainWords(std::string_view cell, std::string& folded) {
+// A cell in plain capitals, on the caller's stack: an ASCII cell, as most are, without taking
+// memory; another, folded a character at a time into a string.
+struct FoldedCell {
+  std::array<char, kMaxWordsCell> ascii;
+  std::string other;
+};
+
+Words PlainWords(std::string_view cell, FoldedCell& folded) {
   Words words;
   if (cell.size() > kMaxWordsCell) return words;
+  std::string_view text;
   if (std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; })) {
-    // Most cells are ASCII: upper-cased in place, without folding a character at a time.
-    folded.resize(cell.size());
     for (std::size_t k = 0; k < cell.size(); ++k) {
       const char c = cell[k];
-      folded[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      folded.ascii[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
+    text = std::string_view(folded.ascii.data(), cell.size());
   } else {
-    folded.clear();
-    AppendFolded(cell, folded);
+    AppendFolded(cell, folded.other);
+    text = folded.other;
   }
-  const std::string_view text = folded;
   for (std::size_t at = 0; at < text.size() && words.count < words.list.size();) {
     while (at < text.size() && !IsDigit(text[at]) && !IsLetter(text[at])) ++at;
     const std::size_t start = at;
@@ -276,8 +281,7 @@ std::optional<std::string> ReadStreet(std::string_view cell) {
 }
 
 bool AppendStreet(std::string_view cell, std::string& key) {
-  // Every paired line's address is read: its words are views into one folded copy per thread.
-  thread_local std::string folded;
+  FoldedCell folded;
   const Words found = PlainWords(cell, folded);
   const auto& words = found.list;
   const std::size_t count = found.count;
@@ -332,7 +336,7 @@ bool AppendStreet(std::string_view cell, std::string& key) {
 }
 
 bool LooksLikeStreet(std::string_view cell) {
-  thread_local std::string folded;
+  FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   if (words.count < 2) return false;
   if (IsDigit(words.list[0][0]) && IsLetter(words.list[words.count - 1][0])) return true;
@@ -355,7 +359,7 @@ std::optional<std::string> ReadPostcode(std::string_view cell) {
 
 std::optional<Sex> ReadCivility(std::string_view cell) {
   if (cell.size() > 20) return std::nullopt;
-  thread_local std::string folded;
+  FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   if (words.count != 1) return std::nullopt;
   const std::string_view word = words.list[0];
@@ -369,10 +373,10 @@ std::optional<Sex> ReadCivility(std::string_view cell) {
 
 std::optional<Relationship> ReadRelationship(std::string_view cell) {
   if (cell.size() > 60) return std::nullopt;
-  thread_local std::string folded, joined;
+  FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   if (words.count == 0 || words.count > 6) return std::nullopt;
-  joined.clear();
+  std::string joined;
   for (std::size_t k = 0; k < words.count; ++k) {
     if (k > 0) joined += '-';
     joined += words.list[k];

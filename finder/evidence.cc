@@ -194,8 +194,14 @@ bool RowSigns::Values::Has(std::uint64_t hash) const {
 }
 
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
-  // Every paired line is read, in one pass over its cells, each value into one buffer per thread.
-  thread_local std::string value, street, place;
+  RowScratch scratch;
+  return ReadRowSigns(line, columns, scratch);
+}
+
+RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch) {
+  // Every paired line is read, in one pass over its cells, each value into a buffer of the
+  // reader's.
+  auto& [value, street, place] = scratch;
   RowSigns signs;
   street.clear();
   place.clear();
@@ -331,11 +337,12 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   std::vector<PartCounts> part_counts(count_parts);
   RunParts(count_parts, [&](std::size_t part) {
     PartCounts& mine = part_counts[part];
+    RowScratch scratch;
     const std::size_t end = PartBegin(counted, count_parts, part + 1);
     for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
       const std::size_t row = 1 + k * step;
       if (k + kAhead < end) Prefetch(lines[row + kAhead * step].data());
-      const RowSigns row_signs = ReadRowSigns(lines[row], columns_);
+      const RowSigns row_signs = ReadRowSigns(lines[row], columns_, scratch);
       const auto add = [&](Sign sign, const RowSigns::Values& values) {
         if (values.count > 0) mine.with[Index(sign)] += 1;
         for (std::uint8_t v = 0; v < values.count; ++v) {
@@ -383,13 +390,14 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
   records_.resize(base + fresh.size());
   const std::size_t parts = PartsFor(fresh.size(), 4096, parts_);
   RunParts(parts, [&](std::size_t part) {
+    RowScratch scratch;
     const std::size_t end = PartBegin(fresh.size(), parts, part + 1);
     for (std::size_t k = PartBegin(fresh.size(), parts, part); k < end; ++k) {
       // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for
       // ahead.
       if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
       RowSigns& signs = records_[base + k];
-      signs = ReadRowSigns(lines_[fresh[k]], columns_);
+      signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
       Resolve(signs);
     }
   });
@@ -630,7 +638,7 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
                                      const RowSigns& home, std::size_t other) const {
   // The guardians of `row`'s surname stand around it in a list sorted by surname: looked for on
   // either side up to the first of another surname (or kNeighbours away).
-  thread_local std::string key;
+  std::string key;
   const auto shares_home = [&](std::size_t near) {
     RowSigns read;
     const RowSigns& signs = SignsOf(near, read);

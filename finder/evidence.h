@@ -176,8 +176,16 @@ struct RowSigns {
   Sex sex() const { return civility != Sex::kUnknown ? civility : relationship_sex; }
 };
 
-/// Reads the signs of `line`, whose columns are `columns`.
+/// The buffers a reader of many lines reuses from one line to the next: its own, never a
+/// thread_local one. In the Windows build (MinGW's thread storage), a thread_local string on a
+/// thread that ends corrupted the heap, and the window crashed soon after.
+struct RowScratch {
+  std::string value, street, place;
+};
+
+/// Reads the signs of `line`, whose columns are `columns`, into buffers of its own or `scratch`.
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns);
+RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch);
 
 /// Whether the first names `a` and `b` are a man's and its feminine, whose keys meet: Michel and
 /// Michelle, Pascal and Pascale, Jean and Jeanne, Frédéric and Frédérique. A couple may give one

@@ -10,6 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "finder/columns.h"
+#include "finder/contact_search.h"
+#include "finder/evidence.h"
+#include "finder/pasted_lines.h"
+
 namespace durorudi {
 namespace {
 
@@ -85,6 +90,46 @@ TEST(ParallelTest, FailuresAreThrownAgainOnceAllAreDone) {
     }
     EXPECT_EQ(done, static_cast<int>(c.fails.size()));
   }
+}
+
+// The other columns read on threads that end, as a search's parts are, while another thread takes
+// and gives back memory: each reader's buffers are its own, and the heap stays whole. (Kept in
+// thread_local strings, they corrupted the Windows build's heap one run in two, in this very test
+// under Wine.)
+TEST(ParallelTest, ReadersOnThreadsThatEnd) {
+  std::string list =
+      "Nom\tPr\xC3\xA9nom\tCivilit\xC3\xA9\tLien\tAdresse\tCode postal\tVille\tT\xC3\xA9l\xC3\xA9"
+      "phone\tPortable\tCourriel\n";
+  for (int k = 0; k < 200; ++k) {
+    // Addresses, towns and e-mails longer than a string holds without taking memory.
+    list +=
+        "MARTIN" + std::to_string(k / 2) + "\tMarie\tMme\tM\xC3\xA8re\t" + std::to_string(k) +
+        " rue des Lilas de la Grande Prairie\t35000\tRENNES SAINT-\xC3\x89TIENNE\t02 99 00 00 " +
+        std::to_string(10 + k % 80) + "\t06 12 34 56 " + std::to_string(10 + k % 80) +
+        "\tmarie.martin.de.la.prairie." + std::to_string(k % 90) + "@exemple.fr\n";
+  }
+  const PastedLines lines(list);
+  const ListColumns columns = ReadColumns(lines);
+  ASSERT_TRUE(columns.Weighable());
+  const auto read = [&] {
+    std::uint64_t signs = ReadColumns(lines).KnownEnd();
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+      signs += ReadRowSigns(lines[row], columns).address;
+    }
+    return signs + ContactSearch(lines, columns, 1).pairs().size();
+  };
+  const std::uint64_t expected = read();
+  std::atomic<bool> done{false};
+  std::thread churn([&] {
+    while (!done) std::vector<std::string> taken(64, std::string(40, 'x'));
+  });
+  for (int round = 0; round < 300; ++round) {
+    std::uint64_t got = 0;
+    std::thread([&] { got = read(); }).join();
+    ASSERT_EQ(got, expected) << round;
+  }
+  done = true;
+  churn.join();
 }
 
 }  // namespace

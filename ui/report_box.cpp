@@ -192,8 +192,8 @@ QString ReportBox::StatusOf(const View& view, const QString& status) const {
 
 void ReportBox::WeighShownPairs() {
   // On the window's thread, a batch of pairs at each turn of the timer, the user's events taken
-  // between: weighed on a thread of its own, ending while the window went on, the pairs crashed
-  // the Windows build now and then.
+  // between: the window waits no longer than while the rest of the report goes in, and what it
+  // shows is only ever touched by it.
   constexpr auto kTurn = std::chrono::milliseconds(8);
   const std::shared_ptr<const WindowSearch> found = view_->found;
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
