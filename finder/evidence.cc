@@ -201,7 +201,9 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch) {
   // Every paired line is read, in one pass over its cells, each value into a buffer of the
   // reader's.
-  auto& [value, street, place] = scratch;
+  std::string& value = scratch.value;
+  std::string& street = scratch.street;
+  std::string& place = scratch.place;
   RowSigns signs;
   street.clear();
   place.clear();
