@@ -254,7 +254,6 @@ std::shared_ptr<const PairVerdicts> ReportWeighing::Go(std::chrono::steady_clock
 
 std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const WindowSearch& found) {
   std::shared_ptr<const durorudi::ListSearch> searched = std::move(found.verdicts->searched);
-  found.verdicts->searched.reset();
   return ReportWeighing(list, found.report, std::move(searched)).Finish();
 }
 
