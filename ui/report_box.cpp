@@ -199,8 +199,8 @@ void ReportBox::WeighShownPairs() {
   if (found->verdicts->ready || found->report.empty() || view_->list->isEmpty()) return;
   std::shared_ptr<const PairVerdicts> verdicts;
   try {
+    // A view no longer shown has had its weighing stopped already.
     if (weighing_found_ != found) {
-      StopWeighing(weighing_found_);
       weighing_ =
           std::make_unique<ReportWeighing>(*view_->list, found->report, found->verdicts->searched);
       weighing_found_ = found;

@@ -77,8 +77,8 @@ std::string_view BytesOf(QStringView list) {
 
 // The wider search reads the other columns too, for the pairs that share a contact; the standard
 // one leaves them to `ReportWeighing`.
-durorudi::ListSearch SearchOf(QStringView list, bool wide) {
-  return durorudi::ListSearch(
+std::shared_ptr<const durorudi::ListSearch> SearchOf(QStringView list, bool wide) {
+  return std::make_shared<const durorudi::ListSearch>(
       BytesOf(list), kNativeUtf16,
       wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
       wide ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
@@ -205,10 +205,7 @@ WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& fil
 }  // namespace
 
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide) {
-  auto search = std::make_shared<const durorudi::ListSearch>(
-      BytesOf(list), kNativeUtf16,
-      wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
-      wide ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
+  std::shared_ptr<const durorudi::ListSearch> search = SearchOf(list, wide);
   WindowSearch found = ReportWithin(*search, limits);
   if (!found.verdicts->ready && !found.report.empty()) found.verdicts->searched = std::move(search);
   return found;
@@ -216,10 +213,7 @@ WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wid
 
 ReportWeighing::ReportWeighing(QStringView list, const ReportPairs& report,
                                std::shared_ptr<const durorudi::ListSearch> searched)
-    : searched_(searched ? std::move(searched)
-                         : std::make_shared<const durorudi::ListSearch>(
-                               BytesOf(list), kNativeUtf16, durorudi::SearchKind::kStandard)),
-      report_(report) {}
+    : searched_(searched ? std::move(searched) : SearchOf(list, false)), report_(report) {}
 
 ReportWeighing::~ReportWeighing() = default;
 
@@ -253,8 +247,7 @@ std::shared_ptr<const PairVerdicts> ReportWeighing::Go(std::chrono::steady_clock
 }
 
 std::shared_ptr<const PairVerdicts> WeighReport(QStringView list, const WindowSearch& found) {
-  std::shared_ptr<const durorudi::ListSearch> searched = std::move(found.verdicts->searched);
-  return ReportWeighing(list, found.report, std::move(searched)).Finish();
+  return ReportWeighing(list, found.report, std::move(found.verdicts->searched)).Finish();
 }
 
 SearchOutcome OutcomeOf(const WindowSearch& found, bool no_text) {
@@ -282,11 +275,12 @@ SearchOutcome OutcomeOf(const ReportTooLarge& refused) {
 WholeReportWritten WriteWholeReport(QStringView list, bool wide, QIODevice& file,
                                     const std::function<bool(double done)>& progress,
                                     const LeavePairOut& leave_out) {
-  return WriteWhole(SearchOf(list, wide), file, progress, leave_out);
+  return WriteWhole(*SearchOf(list, wide), file, progress, leave_out);
 }
 
 WholeReportSize MeasureWholeReport(QStringView list, bool wide) {
-  const durorudi::ListSearch search = SearchOf(list, wide);
+  const std::shared_ptr<const durorudi::ListSearch> searched = SearchOf(list, wide);
+  const durorudi::ListSearch& search = *searched;
   WholeReportSize size{.pairs = 0, .bytes = 3, .at_least = false};  // the byte-order mark
   if (const std::optional<std::uint64_t> bytes = search.StandardReportSize()) {
     size.pairs = search.CountPairs();
