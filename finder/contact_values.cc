@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 #include "finder/wide_key.h"
 
@@ -50,27 +49,18 @@ struct Words {
   std::size_t count = 0;
 };
 
-// A cell in plain capitals, on the caller's stack: an ASCII cell, as most are, without taking
-// memory; another, folded a character at a time into a string.
+// A cell in plain capitals, on the caller's stack: every paired line's address is read, and
+// taking memory for it cost more than reading it.
 struct FoldedCell {
-  std::array<char, kMaxWordsCell> ascii;
-  std::string other;
+  std::array<char, 3 * kMaxWordsCell> text;
 };
 
 Words PlainWords(std::string_view cell, FoldedCell& folded) {
   Words words;
   if (cell.size() > kMaxWordsCell) return words;
-  std::string_view text;
-  if (std::all_of(cell.begin(), cell.end(), [](char c) { return (c & 0x80) == 0; })) {
-    for (std::size_t k = 0; k < cell.size(); ++k) {
-      const char c = cell[k];
-      folded.ascii[k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    text = std::string_view(folded.ascii.data(), cell.size());
-  } else {
-    AppendFolded(cell, folded.other);
-    text = folded.other;
-  }
+  const std::string_view text(
+      folded.text.data(),
+      static_cast<std::size_t>(FoldInto(cell, folded.text.data()) - folded.text.data()));
   for (std::size_t at = 0; at < text.size() && words.count < words.list.size();) {
     while (at < text.size() && !IsDigit(text[at]) && !IsLetter(text[at])) ++at;
     const std::size_t start = at;
@@ -114,31 +104,50 @@ bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
 }
 
 // The words of kStreetTypes and kLittleWords of up to eight letters, each packed into a number,
-// sorted: every word of every paired line's address is looked up.
+// in a table of their own: every word of every paired line's address is looked up, most of them
+// names of streets that are in no list, found missing at the first empty slot.
 std::uint64_t Packed(std::string_view word) {
   std::uint64_t packed = 0;
   for (const char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
   return packed;
 }
 
-const std::vector<std::uint64_t>& PackedUnsaid() {
-  static const std::vector<std::uint64_t> packed = [] {
-    std::vector<std::uint64_t> words;
+class PackedWords {
+ public:
+  PackedWords() {
     for (const std::string_view word : kStreetTypes) {
-      if (word.size() <= 8) words.push_back(Packed(word));
+      if (word.size() <= 8) Insert(Packed(word));
     }
-    for (const std::string_view word : kLittleWords) words.push_back(Packed(word));
-    std::sort(words.begin(), words.end());
-    return words;
-  }();
-  return packed;
-}
+    for (const std::string_view word : kLittleWords) Insert(Packed(word));
+  }
+  bool Has(std::uint64_t packed) const {
+    for (std::size_t at = SlotOf(packed);; at = (at + 1) % kSlots) {
+      if (slots_[at] == packed) return true;
+      if (slots_[at] == 0) return false;
+    }
+  }
 
-// Whether an address leaves `word` out of its key: a street type or a little word.
+ private:
+  // About four times the words, so that a search rarely goes past its first slot.
+  static constexpr std::size_t kSlots = 256;
+  static std::size_t SlotOf(std::uint64_t packed) {
+    return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15u) >> 56);
+  }
+  void Insert(std::uint64_t packed) {
+    std::size_t at = SlotOf(packed);
+    while (slots_[at] != 0 && slots_[at] != packed) at = (at + 1) % kSlots;
+    slots_[at] = packed;
+  }
+  std::array<std::uint64_t, kSlots> slots_{};
+};
+
+// Whether an address leaves `word` out of its key: a street type or a little word. A word is never
+// empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
-  if (word.size() > 8) return OneOf(word, kStreetTypes);
-  const std::vector<std::uint64_t>& packed = PackedUnsaid();
-  return std::binary_search(packed.begin(), packed.end(), Packed(word));
+  constexpr std::size_t kLongestType = std::string_view("LOTISSEMENT").size();
+  if (word.size() > 8) return word.size() <= kLongestType && OneOf(word, kStreetTypes);
+  static const PackedWords packed;
+  return packed.Has(Packed(word));
 }
 
 // The suffix a street number carries, as one letter: bis, ter, quater, quinquies.

@@ -38,28 +38,29 @@ double DifferenceBits(Sign sign) {
   return bits[Index(sign)];
 }
 
+// The most bytes of a first-names field read for its first word.
+constexpr std::size_t kFirstWordBytes = 100;
+
+// A first-names field folded, on the caller's stack: every paired line's is read.
+using FoldedFirstNames = std::array<char, 3 * kFirstWordBytes>;
+
 // The first word of a first-names field, in plain capitals: Jean-Pierre is JEAN.
-std::string FirstWord(std::string_view name) {
-  std::string folded, word;
-  AppendFolded(name.substr(0, 100), folded);
-  for (const char c : folded) {
-    if (c >= 'A' && c <= 'Z') {
-      word += c;
-    } else if (!word.empty()) {
-      break;
-    }
-  }
-  return word;
+std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
+  const char* const end = FoldInto(name.substr(0, kFirstWordBytes), folded.data());
+  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const char* const start = std::find_if(static_cast<const char*>(folded.data()), end, letter);
+  return {start, static_cast<std::size_t>(std::find_if_not(start, end, letter) - start)};
 }
 
 // The masculine names whose feminine `word` may be: Michel for MICHELLE, Jean for JEANNE, Pascal
 // for PASCALE, Frédéric for FREDERIQUE; each of three letters at least, none ending in E.
 template <class OnName>
 void MasculineOf(std::string_view word, OnName&& on_name) {
+  if (!word.ends_with('E')) return;  // every feminine ending below: most names are done here
   for (const std::string_view ending : {"E", "LE", "NE", "TE", "TTE", "NNE"}) {
     if (word.size() >= ending.size() + 3 && word.ends_with(ending)) {
       const std::string_view man = word.substr(0, word.size() - ending.size());
-      if (!man.ends_with('E')) on_name(std::string(man));
+      if (!man.ends_with('E')) on_name(man);
     }
   }
   if (word.size() >= 6 && word.ends_with("IQUE")) {
@@ -258,10 +259,11 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
-  const std::string word = FirstWord(ReadNameFields(line).FirstNames);
+  FoldedFirstNames folded;
+  const std::string_view word = FirstWord(ReadNameFields(line).FirstNames, folded);
   if (!word.empty()) {
     signs.first_word = WordHash(word);
-    MasculineOf(word, [&](const std::string& man) {
+    MasculineOf(word, [&](std::string_view man) {
       if (signs.masculine_count < signs.masculine.size()) {
         signs.masculine[signs.masculine_count++] = WordHash(man);
       }
@@ -277,10 +279,11 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
 }
 
 bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b) {
-  const std::string x = FirstWord(a), y = FirstWord(b);
+  FoldedFirstNames folded_a, folded_b;
+  const std::string_view x = FirstWord(a, folded_a), y = FirstWord(b, folded_b);
   bool two = false;
-  MasculineOf(x, [&](const std::string& man) { two = two || man == y; });
-  MasculineOf(y, [&](const std::string& man) { two = two || man == x; });
+  MasculineOf(x, [&](std::string_view man) { two = two || man == y; });
+  MasculineOf(y, [&](std::string_view man) { two = two || man == x; });
   return two;
 }
 

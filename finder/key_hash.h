@@ -27,8 +27,22 @@ inline std::uint64_t HashOfKey(std::string_view key) {
     std::memcpy(&word, key.data() + at, 8);
     hash = Mix(hash ^ word) * kOdd;
   }
+  // The last bytes as one number, in loads of a known size: a copy of a length only known as the
+  // program runs is a call, which cost as much as the rest of a short key's hash.
+  const char* const rest = key.data() + at;
+  const std::size_t left = key.size() - at;
   std::uint64_t tail = 0;
-  std::memcpy(&tail, key.data() + at, key.size() - at);
+  if (left >= 4) {
+    std::uint32_t low, high;
+    std::memcpy(&low, rest, 4);
+    std::memcpy(&high, rest + left - 4, 4);
+    tail = low | static_cast<std::uint64_t>(high) << (8 * (left - 4));
+  } else if (left > 0) {
+    const auto byte = [&](std::size_t k) {
+      return static_cast<std::uint64_t>(static_cast<unsigned char>(rest[k])) << (8 * k);
+    };
+    tail = byte(0) | byte(left / 2) | byte(left - 1);
+  }
   return Mix(hash ^ tail);
 }
 

@@ -74,19 +74,23 @@ bool WideKeysMeet(const WideRow& a, const WideRow& b) {
 }
 
 void AppendFolded(std::string_view text, std::string& out) {
-  char scratch[4];
+  const std::size_t start = out.size();
+  out.resize(start + 3 * text.size());
+  out.resize(static_cast<std::size_t>(FoldInto(text, out.data() + start) - out.data()));
+}
+
+char* FoldInto(std::string_view text, char* out) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
-      out += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+      *out++ = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
       ++pos;
       continue;
     }
     const Folded folded = FoldWide(detail::NextNonAsciiChar(text, pos));
-    for (int k = 0; k < folded.count; ++k) {
-      out.append(scratch, WriteUtf8(folded.chars[k], scratch) - scratch);
-    }
+    for (int k = 0; k < folded.count; ++k) out = WriteUtf8(folded.chars[k], out);
   }
+  return out;
 }
 
 std::u32string CodePoints(std::string_view text) {

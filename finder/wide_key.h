@@ -63,6 +63,11 @@ bool WideKeysMeet(const WideRow& a, const WideRow& b);
 /// and hyphens to the plain ones; every other character as it is.
 void AppendFolded(std::string_view text, std::string& out);
 
+/// Writes `text` folded as `AppendFolded` folds it at `out`, and returns the end of what it wrote.
+/// `out` has room for three bytes for each of `text`'s: a malformed byte becomes U+FFFD, whose
+/// UTF-8 is three bytes, and no character folds to more bytes than it has.
+char* FoldInto(std::string_view text, char* out);
+
 /// `text` (UTF-8) as code points.
 std::u32string CodePoints(std::string_view text);
 

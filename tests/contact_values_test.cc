@@ -155,6 +155,9 @@ TEST(ContactValuesTest, Streets) {
     EXPECT_EQ(ReadStreet(c.cell), c.key);
   }
   EXPECT_EQ(ReadStreet("12 rue " + std::string(1'000'000, 'A')), std::nullopt);
+  // The longest cell read as words, nearly all of it malformed bytes, each folded to the three
+  // bytes of U+FFFD: the folded cell is three times as long as the cell.
+  EXPECT_EQ(ReadStreet(std::string(183, '\xFF') + "12 rue de la Paix"), "12 PAIX");
   EXPECT_TRUE(LooksLikeStreet("12 rue de la Paix"));
   EXPECT_TRUE(LooksLikeStreet("Impasse du Moulin"));
   EXPECT_FALSE(LooksLikeStreet("RENNES"));
