@@ -43,10 +43,20 @@ constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "5
 constexpr std::size_t kMaxWordsCell = 200;
 
 // The words of a cell in plain capitals: accents folded as the wider key folds them, every
-// character that is no letter or digit a separator. Views into `FoldedCell`, the caller's.
+// character that is no letter or digit a separator. Views into `FoldedCell`, the caller's, kept as
+// places in it: an array of views would be cleared whole for every cell read.
 struct Words {
-  std::array<std::string_view, 24> list;
+  static constexpr std::size_t kMost = 24;
+  struct Place {
+    std::uint16_t start, size;
+  };
+  const char* text = nullptr;
+  std::array<Place, kMost> places;  // set up to `count`
   std::size_t count = 0;
+
+  std::string_view operator[](std::size_t k) const {
+    return {text + places[k].start, places[k].size};
+  }
 };
 
 // A cell in plain capitals, on the caller's stack: every paired line's address is read, and
@@ -61,11 +71,15 @@ Words PlainWords(std::string_view cell, FoldedCell& folded) {
   const std::string_view text(
       folded.text.data(),
       static_cast<std::size_t>(FoldInto(cell, folded.text.data()) - folded.text.data()));
-  for (std::size_t at = 0; at < text.size() && words.count < words.list.size();) {
+  words.text = text.data();
+  for (std::size_t at = 0; at < text.size() && words.count < Words::kMost;) {
     while (at < text.size() && !IsDigit(text[at]) && !IsLetter(text[at])) ++at;
     const std::size_t start = at;
     while (at < text.size() && (IsDigit(text[at]) || IsLetter(text[at]))) ++at;
-    if (at > start) words.list[words.count++] = text.substr(start, at - start);
+    if (at > start) {
+      words.places[words.count++] = {static_cast<std::uint16_t>(start),
+                                     static_cast<std::uint16_t>(at - start)};
+    }
   }
   return words;
 }
@@ -291,9 +305,8 @@ std::optional<std::string> ReadStreet(std::string_view cell) {
 
 bool AppendStreet(std::string_view cell, std::string& key) {
   FoldedCell folded;
-  const Words found = PlainWords(cell, folded);
-  const auto& words = found.list;
-  const std::size_t count = found.count;
+  const Words words = PlainWords(cell, folded);
+  const std::size_t count = words.count;
   const std::size_t start = key.size();
   std::size_t at = 0;
   // A word glued to the number that is no suffix of it ("12RUE", "3PAIX"): a word of the street.
@@ -348,9 +361,9 @@ bool LooksLikeStreet(std::string_view cell) {
   FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   if (words.count < 2) return false;
-  if (IsDigit(words.list[0][0]) && IsLetter(words.list[words.count - 1][0])) return true;
+  if (IsDigit(words[0][0]) && IsLetter(words[words.count - 1][0])) return true;
   for (std::size_t k = 0; k < words.count; ++k) {
-    if (words.list[k].size() > 1 && OneOf(words.list[k], kStreetTypes)) return true;
+    if (words[k].size() > 1 && OneOf(words[k], kStreetTypes)) return true;
   }
   return false;
 }
@@ -371,7 +384,7 @@ std::optional<Sex> ReadCivility(std::string_view cell) {
   FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   if (words.count != 1) return std::nullopt;
-  const std::string_view word = words.list[0];
+  const std::string_view word = words[0];
   if (word == "MME" || word == "MADAME" || word == "MLLE" || word == "MADEMOISELLE" ||
       word == "MRS" || word == "MS") {
     return Sex::kFemale;
@@ -388,7 +401,7 @@ std::optional<Relationship> ReadRelationship(std::string_view cell) {
   std::string joined;
   for (std::size_t k = 0; k < words.count; ++k) {
     if (k > 0) joined += '-';
-    joined += words.list[k];
+    joined += words[k];
   }
   struct Known {
     std::string_view joined;
