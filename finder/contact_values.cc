@@ -113,6 +113,13 @@ constexpr bool Sorted(const std::string_view (&list)[N]) {
 static_assert(Sorted(kStreetTypes) && Sorted(kLittleWords));
 
 template <std::size_t N>
+constexpr std::size_t Longest(const std::string_view (&list)[N]) {
+  std::size_t longest = 0;
+  for (const std::string_view word : list) longest = std::max(longest, word.size());
+  return longest;
+}
+
+template <std::size_t N>
 bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
   return std::binary_search(std::begin(list), std::end(list), word);
 }
@@ -158,7 +165,7 @@ class PackedWords {
 // Whether an address leaves `word` out of its key: a street type or a little word. A word is never
 // empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
-  constexpr std::size_t kLongestType = std::string_view("LOTISSEMENT").size();
+  constexpr std::size_t kLongestType = Longest(kStreetTypes);
   if (word.size() > 8) return word.size() <= kLongestType && OneOf(word, kStreetTypes);
   static const PackedWords packed;
   return packed.Has(Packed(word));
