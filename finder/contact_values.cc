@@ -353,15 +353,22 @@ bool AppendStreet(std::string_view cell, std::string& key) {
     }
   }
   bool has_letters = false;
+  // No more words than a cell is read for: a glued number and word make two of one ("2N"), and a
+  // longer key would lose its last word when read again.
+  std::size_t said = key.size() > start ? 1 : 0;
   for (bool first = true; at < count || (first && !glued.empty()); first = false) {
     const std::string_view word = first && !glued.empty() ? glued : words[at++];
     if (Unsaid(word)) continue;
+    if (said == Words::kMost) break;
+    ++said;
     if (key.size() > start) key += ' ';
     key += word;
     has_letters = has_letters || IsLetter(word[0]) || IsLetter(word.back());
   }
-  if (!has_letters) key.resize(start);
-  return has_letters;
+  // Nor more bytes: the space a glued number gains could make the key too long to be read again.
+  const bool read = has_letters && key.size() - start <= kMaxWordsCell;
+  if (!read) key.resize(start);
+  return read;
 }
 
 bool LooksLikeStreet(std::string_view cell) {

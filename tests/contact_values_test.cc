@@ -158,6 +158,13 @@ TEST(ContactValuesTest, Streets) {
   // The longest cell read as words, nearly all of it malformed bytes, each folded to the three
   // bytes of U+FFFD: the folded cell is three times as long as the cell.
   EXPECT_EQ(ReadStreet(std::string(183, '\xFF') + "12 rue de la Paix"), "12 PAIX");
+  // A number with a word glued to it gains a space in its key: with as many words, or as many
+  // bytes, as a cell is read for, the key must still read as itself.
+  std::string many_words = "2N";
+  for (int k = 1; k < 24; ++k) many_words += " W";
+  for (const std::string& cell : {many_words, "2N" + std::string(198, 'W')}) {
+    if (const auto key = ReadStreet(cell)) EXPECT_EQ(ReadStreet(*key), key) << cell;
+  }
   EXPECT_TRUE(LooksLikeStreet("12 rue de la Paix"));
   EXPECT_TRUE(LooksLikeStreet("Impasse du Moulin"));
   EXPECT_FALSE(LooksLikeStreet("RENNES"));
