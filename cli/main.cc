@@ -211,7 +211,7 @@ class Output {
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::string buffer_;
   int error_ = 0;
-  durorudi::ListEncoding encoding_;
+  [[maybe_unused]] durorudi::ListEncoding encoding_;  // read by the Windows console alone
   bool console_ = false;
 };
 
