@@ -163,7 +163,9 @@ TEST(ContactValuesTest, Streets) {
   std::string many_words = "2N";
   for (int k = 1; k < 24; ++k) many_words += " W";
   for (const std::string& cell : {many_words, "2N" + std::string(198, 'W')}) {
-    if (const auto key = ReadStreet(cell)) EXPECT_EQ(ReadStreet(*key), key) << cell;
+    if (const auto key = ReadStreet(cell)) {
+      EXPECT_EQ(ReadStreet(*key), key) << cell;
+    }
   }
   EXPECT_TRUE(LooksLikeStreet("12 rue de la Paix"));
   EXPECT_TRUE(LooksLikeStreet("Impasse du Moulin"));
