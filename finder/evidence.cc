@@ -338,7 +338,9 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with{};
     std::array<double, 3> with_sex{};
   };
-  const std::size_t count_parts = PartsFor(counted, 16'384, parts);
+  // Some 2,048 lines, a millisecond of reading, pay for a thread: the sample is never split
+  // finer.
+  const std::size_t count_parts = PartsFor(counted, 2048, parts);
   std::vector<PartCounts> part_counts(count_parts);
   RunParts(count_parts, [&](std::size_t part) {
     PartCounts& mine = part_counts[part];
@@ -393,7 +395,9 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
   }
   const std::size_t base = records_.size();
   records_.resize(base + fresh.size());
-  const std::size_t parts = PartsFor(fresh.size(), 4096, parts_);
+  // A batch whose pairs' lines were mostly read with the batches before has few left: a thousand
+  // lines, a few hundred microseconds of reading, already pay for a second thread.
+  const std::size_t parts = PartsFor(fresh.size(), 1024, parts_);
   RunParts(parts, [&](std::size_t part) {
     RowScratch scratch;
     const std::size_t end = PartBegin(fresh.size(), parts, part + 1);
