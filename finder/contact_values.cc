@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "finder/wide_key.h"
@@ -10,8 +12,8 @@
 namespace durorudi {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string_view Trim(std::string_view text) {
   // Spaces, and the no-break spaces (U+00A0, U+202F) that word processors put into numbers.
@@ -65,6 +67,16 @@ struct FoldedCell {
   std::array<char, 3 * kMaxWordsCell> text;
 };
 
+// The bytes words are made of, letters and digits, by a look-up: every byte of every paired line's
+// address is tested.
+constexpr std::array<bool, 256> kInWord = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = IsDigit(static_cast<char>(byte)) || IsLetter(static_cast<char>(byte));
+  }
+  return table;
+}();
+
 Words PlainWords(std::string_view cell, FoldedCell& folded) {
   Words words;
   if (cell.size() > kMaxWordsCell) return words;
@@ -72,10 +84,11 @@ Words PlainWords(std::string_view cell, FoldedCell& folded) {
       folded.text.data(),
       static_cast<std::size_t>(FoldInto(cell, folded.text.data()) - folded.text.data()));
   words.text = text.data();
+  const auto in_word = [&](std::size_t at) { return kInWord[static_cast<unsigned char>(text[at])]; };
   for (std::size_t at = 0; at < text.size() && words.count < Words::kMost;) {
-    while (at < text.size() && !IsDigit(text[at]) && !IsLetter(text[at])) ++at;
+    while (at < text.size() && !in_word(at)) ++at;
     const std::size_t start = at;
-    while (at < text.size() && (IsDigit(text[at]) || IsLetter(text[at]))) ++at;
+    while (at < text.size() && in_word(at)) ++at;
     if (at > start) {
       words.places[words.count++] = {static_cast<std::uint16_t>(start),
                                      static_cast<std::uint16_t>(at - start)};
@@ -112,12 +125,17 @@ constexpr bool Sorted(const std::string_view (&list)[N]) {
 }
 static_assert(Sorted(kStreetTypes) && Sorted(kLittleWords));
 
-template <std::size_t N>
-constexpr std::size_t Longest(const std::string_view (&list)[N]) {
-  std::size_t longest = 0;
-  for (const std::string_view word : list) longest = std::max(longest, word.size());
-  return longest;
-}
+// The street types of more than eight letters, which the packed table below cannot hold: a few,
+// looked through one by one.
+constexpr std::size_t kLongTypeCount =
+    std::count_if(std::begin(kStreetTypes), std::end(kStreetTypes),
+                  [](std::string_view type) { return type.size() > 8; });
+constexpr std::array<std::string_view, kLongTypeCount> kLongTypes = [] {
+  std::array<std::string_view, kLongTypeCount> types{};
+  std::copy_if(std::begin(kStreetTypes), std::end(kStreetTypes), types.begin(),
+               [](std::string_view type) { return type.size() > 8; });
+  return types;
+}();
 
 template <std::size_t N>
 bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
@@ -127,10 +145,24 @@ bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
 // The words of kStreetTypes and kLittleWords of up to eight letters, each packed into a number,
 // in a table of their own: every word of every paired line's address is looked up, most of them
 // names of streets that are in no list, found missing at the first empty slot.
+//
+// A word of up to eight bytes, the first lowest, read in loads of a known size (a copy of a length
+// only known as the program runs is a call): the highest byte that is not 0 tells the length of a
+// word, which holds no 0 byte, so that two words never pack alike.
+static_assert(std::endian::native == std::endian::little,
+              "the loads below put the first byte lowest");
 std::uint64_t Packed(std::string_view word) {
-  std::uint64_t packed = 0;
-  for (const char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
-  return packed;
+  const auto load = [&](std::size_t at, auto value) {
+    std::memcpy(&value, word.data() + at, sizeof value);
+    return static_cast<std::uint64_t>(value);
+  };
+  const std::size_t n = word.size();
+  if (n >= 4) return load(0, std::uint32_t{}) | load(n - 4, std::uint32_t{}) << (8 * (n - 4));
+  if (n == 0) return 0;
+  const auto byte = [&](std::size_t k) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(word[k])) << (8 * k);
+  };
+  return byte(0) | byte(n / 2) | byte(n - 1);
 }
 
 class PackedWords {
@@ -165,8 +197,9 @@ class PackedWords {
 // Whether an address leaves `word` out of its key: a street type or a little word. A word is never
 // empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
-  constexpr std::size_t kLongestType = Longest(kStreetTypes);
-  if (word.size() > 8) return word.size() <= kLongestType && OneOf(word, kStreetTypes);
+  if (word.size() > 8) {
+    return std::find(kLongTypes.begin(), kLongTypes.end(), word) != kLongTypes.end();
+  }
   static const PackedWords packed;
   return packed.Has(Packed(word));
 }
@@ -194,15 +227,17 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
     cell = Trim(cell.substr(0, cell[letter - 1] == '(' ? letter - 1 : letter));
   }
   if (cell.empty() || cell.size() > 40) return std::nullopt;
-  std::string digits;
+  // The digits on the stack, never more than the cell's bytes: every paired line's phones are read.
+  std::array<char, 40> kept;
+  std::size_t count = 0;
   bool plus = false;
   for (std::size_t at = 0; at < cell.size(); ++at) {
     const char c = cell[at];
     if (IsDigit(c)) {
-      digits += c;
-    } else if (c == '+' && digits.empty() && !plus) {
+      kept[count++] = c;
+    } else if (c == '+' && count == 0 && !plus) {
       plus = true;
-    } else if (c == '(' && cell.substr(at, 3) == "(0)" && !digits.empty()) {
+    } else if (c == '(' && cell.substr(at, 3) == "(0)" && count > 0) {
       at += 2;  // the national 0 people keep in brackets after the country code: "+33 (0)6..."
     } else if (c == ' ' || c == '.' || c == '-' || c == '/' || c == '(' || c == ')') {
       continue;
@@ -213,10 +248,11 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
       return std::nullopt;
     }
   }
+  std::string_view digits(kept.data(), count);
   if (digits.size() > 15) return std::nullopt;
   bool international = plus;
   if (!plus && digits.size() > 10 && digits.starts_with("00")) {
-    digits.erase(0, 2);
+    digits.remove_prefix(2);
     international = true;
   } else if (!plus && digits.size() == 11 && digits.starts_with("33") && digits[2] != '0') {
     international = true;  // +33 whose plus was lost
@@ -226,7 +262,7 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
     for (const std::string_view code : kFrenchCodes) {
       if (digits.starts_with(code) && digits.size() == code.size() + 9 &&
           digits[code.size()] != '0') {
-        national = "0" + digits.substr(code.size());
+        national.append("0").append(digits.substr(code.size()));
         break;
       }
     }
@@ -236,12 +272,12 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
         if (digits.starts_with(code)) return std::nullopt;
       }
       if (digits.size() < 8) return std::nullopt;
-      return Phone{"+" + digits, false, false};
+      return Phone{std::string("+").append(digits), false, false};
     }
   } else if (digits.size() == 10 && digits[0] == '0' && digits[1] != '0') {
-    national = std::move(digits);
+    national = digits;
   } else if (digits.size() == 9 && digits[0] != '0' && digits[0] != '8') {
-    national = "0" + digits;
+    national.append("0").append(digits);
   } else {
     return std::nullopt;
   }
@@ -384,11 +420,11 @@ bool LooksLikeStreet(std::string_view cell) {
 
 std::optional<std::string> ReadPostcode(std::string_view cell) {
   cell = Trim(cell);
-  if ((cell.size() != 5 && cell.size() != 4) ||
-      cell.find_first_not_of("0123456789") != std::string_view::npos) {
+  if ((cell.size() != 5 && cell.size() != 4) || !std::all_of(cell.begin(), cell.end(), IsDigit)) {
     return std::nullopt;
   }
-  std::string code = cell.size() == 4 ? "0" + std::string(cell) : std::string(cell);
+  std::string code(5 - cell.size(), '0');
+  code += cell;
   if (code.starts_with("00")) return std::nullopt;  // no department is 00
   return code;
 }

@@ -1,5 +1,8 @@
 #include "finder/wide_key.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "finder/encoding.h"
 #include "finder/pasted_lines.h"
 
@@ -80,7 +83,24 @@ void AppendFolded(std::string_view text, std::string& out) {
 }
 
 char* FoldInto(std::string_view text, char* out) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x80 * kOnes;
   for (std::size_t pos = 0; pos < text.size();) {
+    // Eight ASCII bytes at once where they are all ASCII, as most of every paired line's address
+    // is: adding 0x1F to a byte sets its high bit from 'a' up, adding 0x05 from past 'z' up, and
+    // no byte below 0x80 carries into the next.
+    if (pos + 8 <= text.size()) {
+      std::uint64_t bytes;
+      std::memcpy(&bytes, text.data() + pos, 8);
+      if ((bytes & kHighBits) == 0) {
+        const std::uint64_t from_a = bytes + (0x80 - 'a') * kOnes;
+        const std::uint64_t past_z = bytes + (0x80 - 'z' - 1) * kOnes;
+        bytes ^= (from_a & ~past_z & kHighBits) >> 2;  // 0x20 off each small letter
+        std::memcpy(out, &bytes, 8);
+        out += 8;
+        pos += 8;
+        continue;
+      }
+    }
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
       *out++ = static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);

@@ -140,6 +140,12 @@ TEST(ContactValuesTest, Streets) {
       {"12 14 rue de la Paix", "12 14 PAIX"},  // no "15/17"
       {"12de rue Victor Hugo", "12 VICTOR HUGO"},
       {"81de B", std::nullopt},  // "81 B" would read as 81 bis
+      // Types of every length, left out; words a letter away from one, kept.
+      {"2 promenade des Anglais", "2 ANGLAIS"},
+      {"6 lotissement Kerbiriou", "6 KERBIRIOU"},
+      {"3 faubourg Saint Jean", "3 SAINT JEAN"},
+      {"1 chemins Neufs", "1 CHEMINS NEUFS"},
+      {"1 ru du Moulin", "1 RU MOULIN"},
       // Near-misses that must not meet.
       {"12 rue de la Paix", "12 PAIX"},
       {"21 rue de la Paix", "21 PAIX"},

@@ -167,6 +167,21 @@ TEST(WideKeyTest, OneSlipApart) {
   }
 }
 
+TEST(WideKeyTest, FoldsEveryAsciiByteWhereverItStands) {
+  // Runs of eight ASCII bytes are folded at once: every byte, at each place in such a run and on
+  // either side of an accented letter, folds as it does alone.
+  std::string ascii, upper;
+  for (int byte = 1; byte < 0x80; ++byte) {
+    ascii += static_cast<char>(byte);
+    upper += static_cast<char>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+  }
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    std::string folded;
+    AppendFolded(std::string(shift, 'x') + ascii + "\xC3\xA9" + ascii.substr(shift), folded);
+    EXPECT_EQ(folded, std::string(shift, 'X') + upper + "E" + upper.substr(shift)) << shift;
+  }
+}
+
 TEST(WideKeyTest, KeyedRowReadsBothFields) {
   const WideRow row = WideKeyedRow("Rivi\xC3\xA8re\tJean-Luc\t1 RUE");
   EXPECT_EQ(row.Surname, "RIVIER");
