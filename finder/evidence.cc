@@ -373,8 +373,13 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   std::size_t values = 0;
   for (const PartCounts& part : part_counts) values += part.values.size();
   slots_.assign(std::bit_ceil(std::max<std::size_t>(64, values * 2)), Slot{});
+  seen_.assign(std::bit_ceil(std::max<std::size_t>(64, values * kSeenBitsPerValue)) / 64, 0);
   for (const PartCounts& part : part_counts) {
-    for (const Counted& value : part.values) CountValue(value.hash, value.first_names);
+    for (const Counted& value : part.values) {
+      CountValue(value.hash, value.first_names);
+      const std::size_t bit = SeenBit(value.hash);
+      seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
     for (std::size_t k = 0; k < with_.size(); ++k) with_[k] += part.with[k];
     for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
   }
@@ -382,6 +387,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   for (std::size_t sign = 0; sign < telling_bits_.size(); ++sign) {
     const double most = kWeights[sign].household ? 2 * kFewCarriers : kFewCarriers;
     telling_bits_[sign] = AgreementBits(static_cast<Sign>(sign), most, with_[sign]) - 1e-6;
+    pair_only_bits_[sign] = static_cast<float>(AgreementBits(static_cast<Sign>(sign), 2, with_[sign]));
   }
 }
 
@@ -431,6 +437,8 @@ void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
 
 const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
   if (slots_.empty()) return nullptr;
+  const std::size_t bit = SeenBit(hash);
+  if ((seen_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
@@ -454,25 +462,28 @@ const RowSigns& ListEvidence::SignsOf(std::size_t row, RowSigns& read) const {
 }
 
 void ListEvidence::Resolve(RowSigns& signs) const {
-  // A pair's lines carry its value twice at least, whatever a sample saw.
-  const auto bits = [&](Sign sign, std::uint64_t hash) {
+  // A pair's lines carry its value twice at least, whatever a sample saw; most of the values a
+  // pair carries, the sample never saw.
+  const auto bits = [&](Sign sign, const Slot* slot) {
+    if (slot == nullptr) return pair_only_bits_[Index(sign)];
     return static_cast<float>(
-        AgreementBits(sign, std::max(CountOf(sign, hash).lines, 2.0), with_[Index(sign)]));
+        AgreementBits(sign, std::max(slot->count * scale_, 2.0), with_[Index(sign)]));
   };
   for (std::uint8_t k = 0; k < signs.mobiles.count; ++k) {
-    signs.mobiles.bits[k] = bits(Sign::kMobile, signs.mobiles.hashes[k]);
+    signs.mobiles.bits[k] = bits(Sign::kMobile, FindSlot(signs.mobiles.hashes[k]));
   }
   for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
-    signs.phones.bits[k] = bits(Sign::kPhone, signs.phones.hashes[k]);
+    signs.phones.bits[k] = bits(Sign::kPhone, FindSlot(signs.phones.hashes[k]));
   }
   for (std::uint8_t k = 0; k < signs.emails.count; ++k) {
-    const bool shared = CountOf(Sign::kEmail, signs.emails.hashes[k]).mixed_first_names;
+    const Slot* slot = FindSlot(signs.emails.hashes[k]);
+    const bool shared = slot != nullptr && slot->first_names == kMixed;
     signs.emails.shared_by_two_names[k] = shared;
-    signs.emails.bits[k] = bits(shared ? Sign::kFamilyEmail : Sign::kEmail, signs.emails.hashes[k]);
+    signs.emails.bits[k] = bits(shared ? Sign::kFamilyEmail : Sign::kEmail, slot);
   }
-  if (signs.address != 0) signs.address_bits = bits(Sign::kAddress, signs.address);
+  if (signs.address != 0) signs.address_bits = bits(Sign::kAddress, FindSlot(signs.address));
   if (signs.relationship != 0) {
-    signs.relationship_bits = bits(Sign::kRelationship, signs.relationship);
+    signs.relationship_bits = bits(Sign::kRelationship, FindSlot(signs.relationship));
   }
 }
 

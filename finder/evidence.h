@@ -241,6 +241,10 @@ class ListEvidence {
   };
   void CountValue(std::uint64_t hash, std::uint32_t first_names);
   const Slot* FindSlot(std::uint64_t hash) const;
+  /// The bit of seen_ that stands for `hash`.
+  std::size_t SeenBit(std::uint64_t hash) const {
+    return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);
+  }
   /// The signs of line `row`: its record, or else read into `read`.
   const RowSigns& SignsOf(std::size_t row, RowSigns& read) const;
   /// Fills in how many lines carry each of `signs`' values.
@@ -260,6 +264,12 @@ class ListEvidence {
   // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
+  // A bit set for each value counted, by its hash: most values a pair carries are in no sample,
+  // and are found missing here, in a few kilobytes a cache holds, instead of in slots_.
+  static constexpr std::size_t kSeenBitsPerValue = 8;
+  std::vector<std::uint64_t> seen_;
+  // An agreement's weight on a value the sample did not see: the pair's two lines carry it.
+  std::array<float, static_cast<std::size_t>(Sign::kSignCount)> pair_only_bits_{};
   std::size_t parts_;
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
   // pages that are only written where a line is prepared.
