@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -218,6 +220,47 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
   EXPECT_EQ(common.signs[0].sign, Sign::kMobile);
   EXPECT_GT(rare, common.signs[0].weight + 1);
   EXPECT_LE(rare, kMostBits);
+}
+
+TEST(EvidenceTest, AValueTheSampleDidNotSee) {
+  // A list longer than the sample is counted on every third line, each count taken three times.
+  // A value on lines the sample skips is carried by the pair's two lines alone; the e-mails of the
+  // lines it counts (one in four of them) make the lines with an e-mail.
+  constexpr std::size_t kRows = 33'768;
+  ASSERT_EQ((kRows + ListEvidence::kCountedLines - 1) / ListEvidence::kCountedLines, 3u);
+  std::string list = kHeader;
+  std::size_t counted_emails = 0;
+  for (std::size_t row = 1; row <= kRows; ++row) {
+    char mobile[16];
+    std::snprintf(mobile, sizeof mobile, "06%08zu", row);
+    std::string email;
+    if (row == 2 || row == 3) {
+      email = "paire@orange.fr";
+    } else if (row % 3 != 1 || (row - 1) / 3 % 4 == 0) {
+      email = "u" + std::to_string(row) + "@orange.fr";
+      if (row % 3 == 1) ++counted_emails;
+    }
+    list += (row == 2 || row == 3 ? std::string("PAIRE\tMarie") : "NOM" + std::to_string(row) +
+                                                                     "\tPrenom" +
+                                                                     std::to_string(row)) +
+            "\t\t\t\t\t\t\t" + mobile + "\t" + email + "\r\n";
+  }
+  const PastedLines lines(list);
+  const ListEvidence evidence(lines, ReadColumns(lines));
+  evidence.Prepare({2, 3});
+  const PairEvidence pair = evidence.Weigh(2, 3);
+  const double with = 3.0 * static_cast<double>(counted_emails);
+  const double expected =
+      std::min(std::log2(kWeights[static_cast<std::size_t>(Sign::kEmail)].m * with / 2), kMostBits);
+  ASSERT_LT(expected, kMostBits);  // the weight is not the most an agreement counts
+  bool weighed = false;
+  for (const SignShown& sign : pair.signs) {
+    if (sign.sign != Sign::kEmail) continue;
+    weighed = true;
+    EXPECT_EQ(sign.shows, Shows::kAgrees);
+    EXPECT_NEAR(sign.weight, expected, 1e-4);
+  }
+  EXPECT_TRUE(weighed);
 }
 
 TEST(EvidenceTest, BirthNameAndMarriedName) {
