@@ -453,12 +453,12 @@ ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
   return {slot->count * scale_, slot->first_names == kMixed};
 }
 
-const RowSigns& ListEvidence::SignsOf(std::size_t row, RowSigns& read) const {
+const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& read) const {
   const std::uint32_t record = row < lines_.size() ? (*record_of_row_)[row] : 0;
   if (record != 0) return records_[record - 1];
   read = ReadRowSigns(lines_[row], columns_);
-  Resolve(read);
-  return read;
+  Resolve(*read);
+  return *read;
 }
 
 void ListEvidence::Resolve(RowSigns& signs) const {
@@ -490,7 +490,9 @@ void ListEvidence::Resolve(RowSigns& signs) const {
 PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_contact) const {
   PairEvidence evidence;
   if (!weighable_) return evidence;
-  RowSigns read_a, read_b;
+  // Filled only for a line not prepared: every pair of a batch is weighed, and clearing two
+  // records for each cost as much as a tenth of the weighing.
+  std::optional<RowSigns> read_a, read_b;
   const RowSigns& a = SignsOf(first, read_a);
   const RowSigns& b = SignsOf(second, read_b);
   SignList& signs = evidence.signs;
@@ -660,7 +662,7 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
   // either side up to the first of another surname (or kNeighbours away).
   std::string key;
   const auto shares_home = [&](std::size_t near) {
-    RowSigns read;
+    std::optional<RowSigns> read;
     const RowSigns& signs = SignsOf(near, read);
     if (home.address != 0 && signs.address == home.address) return true;
     for (std::uint8_t k = 0; k < signs.phones.count; ++k) {

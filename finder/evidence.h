@@ -246,7 +246,7 @@ class ListEvidence {
     return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);
   }
   /// The signs of line `row`: its record, or else read into `read`.
-  const RowSigns& SignsOf(std::size_t row, RowSigns& read) const;
+  const RowSigns& SignsOf(std::size_t row, std::optional<RowSigns>& read) const;
   /// Fills in how many lines carry each of `signs`' values.
   void Resolve(RowSigns& signs) const;
   /// Whether another guardian of `surname` (the surname of line `row`), in the lines around
