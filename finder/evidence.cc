@@ -320,9 +320,9 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   if (!weighable_) return;
   const std::size_t rows = lines.size() > 0 ? lines.size() - 1 : 0;
   record_of_row_ = std::make_unique<ZeroedTable<std::uint32_t>>(lines.size());
-  // Room for every line at once, so that the lines prepared are never copied as it grows; the
-  // system gives the pages only as lines are read into them.
-  records_.reserve(lines.size());
+  // Room for every line at once, so that the lines prepared are never copied; the system gives
+  // the pages only as lines are read into them, by the threads that read them.
+  records_ = std::make_unique<ZeroedTable<RowSigns>>(lines.size());
 
   // The values counted, on every line or an even sample of them: each part of the lines read
   // side by side into values, then counted on one thread.
@@ -397,10 +397,10 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
   for (const std::size_t row : rows) {
     if (row == 0 || row >= lines_.size() || (*record_of_row_)[row] != 0) continue;
     fresh.push_back(static_cast<std::uint32_t>(row));
-    (*record_of_row_)[row] = static_cast<std::uint32_t>(records_.size() + fresh.size());
+    (*record_of_row_)[row] = static_cast<std::uint32_t>(record_count_ + fresh.size());
   }
-  const std::size_t base = records_.size();
-  records_.resize(base + fresh.size());
+  const std::size_t base = record_count_;
+  record_count_ += fresh.size();
   // A batch whose pairs' lines were mostly read with the batches before has few left: a thousand
   // lines, a few hundred microseconds of reading, already pay for a second thread.
   const std::size_t parts = PartsFor(fresh.size(), 1024, parts_);
@@ -411,7 +411,7 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
       // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for
       // ahead.
       if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
-      RowSigns& signs = records_[base + k];
+      RowSigns& signs = (*records_)[base + k];
       signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
       Resolve(signs);
     }
@@ -455,7 +455,7 @@ ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
 
 const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& read) const {
   const std::uint32_t record = row < lines_.size() ? (*record_of_row_)[row] : 0;
-  if (record != 0) return records_[record - 1];
+  if (record != 0) return (*records_)[record - 1];
   read = ReadRowSigns(lines_[row], columns_);
   Resolve(*read);
   return *read;

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "finder/columns.h"
@@ -274,7 +275,12 @@ class ListEvidence {
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
   // pages that are only written where a line is prepared.
   std::unique_ptr<ZeroedTable<std::uint32_t>> record_of_row_;
-  mutable std::vector<RowSigns, TableAllocator<RowSigns>> records_;
+  // The records of the lines prepared, the first record_count_ of them: each written whole by the
+  // thread that reads its line, never cleared first.
+  static_assert(std::is_aggregate_v<RowSigns> && std::is_trivially_copyable_v<RowSigns>,
+                "a record is zeroed memory until its line is read into it");
+  std::unique_ptr<ZeroedTable<RowSigns>> records_;
+  mutable std::size_t record_count_ = 0;
 };
 
 /// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).
