@@ -84,7 +84,9 @@ Words PlainWords(std::string_view cell, FoldedCell& folded) {
       folded.text.data(),
       static_cast<std::size_t>(FoldInto(cell, folded.text.data()) - folded.text.data()));
   words.text = text.data();
-  const auto in_word = [&](std::size_t at) { return kInWord[static_cast<unsigned char>(text[at])]; };
+  const auto in_word = [&](std::size_t at) {
+    return kInWord[static_cast<unsigned char>(text[at])];
+  };
   for (std::size_t at = 0; at < text.size() && words.count < Words::kMost;) {
     while (at < text.size() && !in_word(at)) ++at;
     const std::size_t start = at;

@@ -387,7 +387,8 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   for (std::size_t sign = 0; sign < telling_bits_.size(); ++sign) {
     const double most = kWeights[sign].household ? 2 * kFewCarriers : kFewCarriers;
     telling_bits_[sign] = AgreementBits(static_cast<Sign>(sign), most, with_[sign]) - 1e-6;
-    pair_only_bits_[sign] = static_cast<float>(AgreementBits(static_cast<Sign>(sign), 2, with_[sign]));
+    pair_only_bits_[sign] =
+        static_cast<float>(AgreementBits(static_cast<Sign>(sign), 2, with_[sign]));
   }
 }
 

@@ -266,7 +266,7 @@ class ListEvidence {
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
   // A bit set for each value counted, by its hash: most values a pair carries are in no sample,
-  // and are found missing here, in a few kilobytes a cache holds, instead of in slots_.
+  // and are found missing here, in a set a cache holds, a thirty-second of slots_' bytes.
   static constexpr std::size_t kSeenBitsPerValue = 8;
   std::vector<std::uint64_t> seen_;
   // An agreement's weight on a value the sample did not see: the pair's two lines carry it.

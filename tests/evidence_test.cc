@@ -240,10 +240,10 @@ TEST(EvidenceTest, AValueTheSampleDidNotSee) {
       email = "u" + std::to_string(row) + "@orange.fr";
       if (row % 3 == 1) ++counted_emails;
     }
-    list += (row == 2 || row == 3 ? std::string("PAIRE\tMarie") : "NOM" + std::to_string(row) +
-                                                                     "\tPrenom" +
-                                                                     std::to_string(row)) +
-            "\t\t\t\t\t\t\t" + mobile + "\t" + email + "\r\n";
+    const std::string names = row == 2 || row == 3
+                                  ? "PAIRE\tMarie"
+                                  : "NOM" + std::to_string(row) + "\tPrenom" + std::to_string(row);
+    list += names + "\t\t\t\t\t\t\t" + mobile + "\t" + email + "\r\n";
   }
   const PastedLines lines(list);
   const ListEvidence evidence(lines, ReadColumns(lines));
