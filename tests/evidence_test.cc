@@ -231,19 +231,23 @@ TEST(EvidenceTest, AValueTheSampleDidNotSee) {
   std::string list = kHeader;
   std::size_t counted_emails = 0;
   for (std::size_t row = 1; row <= kRows; ++row) {
+    const bool pair = row == 2 || row == 3;
+    const std::string number = std::to_string(row);
     char mobile[16];
     std::snprintf(mobile, sizeof mobile, "06%08zu", row);
-    std::string email;
-    if (row == 2 || row == 3) {
-      email = "paire@orange.fr";
+    if (pair) {
+      list += "PAIRE\tMarie";
+    } else {
+      list.append("NOM").append(number).append("\tPrenom").append(number);
+    }
+    list.append("\t\t\t\t\t\t\t").append(mobile).append("\t");
+    if (pair) {
+      list += "paire@orange.fr";
     } else if (row % 3 != 1 || (row - 1) / 3 % 4 == 0) {
-      email = "u" + std::to_string(row) + "@orange.fr";
+      list.append("u").append(number).append("@orange.fr");
       if (row % 3 == 1) ++counted_emails;
     }
-    const std::string names = row == 2 || row == 3
-                                  ? "PAIRE\tMarie"
-                                  : "NOM" + std::to_string(row) + "\tPrenom" + std::to_string(row);
-    list += names + "\t\t\t\t\t\t\t" + mobile + "\t" + email + "\r\n";
+    list += "\r\n";
   }
   const PastedLines lines(list);
   const ListEvidence evidence(lines, ReadColumns(lines));
