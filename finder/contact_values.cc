@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstring>
 #include <utility>
 
+#include "finder/key_hash.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
@@ -127,15 +126,17 @@ constexpr bool Sorted(const std::string_view (&list)[N]) {
 }
 static_assert(Sorted(kStreetTypes) && Sorted(kLittleWords));
 
-// The street types of more than eight letters, which the packed table below cannot hold: a few,
-// looked through one by one.
+// The longest word packed into a number for the table of left-out words below.
+constexpr std::size_t kPackedLetters = 8;
+static_assert(kPackedLetters <= 8, "LoadUpTo8 packs eight bytes at most");
+constexpr bool TooLongToPack(std::string_view word) { return word.size() > kPackedLetters; }
+
+// The street types too long to pack: a few, looked through one by one.
 constexpr std::size_t kLongTypeCount =
-    std::count_if(std::begin(kStreetTypes), std::end(kStreetTypes),
-                  [](std::string_view type) { return type.size() > 8; });
+    std::count_if(std::begin(kStreetTypes), std::end(kStreetTypes), TooLongToPack);
 constexpr std::array<std::string_view, kLongTypeCount> kLongTypes = [] {
   std::array<std::string_view, kLongTypeCount> types{};
-  std::copy_if(std::begin(kStreetTypes), std::end(kStreetTypes), types.begin(),
-               [](std::string_view type) { return type.size() > 8; });
+  std::copy_if(std::begin(kStreetTypes), std::end(kStreetTypes), types.begin(), TooLongToPack);
   return types;
 }();
 
@@ -147,31 +148,13 @@ bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
 // The words of kStreetTypes and kLittleWords of up to eight letters, each packed into a number,
 // in a table of their own: every word of every paired line's address is looked up, most of them
 // names of streets that are in no list, found missing at the first empty slot.
-//
-// A word of up to eight bytes, the first lowest, read in loads of a known size (a copy of a length
-// only known as the program runs is a call): the highest byte that is not 0 tells the length of a
-// word, which holds no 0 byte, so that two words never pack alike.
-static_assert(std::endian::native == std::endian::little,
-              "the loads below put the first byte lowest");
-std::uint64_t Packed(std::string_view word) {
-  const auto load = [&](std::size_t at, auto value) {
-    std::memcpy(&value, word.data() + at, sizeof value);
-    return static_cast<std::uint64_t>(value);
-  };
-  const std::size_t n = word.size();
-  if (n >= 4) return load(0, std::uint32_t{}) | load(n - 4, std::uint32_t{}) << (8 * (n - 4));
-  if (n == 0) return 0;
-  const auto byte = [&](std::size_t k) {
-    return static_cast<std::uint64_t>(static_cast<unsigned char>(word[k])) << (8 * k);
-  };
-  return byte(0) | byte(n / 2) | byte(n - 1);
-}
+std::uint64_t Packed(std::string_view word) { return LoadUpTo8(word.data(), word.size()); }
 
 class PackedWords {
  public:
   PackedWords() {
     for (const std::string_view word : kStreetTypes) {
-      if (word.size() <= 8) Insert(Packed(word));
+      if (!TooLongToPack(word)) Insert(Packed(word));
     }
     for (const std::string_view word : kLittleWords) Insert(Packed(word));
   }
@@ -199,7 +182,7 @@ class PackedWords {
 // Whether an address leaves `word` out of its key: a street type or a little word. A word is never
 // empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
-  if (word.size() > 8) {
+  if (TooLongToPack(word)) {
     return std::find(kLongTypes.begin(), kLongTypes.end(), word) != kLongTypes.end();
   }
   static const PackedWords packed;

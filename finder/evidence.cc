@@ -18,6 +18,9 @@ constexpr std::uint32_t kMixed = 0xFFFFFFFF;
 // by surname as the school application copies it.
 constexpr std::size_t kNeighbours = 24;
 
+// The fewest lines that carry a value of a pair, whatever a sample saw: the pair's own two.
+constexpr double kPairCarriers = 2;
+
 // How many lines ahead of the one read the next are asked for.
 constexpr std::size_t kAhead = 8;
 
@@ -388,7 +391,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     const double most = kWeights[sign].household ? 2 * kFewCarriers : kFewCarriers;
     telling_bits_[sign] = AgreementBits(static_cast<Sign>(sign), most, with_[sign]) - 1e-6;
     pair_only_bits_[sign] =
-        static_cast<float>(AgreementBits(static_cast<Sign>(sign), 2, with_[sign]));
+        static_cast<float>(AgreementBits(static_cast<Sign>(sign), kPairCarriers, with_[sign]));
   }
 }
 
@@ -449,7 +452,10 @@ const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
 }
 
 ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
-  const Slot* slot = FindSlot(hash);
+  return CountIn(FindSlot(hash));
+}
+
+ListEvidence::Count ListEvidence::CountIn(const Slot* slot) const {
   if (slot == nullptr) return {};
   return {slot->count * scale_, slot->first_names == kMixed};
 }
@@ -463,12 +469,11 @@ const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& 
 }
 
 void ListEvidence::Resolve(RowSigns& signs) const {
-  // A pair's lines carry its value twice at least, whatever a sample saw; most of the values a
-  // pair carries, the sample never saw.
+  // Most of the values a pair carries, the sample never saw.
   const auto bits = [&](Sign sign, const Slot* slot) {
     if (slot == nullptr) return pair_only_bits_[Index(sign)];
     return static_cast<float>(
-        AgreementBits(sign, std::max(slot->count * scale_, 2.0), with_[Index(sign)]));
+        AgreementBits(sign, std::max(CountIn(slot).lines, kPairCarriers), with_[Index(sign)]));
   };
   for (std::uint8_t k = 0; k < signs.mobiles.count; ++k) {
     signs.mobiles.bits[k] = bits(Sign::kMobile, FindSlot(signs.mobiles.hashes[k]));
@@ -478,7 +483,7 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   }
   for (std::uint8_t k = 0; k < signs.emails.count; ++k) {
     const Slot* slot = FindSlot(signs.emails.hashes[k]);
-    const bool shared = slot != nullptr && slot->first_names == kMixed;
+    const bool shared = CountIn(slot).mixed_first_names;
     signs.emails.shared_by_two_names[k] = shared;
     signs.emails.bits[k] = bits(shared ? Sign::kFamilyEmail : Sign::kEmail, slot);
   }

@@ -242,6 +242,8 @@ class ListEvidence {
   };
   void CountValue(std::uint64_t hash, std::uint32_t first_names);
   const Slot* FindSlot(std::uint64_t hash) const;
+  /// What `slot` (none: a value no line counted carries) says of its value.
+  Count CountIn(const Slot* slot) const;
   /// The bit of seen_ that stands for `hash`.
   std::size_t SeenBit(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);

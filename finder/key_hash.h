@@ -2,6 +2,8 @@
 #ifndef DURORUDI_FINDER_KEY_HASH_H_
 #define DURORUDI_FINDER_KEY_HASH_H_
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -16,6 +18,25 @@ inline std::uint64_t Mix(std::uint64_t hash) {
   return hash;
 }
 
+/// The `count` bytes at `bytes` (at most eight) as one number, the first lowest, read in loads of a
+/// known size: a copy of a length only known as the program runs is a call, which cost as much as
+/// the rest of a short key's hash. Bytes that hold no 0 pack to numbers that tell their length.
+inline std::uint64_t LoadUpTo8(const char* bytes, std::size_t count) {
+  static_assert(std::endian::native == std::endian::little,
+                "the loads below put the first byte lowest");
+  if (count >= 4) {
+    std::uint32_t low, high;
+    std::memcpy(&low, bytes, 4);
+    std::memcpy(&high, bytes + count - 4, 4);
+    return low | static_cast<std::uint64_t>(high) << (8 * (count - 4));
+  }
+  if (count == 0) return 0;
+  const auto byte = [&](std::size_t k) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+  };
+  return byte(0) | byte(count / 2) | byte(count - 1);
+}
+
 /// A hash of `key`'s bytes, eight at a time, all of its bits usable: keys are a few bytes, and the
 /// standard library's hash of a string cost more than the table lookups it served.
 inline std::uint64_t HashOfKey(std::string_view key) {
@@ -27,22 +48,7 @@ inline std::uint64_t HashOfKey(std::string_view key) {
     std::memcpy(&word, key.data() + at, 8);
     hash = Mix(hash ^ word) * kOdd;
   }
-  // The last bytes as one number, in loads of a known size: a copy of a length only known as the
-  // program runs is a call, which cost as much as the rest of a short key's hash.
-  const char* const rest = key.data() + at;
-  const std::size_t left = key.size() - at;
-  std::uint64_t tail = 0;
-  if (left >= 4) {
-    std::uint32_t low, high;
-    std::memcpy(&low, rest, 4);
-    std::memcpy(&high, rest + left - 4, 4);
-    tail = low | static_cast<std::uint64_t>(high) << (8 * (left - 4));
-  } else if (left > 0) {
-    const auto byte = [&](std::size_t k) {
-      return static_cast<std::uint64_t>(static_cast<unsigned char>(rest[k])) << (8 * k);
-    };
-    tail = byte(0) | byte(left / 2) | byte(left - 1);
-  }
+  const std::uint64_t tail = LoadUpTo8(key.data() + at, key.size() - at);
   return Mix(hash ^ tail);
 }
 
