@@ -146,6 +146,7 @@ TEST(ContactValuesTest, Streets) {
       {"3 faubourg Saint Jean", "3 SAINT JEAN"},
       {"1 chemins Neufs", "1 CHEMINS NEUFS"},
       {"1 ru du Moulin", "1 RU MOULIN"},
+      {"3 rue Das Neves", "3 DAS NEVES"},
       // Near-misses that must not meet.
       {"12 rue de la Paix", "12 PAIX"},
       {"21 rue de la Paix", "21 PAIX"},
