@@ -335,13 +335,17 @@ bool AppendStreet(std::string_view cell, std::string& key) {
   FoldedCell folded;
   const Words words = PlainWords(cell, folded);
   const std::size_t count = words.count;
+  // Each word asked once whether the key leaves it out: the number is looked for past such words,
+  // then every word is taken or left.
+  std::array<bool, Words::kMost> unsaid;
+  for (std::size_t k = 0; k < count; ++k) unsaid[k] = Unsaid(words[k]);
   const std::size_t start = key.size();
   std::size_t at = 0;
   // A word glued to the number that is no suffix of it ("12RUE", "3PAIX"): a word of the street.
   std::string_view glued;
   // The number first, after whatever the key leaves out: "12", "12B", "12BIS", "12 bis", "15/17"
   // (the first of them).
-  while (at < count && Unsaid(words[at])) ++at;
+  while (at < count && unsaid[at]) ++at;
   if (at < count && IsDigit(words[at][0])) {
     const std::string_view first = words[at];
     std::size_t digits = 0;
@@ -365,7 +369,7 @@ bool AppendStreet(std::string_view cell, std::string& key) {
         }
         // The words the key leaves out may stand between ("12, rue B"): the key reads as itself.
         std::size_t next = at;
-        while (next < count && Unsaid(words[next])) ++next;
+        while (next < count && unsaid[next]) ++next;
         if (next < count && (suffix = NumberSuffix(words[next])) != 0) at = next + 1;
       } else if (suffix == 0) {
         glued = rest;
@@ -378,8 +382,11 @@ bool AppendStreet(std::string_view cell, std::string& key) {
   // longer key would lose its last word when read again.
   std::size_t said = key.size() > start ? 1 : 0;
   for (bool first = true; at < count || (first && !glued.empty()); first = false) {
-    const std::string_view word = first && !glued.empty() ? glued : words[at++];
-    if (Unsaid(word)) continue;
+    const bool is_glued = first && !glued.empty();
+    const std::string_view word = is_glued ? glued : words[at];
+    const bool left_out = is_glued ? Unsaid(glued) : unsaid[at];
+    if (!is_glued) ++at;
+    if (left_out) continue;
     if (said == Words::kMost) break;
     ++said;
     if (key.size() > start) key += ' ';
@@ -404,14 +411,21 @@ bool LooksLikeStreet(std::string_view cell) {
 }
 
 std::optional<std::string> ReadPostcode(std::string_view cell) {
+  std::string code;
+  if (!ReadPostcodeInto(cell, code)) return std::nullopt;
+  return code;
+}
+
+bool ReadPostcodeInto(std::string_view cell, std::string& code) {
   cell = Trim(cell);
   if ((cell.size() != 5 && cell.size() != 4) || !std::all_of(cell.begin(), cell.end(), IsDigit)) {
-    return std::nullopt;
+    return false;
   }
-  std::string code(5 - cell.size(), '0');
+  // No department is 00, whether written 00100 or 0100, its first 0 dropped by a spreadsheet.
+  if (cell.size() == 4 ? cell[0] == '0' : cell.starts_with("00")) return false;
+  code.assign(5 - cell.size(), '0');
   code += cell;
-  if (code.starts_with("00")) return std::nullopt;  // no department is 00
-  return code;
+  return true;
 }
 
 std::optional<Sex> ReadCivility(std::string_view cell) {

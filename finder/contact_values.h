@@ -61,6 +61,10 @@ bool LooksLikeStreet(std::string_view cell);
 /// The French postcode `cell` holds: five digits, or four whose first 0 was lost.
 std::optional<std::string> ReadPostcode(std::string_view cell);
 
+/// Sets `code` to the postcode ReadPostcode reads of `cell`; false, leaving `code` as it was, where
+/// it reads none.
+bool ReadPostcodeInto(std::string_view cell, std::string& code);
+
 /// What a civility or a relationship says of a person's sex.
 enum class Sex : std::uint8_t { kUnknown, kFemale, kMale };
 

@@ -49,10 +49,24 @@ using FoldedFirstNames = std::array<char, 3 * kFirstWordBytes>;
 
 // The first word of a first-names field, in plain capitals: Jean-Pierre is JEAN.
 std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
-  const char* const end = FoldInto(name.substr(0, kFirstWordBytes), folded.data());
   const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const char* const start = std::find_if(static_cast<const char*>(folded.data()), end, letter);
-  return {start, static_cast<std::size_t>(std::find_if_not(start, end, letter) - start)};
+  const auto first_word = [&](std::string_view text) {
+    const char* const end = FoldInto(text, folded.data());
+    const char* const start = std::find_if(static_cast<const char*>(folded.data()), end, letter);
+    return std::string_view(start,
+                            static_cast<std::size_t>(std::find_if_not(start, end, letter) - start));
+  };
+  name = name.substr(0, kFirstWordBytes);
+  // Folded only as far as the first word may go: an ASCII byte that is no letter folds to itself,
+  // so once a letter may have begun, the first such byte ends the word ("Jean-Pierre").
+  const auto ascii_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+  const auto may_be_letter = [&](char c) { return (c & 0x80) != 0 || ascii_letter(c); };
+  const auto begun = std::find_if(name.begin(), name.end(), may_be_letter);
+  const auto ended = std::find_if_not(begun, name.end(), may_be_letter);
+  const std::string_view word =
+      first_word(name.substr(0, static_cast<std::size_t>(ended - name.begin())));
+  // What looked like a letter may have folded to none (a sign, a quote): the rest then tells.
+  return word.empty() && ended != name.end() ? first_word(name) : word;
 }
 
 // The masculine names whose feminine `word` may be: Michel for MICHELLE, Jean for JEANNE, Pascal
@@ -60,7 +74,8 @@ std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
 template <class OnName>
 void MasculineOf(std::string_view word, OnName&& on_name) {
   if (!word.ends_with('E')) return;  // every feminine ending below: most names are done here
-  for (const std::string_view ending : {"E", "LE", "NE", "TE", "TTE", "NNE"}) {
+  static constexpr std::string_view kEndings[] = {"E", "LE", "NE", "TE", "TTE", "NNE"};
+  for (const std::string_view ending : kEndings) {
     if (word.size() >= ending.size() + 3 && word.ends_with(ending)) {
       const std::string_view man = word.substr(0, word.size() - ending.size());
       if (!man.ends_with('E')) on_name(man);
@@ -244,7 +259,7 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
             if (street.empty() && AppendStreet(cell, street)) street_column = index;
             break;
           case ColumnKind::kPostcode:
-            if (const auto code = ReadPostcode(cell)) place = *code;
+            ReadPostcodeInto(cell, place);
             break;
           case ColumnKind::kTown:
             // The town places the street where there is no postcode.
@@ -262,8 +277,9 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
+  const std::string_view first_names = ReadNameFields(line).FirstNames;
   FoldedFirstNames folded;
-  const std::string_view word = FirstWord(ReadNameFields(line).FirstNames, folded);
+  const std::string_view word = FirstWord(first_names, folded);
   if (!word.empty()) {
     signs.first_word = WordHash(word);
     MasculineOf(word, [&](std::string_view man) {
@@ -275,7 +291,7 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
   if (signs.emails.count > 0) {
     // Only an e-mail needs the first names: the list shows a household's under two of them.
     value.clear();
-    AppendNameKey(ReadNameFields(line).FirstNames, value);
+    AppendNameKey(first_names, value);
     signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
   }
   return signs;

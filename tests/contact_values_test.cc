@@ -186,6 +186,7 @@ TEST(ContactValuesTest, PostcodesCivilitiesAndRelationships) {
   EXPECT_EQ(ReadPostcode("97400"), "97400");
   EXPECT_EQ(ReadPostcode("350000"), std::nullopt);
   EXPECT_EQ(ReadPostcode("00100"), std::nullopt);
+  EXPECT_EQ(ReadPostcode("0100"), std::nullopt);  // 00100 with its first 0 lost
   EXPECT_EQ(ReadPostcode("3500A"), std::nullopt);
 
   struct Civility {

@@ -297,7 +297,9 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
                                                                {"Jean", "Jeanne-Claude", true},
                                                                {"Louis", "Louise", true},
                                                                {"Rose", "Roselyne", false},
-                                                               {"Léo", "Léon", false}}) {
+                                                               {"Léo", "Léon", false},
+                                                               {"« Michelle »", "Michel", true},
+                                                               {"Éric", "Érica", false}}) {
     EXPECT_EQ(FirstNamesOfTwoSexes(a, b), two) << a << " " << b;
   }
   EXPECT_TRUE(SurnameHoldsTheOther("DUPONT-MARTIN", "Martin"));
