@@ -32,14 +32,7 @@ double AgreementBits(Sign sign, double carriers, double with) {
   const double u = std::clamp(carriers / std::max(with, 1.0), 1e-9, 1.0);
   return std::clamp(std::log2(kWeights[Index(sign)].m / u), 0.0, kMostBits);
 }
-double DifferenceBits(Sign sign) {
-  static const auto bits = [] {
-    std::array<double, static_cast<std::size_t>(Sign::kSignCount)> table;
-    for (std::size_t k = 0; k < table.size(); ++k) table[k] = std::log2(1 - kWeights[k].m);
-    return table;
-  }();
-  return bits[Index(sign)];
-}
+double DifferenceBits(Sign sign);
 
 // The most bytes of a first-names field read for its first word.
 constexpr std::size_t kFirstWordBytes = 100;
@@ -116,6 +109,19 @@ const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeight
 }};
 
 const double kOtherRelationshipBits = -1;
+
+namespace {
+
+// Worked out as the program starts, after kWeights: every pair weighed looks up several.
+const std::array<double, static_cast<std::size_t>(Sign::kSignCount)> kDifferenceBits = [] {
+  std::array<double, static_cast<std::size_t>(Sign::kSignCount)> table;
+  for (std::size_t k = 0; k < table.size(); ++k) table[k] = std::log2(1 - kWeights[k].m);
+  return table;
+}();
+
+double DifferenceBits(Sign sign) { return kDifferenceBits[Index(sign)]; }
+
+}  // namespace
 
 std::string_view VerdictName(Verdict verdict) {
   switch (verdict) {
@@ -409,6 +415,10 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     pair_only_bits_[sign] =
         static_cast<float>(AgreementBits(static_cast<Sign>(sign), kPairCarriers, with_[sign]));
   }
+  for (std::size_t sex = 0; sex < civility_bits_.size(); ++sex) {
+    const double share = with_sex_[sex] / std::max(1.0, with_sex_[1] + with_sex_[2]);
+    civility_bits_[sex] = AgreementBits(Sign::kCivility, share, 1.0);
+  }
 }
 
 void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
@@ -615,12 +625,10 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
   }
   if (a.civility != Sex::kUnknown && b.civility != Sex::kUnknown) {
     const bool agrees = a.civility == b.civility;
-    const double share = with_sex_[static_cast<std::size_t>(a.civility)] /
-                         std::max(1.0, with_sex_[1] + with_sex_[2]);
-    signs.push_back(
-        {Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
-         agrees ? Shows::kAgrees : Shows::kDiffers,
-         agrees ? AgreementBits(Sign::kCivility, share, 1.0) : DifferenceBits(Sign::kCivility)});
+    signs.push_back({Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
+                     agrees ? Shows::kAgrees : Shows::kDiffers,
+                     agrees ? civility_bits_[static_cast<std::size_t>(a.civility)]
+                            : DifferenceBits(Sign::kCivility)});
   }
   const auto relationship_sign = [&](std::uint16_t column, Shows shows, double bits) {
     signs.push_back({Sign::kRelationship, columns_.KindOf(column), column, shows, bits});
@@ -665,15 +673,21 @@ PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_
   }
   for (const SignShown& sign : signs) evidence.score += sign.weight;
   // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
-  // stable sort would.
-  const auto telling = [](const SignShown& sign) {
-    return sign.shows == Shows::kMissing ? -1.0 : std::abs(sign.weight);
-  };
+  // stable sort would. Each sign's rank worked out once, beside it.
+  std::array<double, SignList::kCapacity> rank;
+  for (std::size_t k = 0; k < signs.size(); ++k) {
+    rank[k] = signs[k].shows == Shows::kMissing ? -1.0 : std::abs(signs[k].weight);
+  }
   for (std::size_t k = 1; k < signs.size(); ++k) {
     const SignShown moving = signs[k];
+    const double moving_rank = rank[k];
     std::size_t at = k;
-    for (; at > 0 && telling(signs[at - 1]) < telling(moving); --at) signs[at] = signs[at - 1];
+    for (; at > 0 && rank[at - 1] < moving_rank; --at) {
+      signs[at] = signs[at - 1];
+      rank[at] = rank[at - 1];
+    }
     signs[at] = moving;
+    rank[at] = moving_rank;
   }
   return evidence;
 }

@@ -273,6 +273,8 @@ class ListEvidence {
   std::vector<std::uint64_t> seen_;
   // An agreement's weight on a value the sample did not see: the pair's two lines carry it.
   std::array<float, static_cast<std::size_t>(Sign::kSignCount)> pair_only_bits_{};
+  // An agreement's weight on a civility, by Sex: the share of the lines of that sex tells it.
+  std::array<double, 3> civility_bits_{};
   std::size_t parts_;
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
   // pages that are only written where a line is prepared.
