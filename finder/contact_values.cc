@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "finder/key_hash.h"
@@ -297,13 +298,15 @@ bool AppendEmail(std::string_view cell, std::string& out) {
   if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
     return false;
   }
+  const auto separator = [](char c) {
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>';
+  };
+  if (std::any_of(cell.begin(), cell.end(), separator)) return false;
+  // Appended whole, then lowered in place: every paired line's e-mail is read.
   const std::size_t start = out.size();
-  for (const char c : cell) {
-    if (c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>') {
-      out.resize(start);
-      return false;
-    }
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  out.append(cell);
+  for (char& c : std::span(out).subspan(start)) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   const std::string_view address = std::string_view(out).substr(start);
   const std::string_view domain = address.substr(at + 1);

@@ -236,6 +236,7 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
   ForEachCell(
       line,
       [&](std::size_t index, std::string_view cell) {
+        if (cell.empty()) return;  // no reader finds anything in it, and most phones are empty
         const ColumnKind kind = columns.KindOf(index);
         switch (kind) {
           case ColumnKind::kMobile:
