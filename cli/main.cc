@@ -27,7 +27,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#ifndef NOMINMAX  // MinGW's standard library defines it already
 #define NOMINMAX  // std::min, not Windows' macro
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
