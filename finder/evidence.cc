@@ -478,10 +478,6 @@ const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
   }
 }
 
-ListEvidence::Count ListEvidence::CountOf(Sign, std::uint64_t hash) const {
-  return CountIn(FindSlot(hash));
-}
-
 ListEvidence::Count ListEvidence::CountIn(const Slot* slot) const {
   if (slot == nullptr) return {};
   return {slot->count * scale_, slot->first_names == kMixed};

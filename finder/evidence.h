@@ -225,15 +225,13 @@ class ListEvidence {
   /// whose surnames do not meet, is looked at for a birth name and a married name.
   PairEvidence Weigh(std::size_t first, std::size_t second, bool by_contact = false) const;
 
-  /// How many of the list's lines carry `hash`, a value of kind `sign` (estimated beyond
-  /// kCountedLines), and whether two different first names carry it.
+ private:
+  /// How many of the list's lines carry a value (estimated beyond kCountedLines), and whether two
+  /// different first names carry it.
   struct Count {
     double lines = 0;
     bool mixed_first_names = false;
   };
-  Count CountOf(Sign sign, std::uint64_t hash) const;
-
- private:
   // Sixteen bytes, four to a cache line: a paired line's values are looked up at random.
   struct Slot {
     std::uint64_t hash;  // 0: empty
