@@ -220,6 +220,32 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
   EXPECT_EQ(common.signs[0].sign, Sign::kMobile);
   EXPECT_GT(rare, common.signs[0].weight + 1);
   EXPECT_LE(rare, kMostBits);
+
+  // Each difference that counts weighs log2(1 - m) of its kind.
+  struct Apart {
+    Guardian a, b;
+    std::size_t differences;
+  } aparts[] = {
+      // mobile, e-mail, the household (by its address), civility, relationship
+      {{"MARTIN", "Dominique", "Mme", "Mère", "3 rue Haute", "35000", "RENNES", "02 99 11 11 11",
+        "06 11 11 11 11", "d1@free.fr"},
+       {"MARTIN", "Dominique", "M.", "Père", "8 rue Basse", "35000", "RENNES", "02 99 22 22 22",
+        "06 22 22 22 22", "d2@free.fr"},
+       5},
+      // first names of two sexes, and the relationship they make conflict
+      {{"MARTIN", "Michelle"}, {"MARTIN", "Michel"}, 2},
+  };
+  for (const Apart& apart : aparts) {
+    SCOPED_TRACE(apart.a.first);
+    std::size_t differences = 0;
+    for (const SignShown& sign : WeighPair(apart.a, apart.b).signs) {
+      if (sign.shows != Shows::kDiffers || sign.weight == 0) continue;  // a household's outweighed
+      ++differences;
+      EXPECT_DOUBLE_EQ(sign.weight, std::log2(1 - kWeights[static_cast<std::size_t>(sign.sign)].m))
+          << SignName(sign.sign);
+    }
+    EXPECT_EQ(differences, apart.differences);
+  }
 }
 
 TEST(EvidenceTest, AValueTheSampleDidNotSee) {
