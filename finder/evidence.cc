@@ -192,6 +192,13 @@ std::uint64_t SignHash(Sign sign, std::string_view value) {
 }
 
 std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::string& scratch) {
+  // A number in its national form, ten digits and nothing else, as the school application copies
+  // most of them: already what ReadPhone would make of it.
+  if (cell.size() == 10 && cell[0] == '0' && cell[1] >= '1' && cell[1] <= '9' &&
+      std::all_of(cell.begin() + 2, cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const Sign sign = cell[1] == '6' || cell[1] == '7' ? Sign::kMobile : Sign::kPhone;
+    return Contact{sign, SignHash(sign, cell)};
+  }
   if (cell.find('@') != std::string_view::npos) {
     scratch.clear();
     if (!AppendEmail(cell, scratch)) return std::nullopt;

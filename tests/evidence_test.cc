@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -343,6 +344,41 @@ TEST(EvidenceTest, AListWithoutContactColumns) {
   const PairEvidence weighed = evidence.Weigh(1, 2);
   EXPECT_EQ(weighed.verdict, Verdict::kUnsure);
   EXPECT_TRUE(weighed.signs.empty());
+}
+
+// A cell's contact is the same whichever way its number is written, and a French number's kind is
+// the number's own, whatever its column: the plain ten digits are read apart from the other forms.
+TEST(EvidenceTest, ContactOfACell) {
+  struct Case {
+    const char* cell;
+    ColumnKind column;
+    std::optional<Sign> sign;  // none: no contact
+    const char* same_as;       // a cell read in the same column to the same contact
+  };
+  const Case cases[] = {
+      {"0612345678", ColumnKind::kPhone, Sign::kMobile, "+33 6 12 34 56 78"},
+      {"0712345678", ColumnKind::kPhone, Sign::kMobile, "07.12.34.56.78"},
+      {"0299123456", ColumnKind::kMobile, Sign::kPhone, "02 99 12 34 56"},
+      {"0692123456", ColumnKind::kPhone, Sign::kMobile, "+262 692 12 34 56"},
+      {"0612345678", ColumnKind::kEmail, Sign::kMobile, "612345678"},
+      {"0012345678", ColumnKind::kMobile, std::nullopt, nullptr},  // no number starts 00
+      {"061234567a", ColumnKind::kMobile, std::nullopt, nullptr},
+      {"+441234567890", ColumnKind::kMobile, Sign::kMobile, "00441234567890"},  // by its column
+      {"+441234567890", ColumnKind::kPhone, Sign::kPhone, "00 44 1234 567890"},
+      {"Marie.Dupont@Orange.fr", ColumnKind::kMobile, Sign::kEmail, "marie.dupont@orange.fr"},
+  };
+  std::string scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const std::optional<Contact> contact = ReadContact(c.cell, c.column, scratch);
+    ASSERT_EQ(contact.has_value(), c.sign.has_value());
+    if (!contact) continue;
+    EXPECT_EQ(contact->sign, *c.sign);
+    const std::optional<Contact> same = ReadContact(c.same_as, c.column, scratch);
+    ASSERT_TRUE(same.has_value());
+    EXPECT_EQ(same->sign, contact->sign);
+    EXPECT_EQ(same->hash, contact->hash);
+  }
 }
 
 TEST(EvidenceTest, Words) {
