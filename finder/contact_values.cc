@@ -20,15 +20,17 @@ std::string_view Trim(std::string_view text) {
   const auto starts_space = [](std::string_view t) -> std::size_t {
     if (t.empty()) return 0;
     if (t[0] == ' ' || t[0] == '\t' || t[0] == '"') return 1;
-    if (t.substr(0, 2) == "\xC2\xA0") return 2;
-    if (t.substr(0, 3) == "\xE2\x80\xAF") return 3;
+    // Most cells begin with a letter or a digit: the longer spaces are only compared after the
+    // byte that begins them.
+    if (t[0] == '\xC2' && t.substr(0, 2) == "\xC2\xA0") return 2;
+    if (t[0] == '\xE2' && t.substr(0, 3) == "\xE2\x80\xAF") return 3;
     return 0;
   };
   const auto ends_space = [](std::string_view t) -> std::size_t {
     if (t.empty()) return 0;
     if (t.back() == ' ' || t.back() == '\t' || t.back() == '"') return 1;
-    if (t.size() >= 2 && t.substr(t.size() - 2) == "\xC2\xA0") return 2;
-    if (t.size() >= 3 && t.substr(t.size() - 3) == "\xE2\x80\xAF") return 3;
+    if (t.back() == '\xA0' && t.size() >= 2 && t.substr(t.size() - 2) == "\xC2\xA0") return 2;
+    if (t.back() == '\xAF' && t.size() >= 3 && t.substr(t.size() - 3) == "\xE2\x80\xAF") return 3;
     return 0;
   };
   while (const std::size_t n = starts_space(text)) text.remove_prefix(n);
