@@ -107,6 +107,34 @@ char* FoldInto(std::string_view text, char* out) {
       ++pos;
       continue;
     }
+    // The accented letters of French (U+00C0 to U+00FF, C3 and a second byte) by the table itself,
+    // without decoding them: a first name or a street in three has one.
+    if (byte == 0xC3 && pos + 1 < text.size() &&
+        (static_cast<unsigned char>(text[pos + 1]) & 0xC0) == 0x80) {
+      const char second = text[pos + 1];
+      pos += 2;
+      switch (const char plain = kLatin1[static_cast<unsigned char>(second) & 0x3F]) {
+        case '-':  // × and ÷, no letters, as they are
+          *out++ = static_cast<char>(byte);
+          *out++ = second;
+          break;
+        case '1':
+          *out++ = 'A';
+          *out++ = 'E';
+          break;
+        case '2':
+          *out++ = 'T';
+          *out++ = 'H';
+          break;
+        case '3':
+          *out++ = 'S';
+          *out++ = 'S';
+          break;
+        default:
+          *out++ = plain;
+      }
+      continue;
+    }
     const Folded folded = FoldWide(detail::NextNonAsciiChar(text, pos));
     for (int k = 0; k < folded.count; ++k) out = WriteUtf8(folded.chars[k], out);
   }

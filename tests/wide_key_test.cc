@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "finder/encoding.h"
 
@@ -179,6 +180,23 @@ TEST(WideKeyTest, FoldsEveryAsciiByteWhereverItStands) {
     std::string folded;
     AppendFolded(std::string(shift, 'x') + ascii + "\xC3\xA9" + ascii.substr(shift), folded);
     EXPECT_EQ(folded, std::string(shift, 'X') + upper + "E" + upper.substr(shift)) << shift;
+  }
+}
+
+TEST(WideKeyTest, FoldsLettersOfLatin1AndOthers) {
+  // The accented letters of Latin-1 are folded by a table of their two bytes; the others, and
+  // bytes that are no character, one character at a time. Both give each its plain letters.
+  const std::pair<const char*, const char*> cases[] = {
+      {"À é Ç ç Æ æ ß Þ þ ÿ Ø Ð × ÷", "A E C C AE AE SS TH TH Y O D × ÷"},
+      {"Œ ĳ Ł ’ –", "OE IJ L ' -"},
+      {"Hélène JAURÈS", "HELENE JAURES"},
+      {"\xC3", "\xEF\xBF\xBD"},  // a first byte with nothing after it
+      {"\xC3\x41", "\xEF\xBF\xBD\x41"},
+  };
+  for (const auto& [text, folded] : cases) {
+    std::string out;
+    AppendFolded(text, out);
+    EXPECT_EQ(out, folded) << text;
   }
 }
 
