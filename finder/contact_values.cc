@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "finder/key_hash.h"
 #include "finder/wide_key.h"
@@ -433,7 +436,10 @@ bool ReadPostcodeInto(std::string_view cell, std::string& code) {
   return true;
 }
 
-std::optional<Sex> ReadCivility(std::string_view cell) {
+namespace {
+
+// The readers of civilities and relationships, word by word.
+std::optional<Sex> ReadCivilityWords(std::string_view cell) {
   if (cell.size() > 20) return std::nullopt;
   FoldedCell folded;
   const Words words = PlainWords(cell, folded);
@@ -447,7 +453,7 @@ std::optional<Sex> ReadCivility(std::string_view cell) {
   return std::nullopt;
 }
 
-std::optional<Relationship> ReadRelationship(std::string_view cell) {
+std::optional<Relationship> ReadRelationshipWords(std::string_view cell) {
   if (cell.size() > 60) return std::nullopt;
   FoldedCell folded;
   const Words words = PlainWords(cell, folded);
@@ -490,6 +496,46 @@ std::optional<Relationship> ReadRelationship(std::string_view cell) {
     if (joined == known.joined) return Relationship{std::string(known.word), known.sex};
   }
   return std::nullopt;
+}
+
+// The civilities and relationships as most lists spell them, each read word by word once, the first
+// time one is needed: a cell spelt so, as nearly all are, is then looked up rather than read.
+template <class Value>
+class Spellings {
+ public:
+  Spellings(std::initializer_list<std::string_view> spellings,
+            std::optional<Value> (*read)(std::string_view)) {
+    for (const std::string_view spelling : spellings) known_.emplace_back(spelling, read(spelling));
+  }
+  /// What `cell` reads as, where it is one of the spellings; else none.
+  const std::optional<Value>* Find(std::string_view cell) const {
+    for (const auto& [spelling, value] : known_) {
+      if (cell == spelling) return &value;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<std::pair<std::string_view, std::optional<Value>>> known_;
+};
+
+}  // namespace
+
+std::optional<Sex> ReadCivility(std::string_view cell) {
+  static const Spellings<Sex> kCommon({"M.", "M", "Mme", "MME", "Mlle", "MLLE", "Madame", "MADAME",
+                                       "Monsieur", "MONSIEUR", "Mr", "MR"},
+                                      ReadCivilityWords);
+  if (const auto* known = kCommon.Find(cell)) return *known;
+  return ReadCivilityWords(cell);
+}
+
+std::optional<Relationship> ReadRelationship(std::string_view cell) {
+  static const Spellings<Relationship> kCommon(
+      {"M\xC3\xA8re", "P\xC3\xA8re", "MERE", "PERE", "M\xC3\x88RE", "P\xC3\x88RE", "Mere", "Pere",
+       "Tuteur", "TUTEUR", "Tutrice", "TUTRICE"},
+      ReadRelationshipWords);
+  if (const auto* known = kCommon.Find(cell)) return *known;
+  return ReadRelationshipWords(cell);
 }
 
 }  // namespace durorudi
