@@ -347,7 +347,8 @@ TEST(EvidenceTest, AListWithoutContactColumns) {
 }
 
 // A cell's contact is the same whichever way its number is written, and a French number's kind is
-// the number's own, whatever its column: the plain ten digits are read apart from the other forms.
+// the number's own, whatever its column: the ten digits alone or in pairs are read apart from the
+// other forms.
 TEST(EvidenceTest, ContactOfACell) {
   struct Case {
     const char* cell;
@@ -361,7 +362,11 @@ TEST(EvidenceTest, ContactOfACell) {
       {"0299123456", ColumnKind::kMobile, Sign::kPhone, "02 99 12 34 56"},
       {"0692123456", ColumnKind::kPhone, Sign::kMobile, "+262 692 12 34 56"},
       {"0612345678", ColumnKind::kEmail, Sign::kMobile, "612345678"},
+      {"06 12 34 56 78", ColumnKind::kPhone, Sign::kMobile, "06/12/34/56/78"},
+      {"02-99-12-34-56", ColumnKind::kMobile, Sign::kPhone, "0299123456"},
       {"0012345678", ColumnKind::kMobile, std::nullopt, nullptr},  // no number starts 00
+      {"00 12 34 56 78", ColumnKind::kMobile, std::nullopt, nullptr},
+      {"06x12x34x56x78", ColumnKind::kMobile, std::nullopt, nullptr},
       {"061234567a", ColumnKind::kMobile, std::nullopt, nullptr},
       {"+441234567890", ColumnKind::kMobile, Sign::kMobile, "00441234567890"},  // by its column
       {"+441234567890", ColumnKind::kPhone, Sign::kPhone, "00 44 1234 567890"},
