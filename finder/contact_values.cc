@@ -152,17 +152,27 @@ bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
 }
 
 // The words of kStreetTypes and kLittleWords of up to eight letters, each packed into a number,
-// in a table of their own: every word of every paired line's address is looked up, most of them
-// names of streets that are in no list, found missing at the first empty slot.
+// in a table of their own, built as the program is compiled: every word of every paired line's
+// address is looked up, most of them names of streets that are in no list, found missing at the
+// first empty slot.
 std::uint64_t Packed(std::string_view word) { return LoadUpTo8(word.data(), word.size()); }
+
+// A word packed as Packed packs it (the first byte lowest), in a way the compiler can run.
+constexpr std::uint64_t PackedWhenCompiled(std::string_view word) {
+  std::uint64_t packed = 0;
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    packed |= std::uint64_t{static_cast<unsigned char>(word[k])} << (8 * k);
+  }
+  return packed;
+}
 
 class PackedWords {
  public:
-  PackedWords() {
+  constexpr PackedWords() {
     for (const std::string_view word : kStreetTypes) {
-      if (!TooLongToPack(word)) Insert(Packed(word));
+      if (!TooLongToPack(word)) Insert(PackedWhenCompiled(word));
     }
-    for (const std::string_view word : kLittleWords) Insert(Packed(word));
+    for (const std::string_view word : kLittleWords) Insert(PackedWhenCompiled(word));
   }
   bool Has(std::uint64_t packed) const {
     for (std::size_t at = SlotOf(packed);; at = (at + 1) % kSlots) {
@@ -174,10 +184,10 @@ class PackedWords {
  private:
   // About four times the words, so that a search rarely goes past its first slot.
   static constexpr std::size_t kSlots = 256;
-  static std::size_t SlotOf(std::uint64_t packed) {
+  static constexpr std::size_t SlotOf(std::uint64_t packed) {
     return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15u) >> 56);
   }
-  void Insert(std::uint64_t packed) {
+  constexpr void Insert(std::uint64_t packed) {
     std::size_t at = SlotOf(packed);
     while (slots_[at] != 0 && slots_[at] != packed) at = (at + 1) % kSlots;
     slots_[at] = packed;
@@ -185,14 +195,15 @@ class PackedWords {
   std::array<std::uint64_t, kSlots> slots_{};
 };
 
+constexpr PackedWords kPackedWords;
+
 // Whether an address leaves `word` out of its key: a street type or a little word. A word is never
 // empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
   if (TooLongToPack(word)) {
     return std::find(kLongTypes.begin(), kLongTypes.end(), word) != kLongTypes.end();
   }
-  static const PackedWords packed;
-  return packed.Has(Packed(word));
+  return kPackedWords.Has(Packed(word));
 }
 
 // The suffix a street number carries, as one letter: bis, ter, quater, quinquies.
