@@ -442,8 +442,11 @@ bool ReadPostcodeInto(std::string_view cell, std::string& code) {
   }
   // No department is 00, whether written 00100 or 0100, its first 0 dropped by a spreadsheet.
   if (cell.size() == 4 ? cell[0] == '0' : cell.starts_with("00")) return false;
-  code.assign(5 - cell.size(), '0');
-  code += cell;
+  if (cell.size() == 5) {
+    code.assign(cell);
+  } else {
+    code.assign(1, '0').append(cell);
+  }
   return true;
 }
 

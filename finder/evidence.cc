@@ -55,13 +55,15 @@ std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
   const auto ascii_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
   const auto may_be_letter = [&](char c) { return (c & 0x80) != 0 || ascii_letter(c); };
   const auto begun = std::find_if(name.begin(), name.end(), may_be_letter);
-  const auto ended = std::find_if_not(begun, name.end(), may_be_letter);
-  if (std::all_of(begun, ended, ascii_letter)) {
-    // Letters of ASCII alone, as most first names begin: the word is their capitals.
-    char* out = folded.data();
-    for (auto at = begun; at != ended; ++at) *out++ = static_cast<char>(*at & ~0x20);
+  // Letters of ASCII alone, as most first names begin: the word is their capitals, put as they are
+  // read.
+  char* out = folded.data();
+  auto at = begun;
+  for (; at != name.end() && ascii_letter(*at); ++at) *out++ = static_cast<char>(*at & ~0x20);
+  if (at == name.end() || !may_be_letter(*at)) {
     return {folded.data(), static_cast<std::size_t>(out - folded.data())};
   }
+  const auto ended = std::find_if_not(at, name.end(), may_be_letter);
   const std::string_view word =
       first_word(name.substr(0, static_cast<std::size_t>(ended - name.begin())));
   // What looked like a letter may have folded to none (a sign, a quote): the rest then tells.
