@@ -180,6 +180,7 @@ ListColumns ReadColumns(const PastedLines& lines) {
     ForEachCell(lines[row], [&](std::size_t index, std::string_view cell) {
       if (cell.find_first_not_of(" \"") == std::string_view::npos) return;
       if (counts.size() <= index) counts.resize(index + 1, Counts{});
+      if (index < 2) return;  // the names, never weighed: no reader need try them
       ++counts[index][KindOfCell(cell)];
     });
   }
