@@ -522,9 +522,13 @@ ListEvidence::Count ListEvidence::CountIn(const Slot* slot) const {
   return {slot->count * scale_, slot->first_names == kMixed};
 }
 
-const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& read) const {
+const RowSigns* ListEvidence::RecordOf(std::size_t row) const {
   const std::uint32_t record = row < lines_.size() ? (*record_of_row_)[row] : 0;
-  if (record != 0) return (*records_)[record - 1];
+  return record != 0 ? &(*records_)[record - 1] : nullptr;
+}
+
+const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& read) const {
+  if (const RowSigns* record = RecordOf(row)) return *record;
   read = ReadRowSigns(lines_[row], columns_);
   Resolve(*read);
   return *read;
@@ -556,13 +560,21 @@ void ListEvidence::Resolve(RowSigns& signs) const {
 }
 
 PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_contact) const {
-  PairEvidence evidence;
-  if (!weighable_) return evidence;
-  // Filled only for a line not prepared: every pair of a batch is weighed, and clearing two
-  // records for each cost as much as a tenth of the weighing.
+  if (!weighable_) return PairEvidence{};
+  // Both lines prepared, as every pair of a batch is: weighed from their records, with no room
+  // made for lines read here.
+  const RowSigns* a = RecordOf(first);
+  const RowSigns* b = RecordOf(second);
+  if (a != nullptr && b != nullptr) return WeighSigns(first, second, *a, *b, by_contact);
+  // Filled only for a line not prepared: clearing two records for each pair cost as much as a
+  // tenth of the weighing.
   std::optional<RowSigns> read_a, read_b;
-  const RowSigns& a = SignsOf(first, read_a);
-  const RowSigns& b = SignsOf(second, read_b);
+  return WeighSigns(first, second, SignsOf(first, read_a), SignsOf(second, read_b), by_contact);
+}
+
+PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, const RowSigns& a,
+                                      const RowSigns& b, bool by_contact) const {
+  PairEvidence evidence;
   SignList& signs = evidence.signs;
 
   // Compares the values of one kind; answers what it found, having added its sign.

@@ -246,8 +246,13 @@ class ListEvidence {
   std::size_t SeenBit(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);
   }
+  /// The record of line `row`, where it was prepared; else none.
+  const RowSigns* RecordOf(std::size_t row) const;
   /// The signs of line `row`: its record, or else read into `read`.
   const RowSigns& SignsOf(std::size_t row, std::optional<RowSigns>& read) const;
+  /// Weigh, with the signs of lines `first` and `second` at hand.
+  PairEvidence WeighSigns(std::size_t first, std::size_t second, const RowSigns& a,
+                          const RowSigns& b, bool by_contact) const;
   /// Fills in how many lines carry each of `signs`' values.
   void Resolve(RowSigns& signs) const;
   /// Whether another guardian of `surname` (the surname of line `row`), in the lines around
