@@ -224,8 +224,8 @@ std::uint64_t SignHash(Sign sign, std::string_view value) {
 }
 
 std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::string& scratch) {
-  // A number in its national form, as the school application copies most of them, is read at
-  // once: ten digits alone or in pairs, which ReadPhone would make the ten digits alone.
+  // A number in its national form, ten digits alone or in pairs, is read at once: ReadPhone would
+  // make the same ten digits of it, through every other written form first.
   std::array<char, 10> paired;
   if (const std::string_view digits = PlainNational(cell, paired); !digits.empty()) {
     const Sign sign = digits[1] == '6' || digits[1] == '7' ? Sign::kMobile : Sign::kPhone;

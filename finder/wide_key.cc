@@ -107,8 +107,8 @@ char* FoldInto(std::string_view text, char* out) {
       ++pos;
       continue;
     }
-    // The accented letters of French (U+00C0 to U+00FF, C3 and a second byte) by the table itself,
-    // without decoding them: a first name or a street in three has one.
+    // The accented letters of French (U+00C0 to U+00FF, C3 and a second byte), those of most
+    // names and streets beyond ASCII, by the table itself, without decoding them.
     if (byte == 0xC3 && pos + 1 < text.size() &&
         (static_cast<unsigned char>(text[pos + 1]) & 0xC0) == 0x80) {
       const char second = text[pos + 1];
