@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -358,7 +359,14 @@ bool AppendStreet(std::string_view cell, std::string& key) {
   // then every word is taken or left.
   std::array<bool, Words::kMost> unsaid;
   for (std::size_t k = 0; k < count; ++k) unsaid[k] = Unsaid(words[k]);
-  const std::size_t start = key.size();
+  // The key is put together on the stack and appended once: every paired line's address is read.
+  // No longer than the folded words with a space or a suffix between each.
+  std::array<char, 3 * kMaxWordsCell + 2 * Words::kMost> made;
+  std::size_t size = 0;
+  const auto put = [&](std::string_view text) {
+    std::memcpy(made.data() + size, text.data(), text.size());
+    size += text.size();
+  };
   std::size_t at = 0;
   // A word glued to the number that is no suffix of it ("12RUE", "3PAIX"): a word of the street.
   std::string_view glued;
@@ -370,7 +378,7 @@ bool AppendStreet(std::string_view cell, std::string& key) {
     std::size_t digits = 0;
     while (digits < first.size() && IsDigit(first[digits])) ++digits;
     if (digits <= 4) {
-      key += first.substr(0, digits);
+      put(first.substr(0, digits));
       const std::string_view rest = first.substr(digits);
       char suffix = NumberSuffix(rest);
       ++at;
@@ -393,13 +401,13 @@ bool AppendStreet(std::string_view cell, std::string& key) {
       } else if (suffix == 0) {
         glued = rest;
       }
-      if (suffix != 0) key += suffix;
+      if (suffix != 0) made[size++] = suffix;
     }
   }
   bool has_letters = false;
   // No more words than a cell is read for: a glued number and word make two of one ("2N"), and a
   // longer key would lose its last word when read again.
-  std::size_t said = key.size() > start ? 1 : 0;
+  std::size_t said = size > 0 ? 1 : 0;
   for (bool first = true; at < count || (first && !glued.empty()); first = false) {
     const bool is_glued = first && !glued.empty();
     const std::string_view word = is_glued ? glued : words[at];
@@ -408,13 +416,13 @@ bool AppendStreet(std::string_view cell, std::string& key) {
     if (left_out) continue;
     if (said == Words::kMost) break;
     ++said;
-    if (key.size() > start) key += ' ';
-    key += word;
+    if (size > 0) made[size++] = ' ';
+    put(word);
     has_letters = has_letters || IsLetter(word[0]) || IsLetter(word.back());
   }
   // Nor more bytes: the space a glued number gains could make the key too long to be read again.
-  const bool read = has_letters && key.size() - start <= kMaxWordsCell;
-  if (!read) key.resize(start);
+  const bool read = has_letters && size <= kMaxWordsCell;
+  if (read) key.append(made.data(), size);
   return read;
 }
 
