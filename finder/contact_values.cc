@@ -46,6 +46,12 @@ std::string_view Trim(std::string_view text) {
 // 0 and the nine digits after it (+262 692 12 34 56 is 0692 12 34 56).
 constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "594", "596"};
 
+// Whether `digits` is a French number in its national form: ten digits, a 0, then no other 0.
+bool IsNational(std::string_view digits) {
+  return digits.size() == 10 && digits[0] == '0' && digits[1] != '0' &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return IsDigit(c); });
+}
+
 // The longest cell read as words: an address is a line of an envelope, and a cell of a million
 // letters is none.
 constexpr std::size_t kMaxWordsCell = 200;
@@ -156,24 +162,17 @@ bool OneOf(std::string_view word, const std::string_view (&list)[N]) {
 // in a table of their own, built as the program is compiled: every word of every paired line's
 // address is looked up, most of them names of streets that are in no list, found missing at the
 // first empty slot.
-std::uint64_t Packed(std::string_view word) { return LoadUpTo8(word.data(), word.size()); }
-
-// A word packed as Packed packs it (the first byte lowest), in a way the compiler can run.
-constexpr std::uint64_t PackedWhenCompiled(std::string_view word) {
-  std::uint64_t packed = 0;
-  for (std::size_t k = 0; k < word.size(); ++k) {
-    packed |= std::uint64_t{static_cast<unsigned char>(word[k])} << (8 * k);
-  }
-  return packed;
+constexpr std::uint64_t Packed(std::string_view word) {
+  return LoadUpTo8(word.data(), word.size());
 }
 
 class PackedWords {
  public:
   constexpr PackedWords() {
     for (const std::string_view word : kStreetTypes) {
-      if (!TooLongToPack(word)) Insert(PackedWhenCompiled(word));
+      if (!TooLongToPack(word)) Insert(Packed(word));
     }
-    for (const std::string_view word : kLittleWords) Insert(PackedWhenCompiled(word));
+    for (const std::string_view word : kLittleWords) Insert(Packed(word));
   }
   bool Has(std::uint64_t packed) const {
     for (std::size_t at = SlotOf(packed);; at = (at + 1) % kSlots) {
@@ -277,15 +276,33 @@ std::optional<Phone> ReadPhone(std::string_view cell) {
       if (digits.size() < 8) return std::nullopt;
       return Phone{std::string("+").append(digits), false, false};
     }
-  } else if (digits.size() == 10 && digits[0] == '0' && digits[1] != '0') {
+  } else if (IsNational(digits)) {
     national = digits;
   } else if (digits.size() == 9 && digits[0] != '0' && digits[0] != '8') {
     national.append("0").append(digits);
   } else {
     return std::nullopt;
   }
-  const bool mobile = national[1] == '6' || national[1] == '7';
+  const bool mobile = IsMobileNumber(national);
   return Phone{std::move(national), mobile, true};
+}
+
+std::string_view PlainNationalDigits(std::string_view cell, std::array<char, 10>& paired) {
+  std::string_view digits;
+  if (cell.size() == 10) {
+    digits = cell;
+  } else if (cell.size() == 14) {
+    for (std::size_t pair = 0; pair < 5; ++pair) {
+      const char before = pair > 0 ? cell[3 * pair - 1] : ' ';
+      if (before != ' ' && before != '.' && before != '-') return {};
+      paired[2 * pair] = cell[3 * pair];
+      paired[2 * pair + 1] = cell[3 * pair + 1];
+    }
+    digits = std::string_view(paired.data(), paired.size());
+  } else {
+    return {};
+  }
+  return IsNational(digits) ? digits : std::string_view();
 }
 
 std::string ShownPhone(const Phone& phone) {

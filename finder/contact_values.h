@@ -7,6 +7,7 @@
 #ifndef DURORUDI_FINDER_CONTACT_VALUES_H_
 #define DURORUDI_FINDER_CONTACT_VALUES_H_
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,17 @@ struct Phone {
 /// national number that lost its first 0 (a spreadsheet's doing) too. Nothing for a cell with
 /// letters, too few or too many digits (more than 15, the most a number has anywhere).
 std::optional<Phone> ReadPhone(std::string_view cell);
+
+/// The ten digits of `cell` where it holds a French number in its national form, the digits alone
+/// or in pairs ("0612345678", "06 12 34 56 78", "06.12.34.56.78", "06-12-34-56-78"): the cell
+/// itself, or the digits put into `paired`. Empty for any other cell. ReadPhone reads these as
+/// well, with every other written form; this reads the usual ones at once.
+std::string_view PlainNationalDigits(std::string_view cell, std::array<char, 10>& paired);
+
+/// Whether `national`, a French number's ten digits in its national form, is a mobile: 06, 07.
+inline bool IsMobileNumber(std::string_view national) {
+  return national[1] == '6' || national[1] == '7';
+}
 
 /// A French number as people read it, "06 12 34 56 78"; any other as it is.
 std::string ShownPhone(const Phone& phone);

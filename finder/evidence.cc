@@ -87,30 +87,6 @@ void MasculineOf(std::string_view word, OnName&& on_name) {
   }
 }
 
-// The ten digits of `cell` where it is a French number in its national form, the digits alone or
-// in pairs ("0612345678", "06 12 34 56 78", "06.12.34.56.78", "06-12-34-56-78"): the cell itself,
-// or the digits put into `paired`. Empty for any other cell.
-std::string_view PlainNational(std::string_view cell, std::array<char, 10>& paired) {
-  std::string_view digits;
-  if (cell.size() == 10) {
-    digits = cell;
-  } else if (cell.size() == 14) {
-    for (std::size_t pair = 0; pair < 5; ++pair) {
-      const char before = pair > 0 ? cell[3 * pair - 1] : ' ';
-      if (before != ' ' && before != '.' && before != '-') return {};
-      paired[2 * pair] = cell[3 * pair];
-      paired[2 * pair + 1] = cell[3 * pair + 1];
-    }
-    digits = std::string_view(paired.data(), paired.size());
-  } else {
-    return {};
-  }
-  const bool national =
-      digits[0] == '0' && digits[1] != '0' &&
-      std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return national ? digits : std::string_view();
-}
-
 std::uint32_t WordHash(std::string_view word) {
   return static_cast<std::uint32_t>(HashOfKey(word)) | 1;  // never 0, which is no word
 }
@@ -227,8 +203,8 @@ std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::
   // A number in its national form, ten digits alone or in pairs, is read at once: ReadPhone would
   // make the same ten digits of it, through every other written form first.
   std::array<char, 10> paired;
-  if (const std::string_view digits = PlainNational(cell, paired); !digits.empty()) {
-    const Sign sign = digits[1] == '6' || digits[1] == '7' ? Sign::kMobile : Sign::kPhone;
+  if (const std::string_view digits = PlainNationalDigits(cell, paired); !digits.empty()) {
+    const Sign sign = IsMobileNumber(digits) ? Sign::kMobile : Sign::kPhone;
     return Contact{sign, SignHash(sign, digits)};
   }
   if (cell.find('@') != std::string_view::npos) {

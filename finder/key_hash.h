@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace durorudi {
 
@@ -21,9 +22,17 @@ inline std::uint64_t Mix(std::uint64_t hash) {
 /// The `count` bytes at `bytes` (at most eight) as one number, the first lowest, read in loads of a
 /// known size: a copy of a length only known as the program runs is a call, which cost as much as
 /// the rest of a short key's hash. Bytes that hold no 0 pack to numbers that tell their length.
-inline std::uint64_t LoadUpTo8(const char* bytes, std::size_t count) {
+/// The compiler packs them one at a time, to the same number, for tables built as it compiles.
+constexpr std::uint64_t LoadUpTo8(const char* bytes, std::size_t count) {
   static_assert(std::endian::native == std::endian::little,
                 "the loads below put the first byte lowest");
+  if (std::is_constant_evaluated()) {
+    std::uint64_t packed = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+      packed |= std::uint64_t{static_cast<unsigned char>(bytes[k])} << (8 * k);
+    }
+    return packed;
+  }
   if (count >= 4) {
     std::uint32_t low, high;
     std::memcpy(&low, bytes, 4);
