@@ -1,8 +1,10 @@
 #include "finder/list_search.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "finder/name_key.h"
+#include "finder/parallel.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
@@ -69,16 +71,26 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
                                                                     : std::string_view(converted_),
              parts) {
   if (encoding == ListEncoding::kBytes && !converted_.empty()) given_.emplace(bytes, parts);
-  if (kind == SearchKind::kWide) {
-    wide_.emplace(lines_, parts);
-  } else {
-    standard_.emplace(lines_, parts);
-  }
   parts_ = parts;
-  if (weighing == Weighing::kNamesOnly) return;
-  ListColumns columns = ReadColumns(lines_);
-  if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
-  evidence_.emplace(lines_, std::move(columns), parts);
+  // The other columns are told apart and their sample counted while the names are searched: the
+  // search leaves a core idle between its steps, and neither needs the other.
+  const std::size_t side_by_side =
+      weighing == Weighing::kNamesOnly
+          ? 1
+          : std::min<std::size_t>(2, PartsFor(lines_.size(), 1 << 15, parts));
+  RunParts(side_by_side, [&](std::size_t part) {
+    if (part == 0) {
+      if (kind == SearchKind::kWide) {
+        wide_.emplace(lines_, parts);
+      } else {
+        standard_.emplace(lines_, parts);
+      }
+    }
+    if (weighing == Weighing::kNamesOnly || part + 1 != side_by_side) return;
+    ListColumns columns = ReadColumns(lines_);
+    if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
+    evidence_.emplace(lines_, std::move(columns), parts);
+  });
 }
 
 std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
@@ -139,15 +151,29 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
   std::vector<Found> batch;
   std::vector<PairEvidence> weighed;
   std::vector<std::size_t> rows;
+  if (evidence_ && standard_) {
+    // The standard search's paired lines are known before any pair is handed out: read all at
+    // once, in the list's order, rather than a batch's at a time, which started threads for each
+    // batch and sent them all over the list.
+    std::vector<bool> later(lines_.size());  // a later line of its group
+    for (std::size_t row = 1; row < lines_.size(); ++row) {
+      const std::size_t next = standard_->NextMatch(row);
+      if (next != 0) later[next] = true;
+      if (next != 0 || later[row]) rows.push_back(row);
+    }
+    evidence_->Prepare(rows);
+  }
   const auto hand_out = [&] {
     weighed.resize(batch.size());
     if (evidence_) {
-      rows.clear();
-      for (const Found& pair : batch) {
-        rows.push_back(pair.first);
-        rows.push_back(pair.second);
+      if (!standard_) {
+        rows.clear();
+        for (const Found& pair : batch) {
+          rows.push_back(pair.first);
+          rows.push_back(pair.second);
+        }
+        evidence_->Prepare(rows);
       }
-      evidence_->Prepare(rows);
       const std::size_t parts = PartsFor(batch.size(), kBatch / 2, parts_);
       RunParts(parts, [&](std::size_t part) {
         const std::size_t end = PartBegin(batch.size(), parts, part + 1);
