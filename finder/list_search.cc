@@ -142,6 +142,25 @@ bool ListSearch::ForEachFoundPair(const FoundPairSink& on_pair) const {
 }
 
 bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
+  if (evidence_ && standard_) {
+    // The standard search's paired lines are known before any pair is handed out: all read at
+    // once, side by side, in the list's order. Each pair is then weighed from its lines' records
+    // as it is handed out, some 80 ns a pair: batches weighed side by side cost more in threads
+    // started and results copied than their threads saved.
+    std::vector<std::size_t> rows;
+    std::vector<std::uint8_t> later(lines_.size());  // a later line of its group
+    for (std::size_t row = 1; row < lines_.size(); ++row) {
+      const std::size_t next = standard_->NextMatch(row);
+      if (next != 0) later[next] = 1;
+      if (next != 0 || later[row] != 0) rows.push_back(row);
+    }
+    evidence_->Prepare(rows);
+    return standard_->ForEachPair([&](std::size_t first, std::size_t second) {
+      return on_pair(first, second, FoundBy::kKey, evidence_->Weigh(first, second, false));
+    });
+  }
+  // The wider search's pairs are only known as they are found: their lines read and the pairs
+  // weighed a batch at a time, side by side.
   struct Found {
     std::size_t first, second;
     FoundBy found_by;
@@ -151,29 +170,15 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
   std::vector<Found> batch;
   std::vector<PairEvidence> weighed;
   std::vector<std::size_t> rows;
-  if (evidence_ && standard_) {
-    // The standard search's paired lines are known before any pair is handed out: read all at
-    // once, in the list's order, rather than a batch's at a time, which started threads for each
-    // batch and sent them all over the list.
-    std::vector<bool> later(lines_.size());  // a later line of its group
-    for (std::size_t row = 1; row < lines_.size(); ++row) {
-      const std::size_t next = standard_->NextMatch(row);
-      if (next != 0) later[next] = true;
-      if (next != 0 || later[row]) rows.push_back(row);
-    }
-    evidence_->Prepare(rows);
-  }
   const auto hand_out = [&] {
     weighed.resize(batch.size());
     if (evidence_) {
-      if (!standard_) {
-        rows.clear();
-        for (const Found& pair : batch) {
-          rows.push_back(pair.first);
-          rows.push_back(pair.second);
-        }
-        evidence_->Prepare(rows);
+      rows.clear();
+      for (const Found& pair : batch) {
+        rows.push_back(pair.first);
+        rows.push_back(pair.second);
       }
+      evidence_->Prepare(rows);
       const std::size_t parts = PartsFor(batch.size(), kBatch / 2, parts_);
       RunParts(parts, [&](std::size_t part) {
         const std::size_t end = PartBegin(batch.size(), parts, part + 1);
