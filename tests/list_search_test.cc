@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -254,6 +255,68 @@ TEST(ListSearchTest, WeighedPairsAndThePairsFoundByContact) {
     EXPECT_FALSE(search.ForEachWeighedPair(
         [&](std::size_t, std::size_t, FoundBy, const PairEvidence&) { return ++handed < 1; }));
     EXPECT_EQ(handed, 1u);
+  }
+}
+
+// The other columns are told apart and counted beside the search, and the lines read and the pairs
+// weighed on several threads: every pair and its evidence must be what one thread finds.
+TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
+  // Households whose guardians come back: some as they were, some with another mobile, some
+  // under another surname with the same mobile, so that every way of finding a pair is taken.
+  std::string list =
+      "Nom\tPrénom\tCivilité\tLien\tAdresse\tCode postal\tVille\tPortable\tCourriel\r\n";
+  const auto name_of = [](std::size_t k) {  // no two of these meet by any rule of the names
+    std::string name;
+    for (int digit = 0; digit < 4; ++digit, k /= 10) {
+      name += "BCDFGHJKLM"[k % 10];
+      name += "AEIOU"[digit];
+    }
+    return name;
+  };
+  constexpr std::size_t kPeople = 2'000;
+  for (std::size_t entry = 0; entry < kPeople + kPeople / 2; ++entry) {
+    const std::size_t person = entry % kPeople;
+    const bool again = entry >= kPeople;
+    const bool woman = person % 2 == 0;
+    const std::string mobile =
+        "06" + std::to_string(10'000'000 + person * (again && person % 5 == 1 ? 7 : 1));
+    list += (again && person % 5 == 2 ? "AUTRE" : "") + name_of(person / 2) + "\t" +
+            (woman ? "Marie" : "Paul") + "\t" + (woman ? "Mme" : "M.") + "\t" +
+            (woman ? "Mère" : "Père") + "\t" + std::to_string(person / 2 % 90 + 1) +
+            " rue des Lilas\t35000\tRENNES\t" + mobile + "\t" +
+            (person % 3 == 0 ? "famille" + std::to_string(person / 2) + "@example.fr" : "") +
+            "\r\n";
+  }
+  using Weighed = std::tuple<std::size_t, std::size_t, FoundBy, Verdict, double,
+                             std::vector<std::tuple<Sign, std::size_t, Shows, double>>>;
+  for (const SearchKind kind : {SearchKind::kStandard, SearchKind::kWide}) {
+    std::optional<std::vector<Weighed>> alone;
+    for (const std::size_t parts : {1, 2, 3}) {
+      SCOPED_TRACE(static_cast<int>(kind) * 10 + static_cast<int>(parts));
+      const ListSearch search(list, kind, Weighing::kWithEvidence, parts);
+      std::vector<Weighed> found;
+      search.ForEachWeighedPair(
+          [&](std::size_t first, std::size_t second, FoundBy by, const PairEvidence& evidence) {
+            std::vector<std::tuple<Sign, std::size_t, Shows, double>> signs;
+            for (const SignShown& sign : evidence.signs) {
+              signs.emplace_back(sign.sign, sign.column, sign.shows, sign.weight);
+            }
+            found.emplace_back(first, second, by, evidence.verdict, evidence.score, signs);
+            return true;
+          });
+      if (!alone) {
+        alone = found;
+        // Not a list that says nothing: pairs by the names, and by contact in the wider search.
+        const auto count = [&](FoundBy by) {
+          return std::count_if(found.begin(), found.end(),
+                               [&](const Weighed& w) { return std::get<2>(w) == by; });
+        };
+        EXPECT_GE(count(FoundBy::kKey), 800);
+        if (kind == SearchKind::kWide) EXPECT_GE(count(FoundBy::kContact), 150);
+        continue;
+      }
+      EXPECT_TRUE(found == *alone);
+    }
   }
 }
 
