@@ -113,12 +113,16 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   RunParts(count, [&](std::size_t part) {
     const std::size_t begin = 1 + PartBegin(rows, count, part);
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
+    // Filled in the thread's own vector, then moved: the parts' vectors stand side by side in
+    // `found`, on one cache line, which every entry added would send from core to core.
+    Entries mine;
     // A mobile and an e-mail a line, most often: room for them without growing and copying.
-    found[part].reserve(2 * (end - begin));
+    mine.reserve(2 * (end - begin));
     std::string scratch;
     for (std::size_t row = begin; row < end; ++row) {
-      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, found[part], scratch);
+      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, mine, scratch);
     }
+    found[part] = std::move(mine);
   });
   const std::vector<Entry> entries = SharedEntries(found);
 
@@ -141,22 +145,34 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
-  for (const auto& [first, second] : candidates) {
+  // Most candidates are one guardian entered twice, whom the names' own searches pair already:
+  // told by the plain keys before the wider ones are worked out. The candidates are checked side
+  // by side, each part's pairs kept in the candidates' order.
+  const auto is_pair = [&](std::uint32_t first, std::uint32_t second) {
     const std::string_view a = lines[first], b = lines[second];
     const NameRow keys_a = KeyedRow(a), keys_b = KeyedRow(b);
-    if (keys_a.Surname.empty() || keys_b.Surname.empty()) continue;
+    if (keys_a.Surname.empty() || keys_b.Surname.empty() || keys_a == keys_b) return false;
     const WideRow wide_a = WideKeyedRow(a), wide_b = WideKeyedRow(b);
-    // The names' own searches pair these already.
-    if (keys_a == keys_b || WideKeysMeet(wide_a, wide_b)) continue;
-    if (!FirstNamesMeet(keys_a, keys_b, wide_a, wide_b)) continue;
-    if (FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames)) continue;
-    const RowSigns signs_a = ReadRowSigns(a, columns), signs_b = ReadRowSigns(b, columns);
-    if (signs_a.sex() != Sex::kUnknown && signs_b.sex() != Sex::kUnknown &&
-        signs_a.sex() != signs_b.sex()) {
-      continue;
+    if (WideKeysMeet(wide_a, wide_b)) return false;
+    if (!FirstNamesMeet(keys_a, keys_b, wide_a, wide_b)) return false;
+    if (FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames)) {
+      return false;
     }
-    pairs_.emplace_back(first, second);
-  }
+    const RowSigns signs_a = ReadRowSigns(a, columns), signs_b = ReadRowSigns(b, columns);
+    return signs_a.sex() == Sex::kUnknown || signs_b.sex() == Sex::kUnknown ||
+           signs_a.sex() == signs_b.sex();
+  };
+  const std::size_t check_parts = PartsFor(candidates.size(), 4'096, parts);
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> part_pairs(check_parts);
+  RunParts(check_parts, [&](std::size_t part) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> mine;
+    const std::size_t end = PartBegin(candidates.size(), check_parts, part + 1);
+    for (std::size_t k = PartBegin(candidates.size(), check_parts, part); k < end; ++k) {
+      if (is_pair(candidates[k].first, candidates[k].second)) mine.push_back(candidates[k]);
+    }
+    part_pairs[part] = std::move(mine);
+  });
+  for (const auto& part : part_pairs) pairs_.insert(pairs_.end(), part.begin(), part.end());
 }
 
 }  // namespace durorudi

@@ -384,7 +384,9 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   const std::size_t count_parts = PartsFor(counted, 2048, parts);
   std::vector<PartCounts> part_counts(count_parts);
   RunParts(count_parts, [&](std::size_t part) {
-    PartCounts& mine = part_counts[part];
+    // Counted apart and moved in at the end: the parts' counts side by side in `part_counts`
+    // share cache lines, which every value counted would send from core to core.
+    PartCounts mine;
     RowScratch scratch;
     const std::size_t end = PartBegin(counted, count_parts, part + 1);
     for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
@@ -410,6 +412,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
       }
       mine.with_sex[static_cast<std::size_t>(row_signs.civility)] += 1;
     }
+    part_counts[part] = std::move(mine);
   });
   std::size_t values = 0;
   for (const PartCounts& part : part_counts) values += part.values.size();
