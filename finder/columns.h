@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ namespace durorudi {
 
 /// What a column holds. A phone column's cells are each read for what their number is: a mobile
 /// typed into the home phone column is a mobile.
-enum class ColumnKind {
+enum class ColumnKind : std::uint8_t {
   kOther,
   kMobile,  // phones, most of them mobiles
   kPhone,   // phones, most of them not mobiles: home, work

@@ -1,8 +1,10 @@
 #include "finder/evidence.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <thread>
 
 #include "finder/key_hash.h"
 #include "finder/name_key.h"
@@ -440,31 +442,134 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   }
 }
 
-void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
-  if (!weighable_) return;
+std::vector<std::uint32_t> ListEvidence::Enlist(const std::vector<std::size_t>& rows) const {
   std::vector<std::uint32_t> fresh;
   for (const std::size_t row : rows) {
     if (row == 0 || row >= lines_.size() || (*record_of_row_)[row] != 0) continue;
     fresh.push_back(static_cast<std::uint32_t>(row));
     (*record_of_row_)[row] = static_cast<std::uint32_t>(record_count_ + fresh.size());
   }
-  const std::size_t base = record_count_;
   record_count_ += fresh.size();
+  return fresh;
+}
+
+void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::size_t base,
+                               std::size_t begin, std::size_t end, RowScratch& scratch) const {
+  for (std::size_t k = begin; k < end; ++k) {
+    // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for ahead.
+    if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
+    RowSigns& signs = (*records_)[base + k];
+    signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
+    Resolve(signs);
+  }
+}
+
+void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
+  if (!weighable_) return;
+  const std::size_t base = record_count_;
+  const std::vector<std::uint32_t> fresh = Enlist(rows);
   // A batch whose pairs' lines were mostly read with the batches before has few left: a thousand
   // lines, a few hundred microseconds of reading, already pay for a second thread.
   const std::size_t parts = PartsFor(fresh.size(), 1024, parts_);
   RunParts(parts, [&](std::size_t part) {
     RowScratch scratch;
-    const std::size_t end = PartBegin(fresh.size(), parts, part + 1);
-    for (std::size_t k = PartBegin(fresh.size(), parts, part); k < end; ++k) {
-      // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for
-      // ahead.
-      if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
-      RowSigns& signs = (*records_)[base + k];
-      signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
-      Resolve(signs);
-    }
+    ReadRecords(fresh, base, PartBegin(fresh.size(), parts, part),
+                PartBegin(fresh.size(), parts, part + 1), scratch);
   });
+}
+
+bool ListEvidence::WeighWhilePreparing(const std::vector<std::size_t>& rows,
+                                       const PairSource& pairs,
+                                       const WeighedSink& on_pair) const {
+  if (!weighable_) {
+    return pairs([&](std::size_t first, std::size_t second) {
+      return on_pair(first, second, PairEvidence{});
+    });
+  }
+  const std::size_t base = record_count_;
+  const std::vector<std::uint32_t> fresh = Enlist(rows);
+  // The lines are read a share at a time, each share taken by whichever thread comes to it
+  // first: the others take them in order from the start, the calling thread only the shares its
+  // pairs need before the others have come to them. A share is some 200 microseconds of reading.
+  constexpr std::size_t kShare = 1024;
+  const std::size_t shares = (fresh.size() + kShare - 1) / kShare;
+  enum : std::uint8_t { kUnread, kRead, kLeft };
+  const std::unique_ptr<std::atomic<std::uint8_t>[]> state(new std::atomic<std::uint8_t>[shares]);
+  for (std::size_t share = 0; share < shares; ++share) state[share].store(kUnread);
+  std::atomic<std::size_t> next_share{0};
+  std::atomic<bool> stop{false}, failed{false};
+  const auto read_share = [&](std::size_t share, RowScratch& scratch) {
+    ReadRecords(fresh, base, share * kShare, std::min(fresh.size(), (share + 1) * kShare),
+                scratch);
+    state[share].store(kRead, std::memory_order_release);
+  };
+  // The lines of the shares not read, where the hand-out stopped first, are left as if never
+  // prepared, so that a later pair of them reads them rather than an empty record.
+  const auto forget_unread = [&] {
+    for (std::size_t share = 0; share < shares; ++share) {
+      if (state[share].load(std::memory_order_relaxed) == kRead) continue;
+      const std::size_t end = std::min(fresh.size(), (share + 1) * kShare);
+      for (std::size_t k = share * kShare; k < end; ++k) (*record_of_row_)[fresh[k]] = 0;
+    }
+  };
+  const std::size_t parts = PartsFor(fresh.size(), kShare, parts_);
+  bool went_on = true;
+  try {
+    RunParts(parts, [&](std::size_t part) {
+      RowScratch scratch;
+      if (part != 0) {
+        std::size_t share = 0;
+        try {
+          while (!stop.load(std::memory_order_relaxed) &&
+                 (share = next_share.fetch_add(1, std::memory_order_relaxed)) < shares) {
+            read_share(share, scratch);
+          }
+        } catch (...) {
+          // The calling thread would wait for this share for ever: it stops, and the failure is
+          // thrown again once every thread is done.
+          state[share].store(kLeft, std::memory_order_release);
+          failed.store(true, std::memory_order_release);
+          throw;
+        }
+        return;
+      }
+      // However the hand-out ends, the other threads stop after the share they are reading.
+      struct StopOthers {
+        std::atomic<bool>& stop;
+        ~StopOthers() { stop.store(true, std::memory_order_relaxed); }
+      } stop_others{stop};
+      std::size_t read_before = 0;  // the shares from the first that are all read
+      // Whether line `row` is read, reading it here where no other thread has come to it yet.
+      const auto await = [&](std::size_t row) {
+        const std::uint32_t record = (*record_of_row_)[row];
+        if (record == 0 || record - 1 < base) return true;  // read on the spot, or before
+        const std::size_t share = (record - 1 - base) / kShare;
+        while (share >= read_before) {
+          const std::uint8_t now = state[read_before].load(std::memory_order_acquire);
+          if (now == kRead) {
+            ++read_before;
+          } else if (now == kLeft || failed.load(std::memory_order_acquire)) {
+            return false;
+          } else if (const std::size_t mine = next_share.fetch_add(1, std::memory_order_relaxed);
+                     mine < shares) {
+            read_share(mine, scratch);
+          } else {
+            std::this_thread::yield();
+          }
+        }
+        return true;
+      };
+      went_on = pairs([&](std::size_t first, std::size_t second) {
+        if (!await(first) || !await(second)) return false;
+        return on_pair(first, second, Weigh(first, second, false));
+      });
+    });
+  } catch (...) {
+    forget_unread();
+    throw;
+  }
+  forget_unread();
+  return went_on;
 }
 
 void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
@@ -556,62 +661,71 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   PairEvidence evidence;
   SignList& signs = evidence.signs;
 
-  // Compares the values of one kind; answers what it found, having added its sign.
-  const auto weigh = [&](Sign sign, const RowSigns::Values& x, const RowSigns::Values& y) {
-    if (x.count == 0 || y.count == 0) {
-      const RowSigns::Values& some = x.count > 0 ? x : y;
-      if (some.count == 0) return Shows::kMissing;
-      const std::size_t column = some.columns[0];
+  // Compares the values of one kind that `x_in` and `y_in` take of `x` and `y`, a bit for each of
+  // their values; answers what it found, having added its sign. The values stay in the records:
+  // copied into lists of their own for every pair, they cost a tenth of the weighing.
+  const auto weigh = [&](Sign sign, const RowSigns::Values& x, unsigned x_in,
+                         const RowSigns::Values& y, unsigned y_in) {
+    if (x_in == 0 || y_in == 0) {
+      if ((x_in | y_in) == 0) return Shows::kMissing;
+      const std::uint16_t column =
+          x_in != 0 ? x.columns[std::countr_zero(x_in)] : y.columns[std::countr_zero(y_in)];
       signs.push_back({sign, columns_.KindOf(column), column, Shows::kMissing, 0});
       return Shows::kMissing;
     }
-    for (std::uint8_t i = 0; i < x.count; ++i) {
-      if (!y.Has(x.hashes[i])) continue;
-      signs.push_back(
-          {sign, columns_.KindOf(x.columns[i]), x.columns[i], Shows::kAgrees, x.bits[i]});
-      return Shows::kAgrees;
+    for (unsigned i = 0; i < x.count; ++i) {
+      if ((x_in >> i & 1) == 0) continue;
+      for (unsigned j = 0; j < y.count; ++j) {
+        if ((y_in >> j & 1) == 0 || y.hashes[j] != x.hashes[i]) continue;
+        signs.push_back(
+            {sign, columns_.KindOf(x.columns[i]), x.columns[i], Shows::kAgrees, x.bits[i]});
+        return Shows::kAgrees;
+      }
     }
-    const std::size_t column = x.columns[0];
+    const std::uint16_t column = x.columns[std::countr_zero(x_in)];
     signs.push_back({sign, columns_.KindOf(column), column, Shows::kDiffers, DifferenceBits(sign)});
     return Shows::kDiffers;
   };
+  const auto all = [](const RowSigns::Values& values) { return (1u << values.count) - 1; };
 
   // A person's own contacts: the mobiles, and the e-mails the list shows under one first name only
   // (a pair's own two first names meet, so only other lines can show a household's).
-  RowSigns::Values own_a, own_b, family_a, family_b;
-  const auto split = [&](const RowSigns::Values& all, RowSigns::Values& own,
-                         RowSigns::Values& family) {
-    for (std::uint8_t k = 0; k < all.count; ++k) {
-      RowSigns::Values& to = all.shared_by_two_names[k] ? family : own;
-      to.bits[to.count] = all.bits[k];
-      to.Add(all.hashes[k], all.columns[k]);
+  const auto family = [](const RowSigns::Values& emails) {
+    unsigned in = 0;
+    for (unsigned k = 0; k < emails.count; ++k) {
+      in |= static_cast<unsigned>(emails.shared_by_two_names[k]) << k;
     }
+    return in;
   };
-  split(a.emails, own_a, family_a);
-  split(b.emails, own_b, family_b);
+  const unsigned family_a = family(a.emails), family_b = family(b.emails);
+  const unsigned own_a = all(a.emails) & ~family_a, own_b = all(b.emails) & ~family_b;
   // An agreement on a value many lines carry (a placeholder number, a town's e-mail) is shown with
   // its small weight, but says nothing of who the pair is.
   const auto tells = [&](Shows shows) {
     return shows == Shows::kAgrees &&
            signs[signs.size() - 1].weight >= telling_bits_[Index(signs[signs.size() - 1].sign)];
   };
-  const Shows mobile = weigh(Sign::kMobile, a.mobiles, b.mobiles);
+  const Shows mobile = weigh(Sign::kMobile, a.mobiles, all(a.mobiles), b.mobiles, all(b.mobiles));
   const bool mobile_tells = tells(mobile);
-  const Shows email = weigh(Sign::kEmail, own_a, own_b);
+  const Shows email = weigh(Sign::kEmail, a.emails, own_a, b.emails, own_b);
   const bool own_agrees = mobile_tells || tells(email);
   const bool own_differs = mobile == Shows::kDiffers || email == Shows::kDiffers;
 
   // The household: one sign, its strongest agreement, else one difference (the address's first).
   const std::size_t household_begin = signs.size();
-  weigh(Sign::kFamilyEmail, family_a, family_b);
-  weigh(Sign::kPhone, a.phones, b.phones);
-  RowSigns::Values address_a, address_b;
-  if (a.address != 0) {
-    address_a.bits[0] = a.address_bits;
-    address_a.Add(a.address, a.address_column);
+  weigh(Sign::kFamilyEmail, a.emails, family_a, b.emails, family_b);
+  weigh(Sign::kPhone, a.phones, all(a.phones), b.phones, all(b.phones));
+  if (a.address != 0 || b.address != 0) {
+    const RowSigns& some = a.address != 0 ? a : b;
+    const Shows shows = a.address == 0 || b.address == 0 ? Shows::kMissing
+                        : a.address == b.address         ? Shows::kAgrees
+                                                         : Shows::kDiffers;
+    signs.push_back({Sign::kAddress, columns_.KindOf(some.address_column), some.address_column,
+                     shows,
+                     shows == Shows::kAgrees    ? a.address_bits
+                     : shows == Shows::kDiffers ? DifferenceBits(Sign::kAddress)
+                                                : 0});
   }
-  if (b.address != 0) address_b.Add(b.address, b.address_column);
-  weigh(Sign::kAddress, address_a, address_b);
   std::size_t kept = signs.size();
   for (std::size_t at = household_begin; at < signs.size(); ++at) {
     if (signs[at].shows == Shows::kAgrees &&

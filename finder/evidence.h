@@ -21,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,13 +53,13 @@ std::string_view VerdictName(Verdict verdict);
 std::string_view VerdictWords(Verdict verdict);
 
 /// What a pair shows in one kind of column.
-enum class Shows { kAgrees, kDiffers, kMissing };
+enum class Shows : std::uint8_t { kAgrees, kDiffers, kMissing };
 
 /// "agrees", "differs", "missing".
 std::string_view ShowsName(Shows shows);
 
 /// The kinds of sign, each a row of `kWeights`.
-enum class Sign {
+enum class Sign : std::uint8_t {
   kMobile,
   kEmail,        // an e-mail of one person
   kFamilyEmail,  // an e-mail the list shows under two different first names
@@ -103,7 +104,7 @@ inline constexpr double kMostBits = 12;
 struct SignShown {
   Sign sign;
   ColumnKind kind;     // the kind of the column it was read in
-  std::size_t column;  // the column, from 0: the first line's, where it agrees
+  std::uint16_t column;  // the column, from 0: the first line's, where it agrees
   Shows shows;
   double weight;  // in bits; 0 for a household's sign that another of its signs outweighs
 };
@@ -124,7 +125,7 @@ class SignList {
   const SignShown* end() const { return signs_.data() + size_; }
 
  private:
-  std::array<SignShown, kCapacity> signs_{};
+  std::array<SignShown, kCapacity> signs_;
   std::size_t size_ = 0;
 };
 
@@ -216,6 +217,20 @@ class ListEvidence {
   /// pair of it is weighed. Not to be called while Weigh runs on another thread.
   void Prepare(const std::vector<std::size_t>& rows) const;
 
+  /// Hands out pairs and what their other columns say, on the calling thread.
+  using PairSource = std::function<bool(const std::function<bool(std::size_t, std::size_t)>&)>;
+  using WeighedSink = std::function<bool(std::size_t first, std::size_t second,
+                                         const PairEvidence& evidence)>;
+
+  /// Weighs every pair `pairs` hands out and gives it to `on_pair`, in their order, while the
+  /// lines of `rows`, in the order of the pairs' lines, are read: on the other cores from the
+  /// start, and on this one wherever a pair's line is not read yet, so that the pairs are weighed
+  /// and handed out while the later lines are read. Returns false when `on_pair` stopped; the lines
+  /// not read by then are left as if never prepared. Not to be called while Weigh runs on another
+  /// thread.
+  bool WeighWhilePreparing(const std::vector<std::size_t>& rows, const PairSource& pairs,
+                           const WeighedSink& on_pair) const;
+
   const ListColumns& columns() const { return columns_; }
 
   /// Whether the list has any column to weigh; without one, every pair is `kUnsure` with no sign.
@@ -246,6 +261,12 @@ class ListEvidence {
   std::size_t SeenBit(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);
   }
+  /// Takes the lines of `rows` not prepared yet, each once, and gives each its record: the first of
+  /// them from `record_count_` on.
+  std::vector<std::uint32_t> Enlist(const std::vector<std::size_t>& rows) const;
+  /// Reads the lines `fresh[begin]` to `fresh[end]` (not included), enlisted from record `base`.
+  void ReadRecords(const std::vector<std::uint32_t>& fresh, std::size_t base, std::size_t begin,
+                   std::size_t end, RowScratch& scratch) const;
   /// The record of line `row`, where it was prepared; else none.
   const RowSigns* RecordOf(std::size_t row) const;
   /// The signs of line `row`: its record, or else read into `read`.

@@ -143,10 +143,10 @@ bool ListSearch::ForEachFoundPair(const FoundPairSink& on_pair) const {
 
 bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
   if (evidence_ && standard_) {
-    // The standard search's paired lines are known before any pair is handed out: all read at
-    // once, side by side, in the list's order. Each pair is then weighed from its lines' records
-    // as it is handed out, some 80 ns a pair: batches weighed side by side cost more in threads
-    // started and results copied than their threads saved.
+    // The standard search's paired lines are known before any pair is handed out: read side by
+    // side in the list's order, each pair weighed from its lines' records as it is handed out
+    // while the later lines are read. Batches weighed side by side cost more in threads started
+    // and results copied than their threads saved.
     std::vector<std::size_t> rows;
     std::vector<std::uint8_t> later(lines_.size());  // a later line of its group
     for (std::size_t row = 1; row < lines_.size(); ++row) {
@@ -154,10 +154,11 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
       if (next != 0) later[next] = 1;
       if (next != 0 || later[row] != 0) rows.push_back(row);
     }
-    evidence_->Prepare(rows);
-    return standard_->ForEachPair([&](std::size_t first, std::size_t second) {
-      return on_pair(first, second, FoundBy::kKey, evidence_->Weigh(first, second, false));
-    });
+    return evidence_->WeighWhilePreparing(
+        rows, [&](const PairSink& sink) { return standard_->ForEachPair(sink); },
+        [&](std::size_t first, std::size_t second, const PairEvidence& evidence) {
+          return on_pair(first, second, FoundBy::kKey, evidence);
+        });
   }
   // The wider search's pairs are only known as they are found: their lines read and the pairs
   // weighed a batch at a time, side by side.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -293,17 +294,34 @@ TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
     std::optional<std::vector<Weighed>> alone;
     for (const std::size_t parts : {1, 2, 3}) {
       SCOPED_TRACE(static_cast<int>(kind) * 10 + static_cast<int>(parts));
-      const ListSearch search(list, kind, Weighing::kWithEvidence, parts);
-      std::vector<Weighed> found;
-      search.ForEachWeighedPair(
-          [&](std::size_t first, std::size_t second, FoundBy by, const PairEvidence& evidence) {
-            std::vector<std::tuple<Sign, std::size_t, Shows, double>> signs;
-            for (const SignShown& sign : evidence.signs) {
-              signs.emplace_back(sign.sign, sign.column, sign.shows, sign.weight);
-            }
-            found.emplace_back(first, second, by, evidence.verdict, evidence.score, signs);
-            return true;
-          });
+      const auto weigh_all = [&](const ListSearch& search) {
+        std::vector<Weighed> found;
+        search.ForEachWeighedPair(
+            [&](std::size_t first, std::size_t second, FoundBy by, const PairEvidence& evidence) {
+              std::vector<std::tuple<Sign, std::size_t, Shows, double>> signs;
+              for (const SignShown& sign : evidence.signs) {
+                signs.emplace_back(sign.sign, sign.column, sign.shows, sign.weight);
+              }
+              found.emplace_back(first, second, by, evidence.verdict, evidence.score, signs);
+              return true;
+            });
+        return found;
+      };
+      const std::vector<Weighed> found =
+          weigh_all(ListSearch(list, kind, Weighing::kWithEvidence, parts));
+      // A hand-out stopped, or ended by the caller's exception, leaves the lines it had not read
+      // to be read by the next one, never taken as read.
+      const ListSearch stopped(list, kind, Weighing::kWithEvidence, parts);
+      EXPECT_FALSE(stopped.ForEachWeighedPair(
+          [](std::size_t, std::size_t, FoundBy, const PairEvidence&) { return false; }));
+      std::size_t handed = 0;
+      EXPECT_THROW(stopped.ForEachWeighedPair([&](std::size_t, std::size_t, FoundBy,
+                                                  const PairEvidence&) {
+        if (++handed == 2) throw std::runtime_error("the caller's own failure");
+        return true;
+      }),
+                   std::runtime_error);
+      EXPECT_TRUE(weigh_all(stopped) == found);
       if (!alone) {
         alone = found;
         // Not a list that says nothing: pairs by the names, and by contact in the wider search.
@@ -312,7 +330,9 @@ TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
                                [&](const Weighed& w) { return std::get<2>(w) == by; });
         };
         EXPECT_GE(count(FoundBy::kKey), 800);
-        if (kind == SearchKind::kWide) EXPECT_GE(count(FoundBy::kContact), 150);
+        if (kind == SearchKind::kWide) {
+          EXPECT_GE(count(FoundBy::kContact), 150);
+        }
         continue;
       }
       EXPECT_TRUE(found == *alone);
