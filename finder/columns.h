@@ -9,8 +9,10 @@
 #define DURORUDI_FINDER_COLUMNS_H_
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,13 +66,35 @@ ListColumns ReadColumns(const PastedLines& lines);
 /// is no list's.
 inline constexpr std::size_t kMaxColumns = 64;
 
+/// Where the first TAB of `line` at or after `from` is, or npos: eight bytes at a time, in the line
+/// itself. The cells of a paired line are a dozen bytes or two, each of which a call of the
+/// library's search cost more than reading it.
+inline std::size_t FindTab(std::string_view line, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTabs = '\t' * kOnes;
+  std::size_t at = from;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, line.data() + at, 8);
+    bytes ^= kTabs;  // a TAB is now a zero byte; the lowest zero byte's high bit is set below
+    const std::uint64_t zero = (bytes - kOnes) & ~bytes & 0x80 * kOnes;
+    if (zero != 0) {
+      static_assert(std::endian::native == std::endian::little, "the first byte lowest");
+      return at + static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+    }
+  }
+  for (; at < line.size(); ++at) {
+    if (line[at] == '\t') return at;
+  }
+  return std::string_view::npos;
+}
+
 /// The cells of `line`, by the TABs between them, each without the double quotes around it, up to
 /// the `columns`-th, and the kMaxColumns-th at most. A quoted cell is not unescaped: the other
 /// columns are only compared.
 template <class OnCell>
 void ForEachCell(std::string_view line, OnCell&& on_cell, std::size_t columns = kMaxColumns) {
   for (std::size_t start = 0, index = 0; index < std::min(columns, kMaxColumns); ++index) {
-    const std::size_t tab = line.find('\t', start);
+    const std::size_t tab = FindTab(line, start);
     std::string_view cell =
         line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
     if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -89,8 +91,44 @@ constexpr std::array<bool, 256> kInWord = [] {
   return table;
 }();
 
+// The words of a cell of ASCII alone and of 64 bytes at most, as most addresses are: eight bytes
+// folded and told apart at once, each byte's being part of a word a bit of one number, and the
+// words read off its runs of ones. Nothing where the cell is longer or holds another byte.
+bool PlainAsciiWords(std::string_view cell, FoldedCell& folded, Words& words) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x80 * kOnes;
+  if (cell.size() > 64) return false;
+  // Of bytes below 0x80, adding 0x80 - c sets the high bit from c up, and never carries into the
+  // next byte.
+  const auto from = [](std::uint64_t bytes, char c) {
+    return bytes + static_cast<std::uint64_t>(0x80 - c) * kOnes;
+  };
+  const auto within = [&](std::uint64_t bytes, char low, char high) {
+    return from(bytes, low) & ~from(bytes, static_cast<char>(high + 1)) & kHighBits;
+  };
+  std::uint64_t in_word = 0;  // bit k: byte k is a letter or a digit
+  for (std::size_t at = 0; at < cell.size(); at += 8) {
+    std::uint64_t bytes = LoadUpTo8(cell.data() + at, std::min<std::size_t>(8, cell.size() - at));
+    if ((bytes & kHighBits) != 0) return false;
+    bytes ^= within(bytes, 'a', 'z') >> 2;  // 0x20 off each small letter
+    std::memcpy(folded.text.data() + at, &bytes, 8);
+    const std::uint64_t word_bytes = within(bytes, 'A', 'Z') | within(bytes, '0', '9');
+    // The high bit of byte k to bit 56 + k, then down to bit k of the eight.
+    in_word |= ((word_bytes >> 7) * 0x0102040810204080u) >> 56 << at;
+  }
+  words.text = folded.text.data();
+  while (in_word != 0 && words.count < Words::kMost) {
+    const int start = std::countr_zero(in_word);
+    const int size = std::countr_one(in_word >> start);
+    words.places[words.count++] = {static_cast<std::uint16_t>(start),
+                                   static_cast<std::uint16_t>(size)};
+    in_word = start + size >= 64 ? 0 : in_word & ~std::uint64_t{0} << (start + size);
+  }
+  return true;
+}
+
 Words PlainWords(std::string_view cell, FoldedCell& folded) {
   Words words;
+  if (PlainAsciiWords(cell, folded, words)) return words;
   if (cell.size() > kMaxWordsCell) return words;
   const std::string_view text(
       folded.text.data(),

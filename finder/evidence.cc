@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "finder/key_hash.h"
@@ -250,9 +251,16 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
   street.clear();
   place.clear();
   std::size_t street_column = 0;
+  // The first names as ReadNameFields finds them, taken from their cell where nothing stands around
+  // them (no quote, no space, no second TAB): it would read the line's start again.
+  std::optional<std::string_view> first_names_cell;
   ForEachCell(
       line,
       [&](std::size_t index, std::string_view cell) {
+        if (index == 1 && line.front() != '"' && !cell.empty() && cell.data()[-1] == '\t' &&
+            cell.front() != ' ' && cell.front() != '"') {
+          first_names_cell = cell;
+        }
         if (cell.empty()) return;  // no reader finds anything in it, and most phones are empty
         const ColumnKind kind = columns.KindOf(index);
         switch (kind) {
@@ -301,7 +309,8 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
-  const std::string_view first_names = ReadNameFields(line).FirstNames;
+  const std::string_view first_names =
+      first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames;
   FoldedFirstNames folded;
   const std::string_view word = FirstWord(first_names, folded);
   if (!word.empty()) {
@@ -423,8 +432,9 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   for (const PartCounts& part : part_counts) {
     for (const Counted& value : part.values) {
       CountValue(value.hash, value.first_names);
-      const std::size_t bit = SeenBit(value.hash);
-      seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      for (const std::size_t bit : SeenBits(value.hash)) {
+        seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      }
     }
     for (std::size_t k = 0; k < with_.size(); ++k) with_[k] += part.with[k];
     for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
@@ -456,7 +466,8 @@ std::vector<std::uint32_t> ListEvidence::Enlist(const std::vector<std::size_t>& 
 void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::size_t base,
                                std::size_t begin, std::size_t end, RowScratch& scratch) const {
   for (std::size_t k = begin; k < end; ++k) {
-    // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for ahead.
+    // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for ahead,
+    // and where each starts further ahead still, which asking for a line waits on.
     if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
     RowSigns& signs = (*records_)[base + k];
     signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
@@ -478,7 +489,7 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
   });
 }
 
-bool ListEvidence::WeighWhilePreparing(const std::vector<std::size_t>& rows,
+bool ListEvidence::WeighWhilePreparing(const std::vector<std::uint8_t>& paired,
                                        const PairSource& pairs,
                                        const WeighedSink& on_pair) const {
   if (!weighable_) {
@@ -486,89 +497,102 @@ bool ListEvidence::WeighWhilePreparing(const std::vector<std::size_t>& rows,
       return on_pair(first, second, PairEvidence{});
     });
   }
-  const std::size_t base = record_count_;
-  const std::vector<std::uint32_t> fresh = Enlist(rows);
-  // The lines are read a share at a time, each share taken by whichever thread comes to it
-  // first: the others take them in order from the start, the calling thread only the shares its
-  // pairs need before the others have come to them. A share is some 200 microseconds of reading.
-  constexpr std::size_t kShare = 1024;
-  const std::size_t shares = (fresh.size() + kShare - 1) / kShare;
+  // The list is read a share of its lines at a time, each share taken by whichever thread comes to
+  // it first: the others take them in order from the first, the calling thread only those its
+  // pairs need before the others have come to them. Each share's lines are given their records
+  // together, once they are read, after those of the shares done before.
+  constexpr std::size_t kShareLines = 4096;
+  const std::size_t lines = std::min(paired.size(), lines_.size());
+  const std::size_t shares = (lines + kShareLines - 1) / kShareLines;
   enum : std::uint8_t { kUnread, kRead, kLeft };
   const std::unique_ptr<std::atomic<std::uint8_t>[]> state(new std::atomic<std::uint8_t>[shares]);
   for (std::size_t share = 0; share < shares; ++share) state[share].store(kUnread);
-  std::atomic<std::size_t> next_share{0};
+  std::atomic<std::size_t> next_share{0}, records{record_count_};
   std::atomic<bool> stop{false}, failed{false};
-  const auto read_share = [&](std::size_t share, RowScratch& scratch) {
-    ReadRecords(fresh, base, share * kShare, std::min(fresh.size(), (share + 1) * kShare),
-                scratch);
+  const auto read_share = [&](std::size_t share, std::vector<std::uint32_t>& fresh,
+                              RowScratch& scratch) {
+    fresh.clear();
+    const auto take = [&](std::size_t row) {
+      if (row != 0 && (*record_of_row_)[row] == 0) fresh.push_back(static_cast<std::uint32_t>(row));
+    };
+    // Eight lines' marks at a time: most lines are in no pair.
+    const std::size_t end = std::min(lines, (share + 1) * kShareLines);
+    std::size_t row = share * kShareLines;
+    for (; row + 8 <= end; row += 8) {
+      std::uint64_t marks;
+      std::memcpy(&marks, paired.data() + row, 8);
+      while (marks != 0) {
+        const int byte = std::countr_zero(marks) / 8;
+        take(row + static_cast<std::size_t>(byte));
+        marks &= ~(std::uint64_t{0xFF} << (8 * byte));
+      }
+    }
+    for (; row < end; ++row) {
+      if (paired[row] != 0) take(row);
+    }
+    const std::size_t base = records.fetch_add(fresh.size(), std::memory_order_relaxed);
+    ReadRecords(fresh, base, 0, fresh.size(), scratch);
+    for (std::size_t k = 0; k < fresh.size(); ++k) {
+      (*record_of_row_)[fresh[k]] = static_cast<std::uint32_t>(base + k + 1);
+    }
     state[share].store(kRead, std::memory_order_release);
   };
-  // The lines of the shares not read, where the hand-out stopped first, are left as if never
-  // prepared, so that a later pair of them reads them rather than an empty record.
-  const auto forget_unread = [&] {
-    for (std::size_t share = 0; share < shares; ++share) {
-      if (state[share].load(std::memory_order_relaxed) == kRead) continue;
-      const std::size_t end = std::min(fresh.size(), (share + 1) * kShare);
-      for (std::size_t k = share * kShare; k < end; ++k) (*record_of_row_)[fresh[k]] = 0;
-    }
-  };
-  const std::size_t parts = PartsFor(fresh.size(), kShare, parts_);
+  // However the hand-out ends, the records given stay given: a share read keeps its lines read.
+  struct KeepCount {
+    std::size_t& count;
+    const std::atomic<std::size_t>& records;
+    ~KeepCount() { count = records.load(std::memory_order_relaxed); }
+  } keep_count{record_count_, records};
+  const std::size_t parts = PartsFor(lines, 1 << 15, parts_);
   bool went_on = true;
-  try {
-    RunParts(parts, [&](std::size_t part) {
-      RowScratch scratch;
-      if (part != 0) {
-        std::size_t share = 0;
-        try {
-          while (!stop.load(std::memory_order_relaxed) &&
-                 (share = next_share.fetch_add(1, std::memory_order_relaxed)) < shares) {
-            read_share(share, scratch);
-          }
-        } catch (...) {
-          // The calling thread would wait for this share for ever: it stops, and the failure is
-          // thrown again once every thread is done.
-          state[share].store(kLeft, std::memory_order_release);
-          failed.store(true, std::memory_order_release);
-          throw;
+  RunParts(parts, [&](std::size_t part) {
+    std::vector<std::uint32_t> fresh;
+    RowScratch scratch;
+    if (part != 0) {
+      std::size_t share = 0;
+      try {
+        while (!stop.load(std::memory_order_relaxed) &&
+               (share = next_share.fetch_add(1, std::memory_order_relaxed)) < shares) {
+          read_share(share, fresh, scratch);
         }
-        return;
+      } catch (...) {
+        // The calling thread would wait for this share for ever: it stops, and the failure is
+        // thrown again once every thread is done.
+        state[share].store(kLeft, std::memory_order_release);
+        failed.store(true, std::memory_order_release);
+        throw;
       }
-      // However the hand-out ends, the other threads stop after the share they are reading.
-      struct StopOthers {
-        std::atomic<bool>& stop;
-        ~StopOthers() { stop.store(true, std::memory_order_relaxed); }
-      } stop_others{stop};
-      std::size_t read_before = 0;  // the shares from the first that are all read
-      // Whether line `row` is read, reading it here where no other thread has come to it yet.
-      const auto await = [&](std::size_t row) {
-        const std::uint32_t record = (*record_of_row_)[row];
-        if (record == 0 || record - 1 < base) return true;  // read on the spot, or before
-        const std::size_t share = (record - 1 - base) / kShare;
-        while (share >= read_before) {
-          const std::uint8_t now = state[read_before].load(std::memory_order_acquire);
-          if (now == kRead) {
-            ++read_before;
-          } else if (now == kLeft || failed.load(std::memory_order_acquire)) {
-            return false;
-          } else if (const std::size_t mine = next_share.fetch_add(1, std::memory_order_relaxed);
-                     mine < shares) {
-            read_share(mine, scratch);
-          } else {
-            std::this_thread::yield();
-          }
+      return;
+    }
+    // However the hand-out ends, the other threads stop after the share they are reading.
+    struct StopOthers {
+      std::atomic<bool>& stop;
+      ~StopOthers() { stop.store(true, std::memory_order_relaxed); }
+    } stop_others{stop};
+    std::size_t read_before = 0;  // the shares from the first that are all read
+    // Whether line `row` is read, reading its share here where no other thread has come to it.
+    const auto await = [&](std::size_t row) {
+      const std::size_t share = row / kShareLines;
+      while (share >= read_before && read_before < shares) {
+        const std::uint8_t now = state[read_before].load(std::memory_order_acquire);
+        if (now == kRead) {
+          ++read_before;
+        } else if (now == kLeft || failed.load(std::memory_order_acquire)) {
+          return false;
+        } else if (const std::size_t mine = next_share.fetch_add(1, std::memory_order_relaxed);
+                   mine < shares) {
+          read_share(mine, fresh, scratch);
+        } else {
+          std::this_thread::yield();
         }
-        return true;
-      };
-      went_on = pairs([&](std::size_t first, std::size_t second) {
-        if (!await(first) || !await(second)) return false;
-        return on_pair(first, second, Weigh(first, second, false));
-      });
+      }
+      return true;
+    };
+    went_on = pairs([&](std::size_t first, std::size_t second) {
+      if (!await(second)) return false;
+      return on_pair(first, second, Weigh(first, second, false));
     });
-  } catch (...) {
-    forget_unread();
-    throw;
-  }
-  forget_unread();
+  });
   return went_on;
 }
 
@@ -591,8 +615,8 @@ void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
 
 const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
   if (slots_.empty()) return nullptr;
-  const std::size_t bit = SeenBit(hash);
-  if ((seen_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
+  const auto [one, two] = SeenBits(hash);
+  if ((seen_[one / 64] >> (one % 64) & seen_[two / 64] >> (two % 64) & 1) == 0) return nullptr;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];

@@ -222,13 +222,13 @@ class ListEvidence {
   using WeighedSink = std::function<bool(std::size_t first, std::size_t second,
                                          const PairEvidence& evidence)>;
 
-  /// Weighs every pair `pairs` hands out and gives it to `on_pair`, in their order, while the
-  /// lines of `rows`, in the order of the pairs' lines, are read: on the other cores from the
-  /// start, and on this one wherever a pair's line is not read yet, so that the pairs are weighed
-  /// and handed out while the later lines are read. Returns false when `on_pair` stopped; the lines
-  /// not read by then are left as if never prepared. Not to be called while Weigh runs on another
-  /// thread.
-  bool WeighWhilePreparing(const std::vector<std::size_t>& rows, const PairSource& pairs,
+  /// Weighs every pair `pairs` hands out and gives it to `on_pair`, in their order, while the lines
+  /// that `paired` marks (a byte for each line of the list, not 0 for a line to read) are read: on
+  /// the other cores from the first line on, and on this one wherever a pair's line is not read
+  /// yet. So the pairs, handed out by their first line, are weighed and handed out while the later
+  /// lines are read. Returns false when `on_pair` stopped; the lines not read by then are left as
+  /// if never prepared. Not to be called while Weigh runs on another thread.
+  bool WeighWhilePreparing(const std::vector<std::uint8_t>& paired, const PairSource& pairs,
                            const WeighedSink& on_pair) const;
 
   const ListColumns& columns() const { return columns_; }
@@ -257,9 +257,11 @@ class ListEvidence {
   const Slot* FindSlot(std::uint64_t hash) const;
   /// What `slot` (none: a value no line counted carries) says of its value.
   Count CountIn(const Slot* slot) const;
-  /// The bit of seen_ that stands for `hash`.
-  std::size_t SeenBit(std::uint64_t hash) const {
-    return static_cast<std::size_t>(hash >> 32) & (seen_.size() * 64 - 1);
+  /// The two bits of seen_ that stand for `hash`.
+  std::array<std::size_t, 2> SeenBits(std::uint64_t hash) const {
+    const std::size_t mask = seen_.size() * 64 - 1;
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    return {high & mask, static_cast<std::size_t>(high * 0x9E3779B97F4A7C15u >> 32) & mask};
   }
   /// Takes the lines of `rows` not prepared yet, each once, and gives each its record: the first of
   /// them from `record_count_` on.
@@ -291,9 +293,10 @@ class ListEvidence {
   // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
-  // A bit set for each value counted, by its hash: most values a pair carries are in no sample,
-  // and are found missing here, in a set a cache holds, a thirty-second of slots_' bytes.
-  static constexpr std::size_t kSeenBitsPerValue = 8;
+  // Two bits set for each value counted, by its hash (a Bloom filter): most values a pair carries
+  // are in no sample, and are found missing here, in a set a cache holds, an eighth of slots_'
+  // bytes. One bit in eight for each value sent one value in nine to slots_, a wait on memory.
+  static constexpr std::size_t kSeenBitsPerValue = 16;
   std::vector<std::uint64_t> seen_;
   // An agreement's weight on a value the sample did not see: the pair's two lines carry it.
   std::array<float, static_cast<std::size_t>(Sign::kSignCount)> pair_only_bits_{};

@@ -1,6 +1,7 @@
 #include "finder/list_search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "finder/name_key.h"
@@ -147,15 +148,23 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
     // side in the list's order, each pair weighed from its lines' records as it is handed out
     // while the later lines are read. Batches weighed side by side cost more in threads started
     // and results copied than their threads saved.
-    std::vector<std::size_t> rows;
-    std::vector<std::uint8_t> later(lines_.size());  // a later line of its group
-    for (std::size_t row = 1; row < lines_.size(); ++row) {
-      const std::size_t next = standard_->NextMatch(row);
-      if (next != 0) later[next] = 1;
-      if (next != 0 || later[row] != 0) rows.push_back(row);
-    }
+    // A line is read where it stands in a group: before its group's next line, or after its last.
+    // Marked side by side, each part of the list marking its lines and the lines they lead to.
+    std::vector<std::uint8_t> paired(lines_.size());
+    const std::size_t parts = PartsFor(lines_.size(), 1 << 17, parts_);
+    RunParts(parts, [&](std::size_t part) {
+      const std::size_t end = PartBegin(lines_.size(), parts, part + 1);
+      for (std::size_t row = std::max<std::size_t>(1, PartBegin(lines_.size(), parts, part));
+           row < end; ++row) {
+        if (const std::size_t next = standard_->NextMatch(row); next != 0) {
+          // A line another part may mark too: the same value, stored as one.
+          std::atomic_ref<std::uint8_t>(paired[row]).store(1, std::memory_order_relaxed);
+          std::atomic_ref<std::uint8_t>(paired[next]).store(1, std::memory_order_relaxed);
+        }
+      }
+    });
     return evidence_->WeighWhilePreparing(
-        rows, [&](const PairSink& sink) { return standard_->ForEachPair(sink); },
+        paired, [&](const PairSink& sink) { return standard_->ForEachPair(sink); },
         [&](std::size_t first, std::size_t second, const PairEvidence& evidence) {
           return on_pair(first, second, FoundBy::kKey, evidence);
         });

@@ -86,6 +86,16 @@ TEST(ColumnsTest, CellsAndTitles) {
   std::vector<std::string> cells;
   ForEachCell(lines[1], [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
   EXPECT_EQ(cells, (std::vector<std::string>{"DUPONT", "Marie", "06 12", ""}));
+  // Cells of every length around the eight bytes a TAB is looked for in at once.
+  std::string line;
+  std::vector<std::string> expected;
+  for (std::size_t size = 0; size < 18; ++size) {
+    expected.emplace_back(size, static_cast<char>('a' + size));
+    line += expected.back() + (size + 1 < 18 ? "\t" : "");
+  }
+  cells.clear();
+  ForEachCell(line, [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
+  EXPECT_EQ(cells, expected);
   // A line of a hundred thousand TABs is read up to the last column any list has.
   std::size_t count = 0;
   ForEachCell(std::string(100'000, '\t'), [&](std::size_t, std::string_view) { ++count; });

@@ -162,6 +162,15 @@ TEST(ContactValuesTest, Streets) {
     EXPECT_EQ(ReadStreet(c.cell), c.key);
   }
   EXPECT_EQ(ReadStreet("12 rue " + std::string(1'000'000, 'A')), std::nullopt);
+  // A cell of ASCII alone, of up to 64 bytes, is read eight bytes at a time, any other byte by
+  // byte: the same address gives the same key whichever way, its last word ending anywhere.
+  for (std::size_t size = 56; size <= 72; ++size) {
+    SCOPED_TRACE(size);
+    const std::string name(size - 7, 'v'), key = "12 " + std::string(size - 7, 'V');
+    EXPECT_EQ(ReadStreet("12 rue " + name), key);
+    EXPECT_EQ(ReadStreet("12 rué " + name), key);
+    EXPECT_EQ(ReadStreet("12 RUE " + name + ","), key);
+  }
   // The longest cell read as words, nearly all of it malformed bytes, each folded to the three
   // bytes of U+FFFD: the folded cell is three times as long as the cell.
   EXPECT_EQ(ReadStreet(std::string(183, '\xFF') + "12 rue de la Paix"), "12 PAIX");
