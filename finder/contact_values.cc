@@ -49,9 +49,18 @@ std::string_view Trim(std::string_view text) {
 constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "594", "596"};
 
 // Whether `digits` is a French number in its national form: ten digits, a 0, then no other 0.
+// Whether the `count` bytes at `bytes`, eight at most, are all digits, at once: each byte 0x30 to
+// 0x3F, then none past 0x39 once 6 is added, which carries into no other byte.
+bool DigitsOnly(const char* bytes, std::size_t count) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0xF0 * kOnes;
+  const std::uint64_t mask = count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * count) - 1;
+  const std::uint64_t packed = LoadUpTo8(bytes, count), threes = 0x30 * kOnes & mask;
+  return (packed & kHigh & mask) == threes && ((packed + 6 * kOnes) & kHigh & mask) == threes;
+}
+
 bool IsNational(std::string_view digits) {
   return digits.size() == 10 && digits[0] == '0' && digits[1] != '0' &&
-         std::all_of(digits.begin(), digits.end(), [](char c) { return IsDigit(c); });
+         DigitsOnly(digits.data(), 8) && DigitsOnly(digits.data() + 8, 2);
 }
 
 // The longest cell read as words: an address is a line of an envelope, and a cell of a million
@@ -176,6 +185,12 @@ constexpr bool Sorted(const std::string_view (&list)[N]) {
   return true;
 }
 static_assert(Sorted(kStreetTypes) && Sorted(kLittleWords));
+template <std::size_t N>
+constexpr bool OfLetters(const std::string_view (&list)[N]) {
+  return std::none_of(std::begin(list), std::end(list),
+                      [](std::string_view word) { return word.empty() || IsDigit(word[0]); });
+}
+static_assert(OfLetters(kStreetTypes) && OfLetters(kLittleWords));
 
 // The longest word packed into a number for the table of left-out words below.
 constexpr std::size_t kPackedLetters = 8;
@@ -238,6 +253,7 @@ constexpr PackedWords kPackedWords;
 // Whether an address leaves `word` out of its key: a street type or a little word. A word is never
 // empty, so never packed as 0, the empty slot.
 bool Unsaid(std::string_view word) {
+  if (IsDigit(word[0])) return false;  // every word left out is of letters: most numbers are done
   if (TooLongToPack(word)) {
     return std::find(kLongTypes.begin(), kLongTypes.end(), word) != kLongTypes.end();
   }
@@ -499,6 +515,12 @@ std::optional<std::string> ReadPostcode(std::string_view cell) {
 }
 
 bool ReadPostcodeInto(std::string_view cell, std::string& code) {
+  // Five digits alone, as the school application copies a postcode, have nothing to trim.
+  if (cell.size() == 5 && DigitsOnly(cell.data(), 5)) {
+    if (cell.starts_with("00")) return false;
+    code.assign(cell);
+    return true;
+  }
   cell = Trim(cell);
   if ((cell.size() != 5 && cell.size() != 4) || !std::all_of(cell.begin(), cell.end(), IsDigit)) {
     return false;
