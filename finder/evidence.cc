@@ -236,6 +236,31 @@ bool RowSigns::Values::Has(std::uint64_t hash) const {
   return false;
 }
 
+namespace {
+
+// The signs of a line's first names, into `signs`, whose other columns are read: their first word
+// and the masculine names it may be the feminine of, and their key where the line has an e-mail.
+void ReadFirstNames(std::string_view first_names, RowSigns& signs, std::string& value) {
+  FoldedFirstNames folded;
+  const std::string_view word = FirstWord(first_names, folded);
+  if (!word.empty()) {
+    signs.first_word = WordHash(word);
+    MasculineOf(word, [&](std::string_view man) {
+      if (signs.masculine_count < signs.masculine.size()) {
+        signs.masculine[signs.masculine_count++] = WordHash(man);
+      }
+    });
+  }
+  if (signs.emails.count > 0) {
+    // Only an e-mail needs the first names: the list shows a household's under two of them.
+    value.clear();
+    AppendNameKey(first_names, value);
+    signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
+  }
+}
+
+}  // namespace
+
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
   RowScratch scratch;
   return ReadRowSigns(line, columns, scratch);
@@ -309,24 +334,8 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
-  const std::string_view first_names =
-      first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames;
-  FoldedFirstNames folded;
-  const std::string_view word = FirstWord(first_names, folded);
-  if (!word.empty()) {
-    signs.first_word = WordHash(word);
-    MasculineOf(word, [&](std::string_view man) {
-      if (signs.masculine_count < signs.masculine.size()) {
-        signs.masculine[signs.masculine_count++] = WordHash(man);
-      }
-    });
-  }
-  if (signs.emails.count > 0) {
-    // Only an e-mail needs the first names: the list shows a household's under two of them.
-    value.clear();
-    AppendNameKey(first_names, value);
-    signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
-  }
+  ReadFirstNames(first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames, signs,
+                 value);
   return signs;
 }
 
@@ -465,13 +474,36 @@ std::vector<std::uint32_t> ListEvidence::Enlist(const std::vector<std::size_t>& 
 
 void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::size_t base,
                                std::size_t begin, std::size_t end, RowScratch& scratch) const {
+  // One guardian entered twice often stands twice with the very same other columns, the lines
+  // read one after the other: those are not read again, only the first names. The name columns
+  // are never weighed, so a line's other columns are all it has from its second TAB on.
+  const bool names_first = columns_.KindOf(0) == ColumnKind::kOther &&
+                           columns_.KindOf(1) == ColumnKind::kOther;
+  const RowSigns* before = nullptr;
+  std::string_view before_rest;
   for (std::size_t k = begin; k < end; ++k) {
-    // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for ahead,
-    // and where each starts further ahead still, which asking for a line waits on.
+    // The lines of a batch of pairs lie all over the list, each a wait on memory: asked for ahead.
     if (k + kAhead < end) Prefetch(lines_[fresh[k + kAhead]].data());
+    const std::string_view line = lines_[fresh[k]];
+    const std::size_t first_tab = FindTab(line, 0);
+    const std::size_t second_tab =
+        first_tab == std::string_view::npos ? first_tab : FindTab(line, first_tab + 1);
+    const std::string_view rest =
+        second_tab == std::string_view::npos ? std::string_view() : line.substr(second_tab);
     RowSigns& signs = (*records_)[base + k];
-    signs = ReadRowSigns(lines_[fresh[k]], columns_, scratch);
-    Resolve(signs);
+    if (names_first && before != nullptr && rest == before_rest) {
+      signs = *before;
+      signs.first_word = 0;
+      signs.masculine_count = 0;
+      signs.masculine = {};
+      signs.first_names = 0;
+      ReadFirstNames(ReadNameFields(line).FirstNames, signs, scratch.value);
+    } else {
+      signs = ReadRowSigns(line, columns_, scratch);
+      Resolve(signs);
+    }
+    before = &signs;
+    before_rest = rest;
   }
 }
 
