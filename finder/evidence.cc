@@ -62,6 +62,26 @@ std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
   // read.
   char* out = folded.data();
   auto at = begun;
+  // Eight bytes at once while they are ASCII: the letters that begin them counted, and the
+  // capitals of all eight put.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x80 * kOnes;
+  while (at != name.end()) {
+    const std::size_t count = std::min<std::size_t>(8, static_cast<std::size_t>(name.end() - at));
+    const std::uint64_t bytes = LoadUpTo8(&*at, count);
+    if ((bytes & kHighBits) != 0) break;
+    // Of bytes below 0x80, adding 0x80 - c sets the high bit from c up, and carries into no other.
+    const std::uint64_t small = bytes | 0x20 * kOnes;
+    const std::uint64_t letters =
+        (small + (0x80 - 'a') * kOnes) & ~(small + (0x80 - 'z' - 1) * kOnes) & kHighBits;
+    const std::uint64_t capitals = bytes & ~(letters >> 2);
+    std::memcpy(out, &capitals, 8);
+    // The high bit of byte k to bit k, then the letters from the first.
+    const auto run = static_cast<std::size_t>(
+        std::countr_one(((letters >> 7) * 0x0102040810204080u) >> 56));
+    out += run;
+    at += static_cast<std::ptrdiff_t>(run);
+    if (run < 8) break;
+  }
   for (; at != name.end() && ascii_letter(*at); ++at) *out++ = static_cast<char>(*at & ~0x20);
   if (at == name.end() || !may_be_letter(*at)) {
     return {folded.data(), static_cast<std::size_t>(out - folded.data())};
@@ -266,13 +286,30 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns) {
   return ReadRowSigns(line, columns, scratch);
 }
 
+namespace {
+
+// The signs of `line`'s other columns, into `signs`; answers its first names, which it finds on
+// the way.
+std::string_view ReadOtherColumns(std::string_view line, const ListColumns& columns,
+                                  RowScratch& scratch, RowSigns& signs);
+
+}  // namespace
+
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch) {
+  RowSigns signs;
+  ReadFirstNames(ReadOtherColumns(line, columns, scratch, signs), signs, scratch.value);
+  return signs;
+}
+
+namespace {
+
+std::string_view ReadOtherColumns(std::string_view line, const ListColumns& columns,
+                                  RowScratch& scratch, RowSigns& signs) {
   // Every paired line is read, in one pass over its cells, each value into a buffer of the
   // reader's.
   std::string& value = scratch.value;
   std::string& street = scratch.street;
   std::string& place = scratch.place;
-  RowSigns signs;
   street.clear();
   place.clear();
   std::size_t street_column = 0;
@@ -334,10 +371,10 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
-  ReadFirstNames(first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames, signs,
-                 value);
-  return signs;
+  return first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames;
 }
+
+}  // namespace
 
 bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b) {
   FoldedFirstNames folded_a, folded_b;
@@ -412,7 +449,11 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
       const std::size_t row = 1 + k * step;
       if (k + kAhead < end) Prefetch(lines[row + kAhead * step].data());
-      const RowSigns row_signs = ReadRowSigns(lines[row], columns_, scratch);
+      // Counting needs no first word: the first names only where the line has an e-mail.
+      RowSigns row_signs;
+      const std::string_view first_names =
+          ReadOtherColumns(lines[row], columns_, scratch, row_signs);
+      if (row_signs.emails.count > 0) ReadFirstNames(first_names, row_signs, scratch.value);
       const auto add = [&](Sign sign, const RowSigns::Values& values) {
         if (values.count > 0) mine.with[Index(sign)] += 1;
         for (std::uint8_t v = 0; v < values.count; ++v) {
@@ -497,7 +538,16 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
       signs.masculine_count = 0;
       signs.masculine = {};
       signs.first_names = 0;
-      ReadFirstNames(ReadNameFields(line).FirstNames, signs, scratch.value);
+      // The first names' cell as ReadRowSigns takes it, where nothing stands around it.
+      const std::string_view cell =
+          first_tab == std::string_view::npos
+              ? std::string_view()
+              : line.substr(first_tab + 1, second_tab - first_tab - 1);
+      ReadFirstNames(line.front() != '"' && !cell.empty() && cell.front() != ' ' &&
+                             cell.front() != '"'
+                         ? cell
+                         : ReadNameFields(line).FirstNames,
+                     signs, scratch.value);
     } else {
       signs = ReadRowSigns(line, columns_, scratch);
       Resolve(signs);
