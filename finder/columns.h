@@ -106,6 +106,26 @@ void ForEachCell(std::string_view line, OnCell&& on_cell, std::size_t columns = 
   }
 }
 
+/// The cells of `line` whose index has its bit set in `wanted`, as ForEachCell gives them; the
+/// others are only passed over, up to the last wanted.
+template <class OnCell>
+void ForEachCellIn(std::string_view line, std::uint64_t wanted, OnCell&& on_cell) {
+  static_assert(kMaxColumns == 64, "a bit of `wanted` for each column read");
+  for (std::size_t start = 0, index = 0; index < kMaxColumns && wanted >> index != 0; ++index) {
+    const std::size_t tab = FindTab(line, start);
+    if ((wanted >> index & 1) != 0) {
+      std::string_view cell =
+          line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+      if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+        cell = cell.substr(1, cell.size() - 2);
+      }
+      on_cell(index, cell);
+    }
+    if (tab == std::string_view::npos) return;
+    start = tab + 1;
+  }
+}
+
 }  // namespace durorudi
 
 #endif  // DURORUDI_FINDER_COLUMNS_H_

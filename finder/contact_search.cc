@@ -21,29 +21,35 @@ struct Entry {
 // The mobiles and e-mails of `line` into `entries`, each read into `scratch`, the reader's.
 using Entries = std::vector<Entry, TableAllocator<Entry>>;
 
+// The columns of phones and e-mails, a bit for each.
+std::uint64_t ContactColumns(const ListColumns& columns) {
+  std::uint64_t wanted = 0;
+  for (std::size_t index = 0; index < std::min(columns.kinds.size(), kMaxColumns); ++index) {
+    const ColumnKind kind = columns.kinds[index];
+    if (kind == ColumnKind::kMobile || kind == ColumnKind::kPhone || kind == ColumnKind::kEmail) {
+      wanted |= std::uint64_t{1} << index;
+    }
+  }
+  return wanted;
+}
+
+// The contacts in the columns `wanted` of `line`: the other cells of every line of the list are
+// only passed over.
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
-                 Entries& entries, std::string& scratch) {
+                 std::uint64_t wanted, Entries& entries, std::string& scratch) {
   const auto add = [&](std::uint64_t hash, bool is_email) {
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
     }
     entries.push_back({hash, row, is_email});
   };
-  ForEachCell(
-      line,
-      [&](std::size_t index, std::string_view cell) {
-        const ColumnKind kind = columns.KindOf(index);
-        if (kind != ColumnKind::kMobile && kind != ColumnKind::kPhone &&
-            kind != ColumnKind::kEmail) {
-          return;
-        }
-        // The same reading as the evidence's: a pair found by contact shows that contact agree.
-        if (const auto contact = ReadContact(cell, kind, scratch);
-            contact && contact->sign != Sign::kPhone) {
-          add(contact->hash, contact->sign == Sign::kEmail);
-        }
-      },
-      columns.KnownEnd());
+  ForEachCellIn(line, wanted, [&](std::size_t index, std::string_view cell) {
+    // The same reading as the evidence's: a pair found by contact shows that contact agree.
+    if (const auto contact = ReadContact(cell, columns.KindOf(index), scratch);
+        contact && contact->sign != Sign::kPhone) {
+      add(contact->hash, contact->sign == Sign::kEmail);
+    }
+  });
 }
 
 // The entries whose contact another entry carries too, sorted by contact then line. Most contacts
@@ -110,6 +116,7 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   const std::size_t rows = lines.size() - 1;
   const std::size_t count = PartsFor(rows, 16'384, parts);
   std::vector<Entries> found(count);
+  const std::uint64_t wanted = ContactColumns(columns);
   RunParts(count, [&](std::size_t part) {
     const std::size_t begin = 1 + PartBegin(rows, count, part);
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
@@ -120,7 +127,7 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     mine.reserve(2 * (end - begin));
     std::string scratch;
     for (std::size_t row = begin; row < end; ++row) {
-      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, mine, scratch);
+      AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, wanted, mine, scratch);
     }
     found[part] = std::move(mine);
   });
@@ -150,12 +157,17 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   // by side, each part's pairs kept in the candidates' order.
   const auto is_pair = [&](std::uint32_t first, std::uint32_t second) {
     const std::string_view a = lines[first], b = lines[second];
+    // Names typed alike have the same keys: most of them, before any key is worked out.
+    const NameFields names_a = ReadNameFields(a), names_b = ReadNameFields(b);
+    if (names_a.Surname == names_b.Surname && names_a.FirstNames == names_b.FirstNames) {
+      return false;
+    }
     const NameRow keys_a = KeyedRow(a), keys_b = KeyedRow(b);
     if (keys_a.Surname.empty() || keys_b.Surname.empty() || keys_a == keys_b) return false;
     const WideRow wide_a = WideKeyedRow(a), wide_b = WideKeyedRow(b);
     if (WideKeysMeet(wide_a, wide_b)) return false;
     if (!FirstNamesMeet(keys_a, keys_b, wide_a, wide_b)) return false;
-    if (FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames)) {
+    if (FirstNamesOfTwoSexes(names_a.FirstNames, names_b.FirstNames)) {
       return false;
     }
     const RowSigns signs_a = ReadRowSigns(a, columns), signs_b = ReadRowSigns(b, columns);

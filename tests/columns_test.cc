@@ -96,6 +96,16 @@ TEST(ColumnsTest, CellsAndTitles) {
   cells.clear();
   ForEachCell(line, [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
   EXPECT_EQ(cells, expected);
+  // Only the cells asked for, the others passed over; none past the line's last.
+  cells.clear();
+  ForEachCellIn(line, std::uint64_t{1} << 1 | std::uint64_t{1} << 9 | std::uint64_t{1} << 17 |
+                          std::uint64_t{1} << 40,
+                [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
+  EXPECT_EQ(cells, (std::vector<std::string>{expected[1], expected[9], expected[17]}));
+  cells.clear();
+  ForEachCellIn(lines[1], std::uint64_t{1} << 2,
+                [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
+  EXPECT_EQ(cells, (std::vector<std::string>{"06 12"}));
   // A line of a hundred thousand TABs is read up to the last column any list has.
   std::size_t count = 0;
   ForEachCell(std::string(100'000, '\t'), [&](std::size_t, std::string_view) { ++count; });
