@@ -33,11 +33,17 @@ std::uint64_t ContactColumns(const ListColumns& columns) {
   return wanted;
 }
 
-// The contacts in the columns `wanted` of `line`: the other cells of every line of the list are
-// only passed over.
+// Which of `buckets` ranges of the hashes, in their order, `hash` falls in.
+std::size_t BucketOf(std::uint64_t hash, std::size_t buckets) {
+  return static_cast<std::size_t>((hash >> 32) * buckets >> 32);
+}
+
+// The contacts in the columns `wanted` of `line`, each into the bucket of its hash: the other cells
+// of every line of the list are only passed over.
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
-                 std::uint64_t wanted, Entries& entries, std::string& scratch) {
+                 std::uint64_t wanted, std::vector<Entries>& buckets, std::string& scratch) {
   const auto add = [&](std::uint64_t hash, bool is_email) {
+    Entries& entries = buckets[BucketOf(hash, buckets.size())];
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
     }
@@ -52,37 +58,48 @@ void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& co
   });
 }
 
-// The entries whose contact another entry carries too, sorted by contact then line. Most contacts
-// are one line's: two bitmaps of the hashes seen once and again sift those out before anything is
-// sorted, as the wider search sifts its neighbourhoods.
-std::vector<Entry> SharedEntries(std::vector<Entries>& found) {
-  std::size_t count = 0;
-  for (const Entries& part : found) count += part.size();
-  int bits = 16;
-  while (bits < 30 && (std::size_t{1} << bits) < count * 8) ++bits;
-  std::vector<std::uint64_t> seen((std::size_t{1} << bits) / 64), again(seen.size());
-  const auto place = [&](std::uint64_t hash) { return hash >> (64 - bits); };
-  for (const Entries& part : found) {
-    for (const Entry& entry : part) {
-      const std::uint64_t at = place(entry.hash), bit = std::uint64_t{1} << (at % 64);
-      if (seen[at / 64] & bit) {
-        again[at / 64] |= bit;
-      } else {
-        seen[at / 64] |= bit;
+// The entries whose contact another entry carries too, sorted by contact then line, from the
+// entries each part of the list found, in buckets by their hashes (`found[part][bucket]`). Most
+// contacts are one line's: two bitmaps of the hashes seen once and again sift those out before
+// anything is sorted, as the wider search sifts its neighbourhoods. Each bucket is sifted and
+// sorted on its own, side by side, and the buckets in order are the entries in order.
+std::vector<Entry> SharedEntries(std::vector<std::vector<Entries>>& found) {
+  const std::size_t buckets = found.empty() ? 0 : found[0].size();
+  std::vector<std::vector<Entry>> shared_parts(buckets);
+  RunParts(buckets, [&](std::size_t bucket) {
+    std::size_t count = 0;
+    for (const std::vector<Entries>& part : found) count += part[bucket].size();
+    int bits = 16;
+    while (bits < 30 && (std::size_t{1} << bits) < count * 8) ++bits;
+    // By the hash's low bits: its top ones chose the bucket.
+    const auto place = [&](std::uint64_t hash) { return hash & ((std::uint64_t{1} << bits) - 1); };
+    std::vector<std::uint64_t> seen((std::size_t{1} << bits) / 64), again(seen.size());
+    for (const std::vector<Entries>& part : found) {
+      for (const Entry& entry : part[bucket]) {
+        const std::uint64_t at = place(entry.hash), bit = std::uint64_t{1} << (at % 64);
+        if (seen[at / 64] & bit) {
+          again[at / 64] |= bit;
+        } else {
+          seen[at / 64] |= bit;
+        }
       }
     }
-  }
-  std::vector<Entry> shared;
-  for (Entries& part : found) {
-    for (const Entry& entry : part) {
-      const std::uint64_t at = place(entry.hash);
-      if (again[at / 64] >> (at % 64) & 1) shared.push_back(entry);
+    std::vector<Entry>& shared = shared_parts[bucket];
+    for (std::vector<Entries>& part : found) {
+      for (const Entry& entry : part[bucket]) {
+        const std::uint64_t at = place(entry.hash);
+        if (again[at / 64] >> (at % 64) & 1) shared.push_back(entry);
+      }
+      Entries().swap(part[bucket]);
     }
-    Entries().swap(part);
-  }
-  std::sort(shared.begin(), shared.end(), [](const Entry& x, const Entry& y) {
-    return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
+    std::sort(shared.begin(), shared.end(), [](const Entry& x, const Entry& y) {
+      return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
+    });
   });
+  std::vector<Entry> shared;
+  for (const std::vector<Entry>& part : shared_parts) {
+    shared.insert(shared.end(), part.begin(), part.end());
+  }
   return shared;
 }
 
@@ -115,16 +132,18 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   if (lines.size() < 3) return;
   const std::size_t rows = lines.size() - 1;
   const std::size_t count = PartsFor(rows, 16'384, parts);
-  std::vector<Entries> found(count);
+  // Each part's entries in as many buckets as parts, by their hashes, so that each bucket is then
+  // sifted by one part alone.
+  std::vector<std::vector<Entries>> found(count);
   const std::uint64_t wanted = ContactColumns(columns);
   RunParts(count, [&](std::size_t part) {
     const std::size_t begin = 1 + PartBegin(rows, count, part);
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
-    // Filled in the thread's own vector, then moved: the parts' vectors stand side by side in
+    // Filled in the thread's own vectors, then moved: the parts' vectors stand side by side in
     // `found`, on one cache line, which every entry added would send from core to core.
-    Entries mine;
+    std::vector<Entries> mine(count);
     // A mobile and an e-mail a line, most often: room for them without growing and copying.
-    mine.reserve(2 * (end - begin));
+    for (Entries& bucket : mine) bucket.reserve(2 * (end - begin) / count + 1024);
     std::string scratch;
     for (std::size_t row = begin; row < end; ++row) {
       AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, wanted, mine, scratch);
@@ -155,32 +174,51 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   // Most candidates are one guardian entered twice, whom the names' own searches pair already:
   // told by the plain keys before the wider ones are worked out. The candidates are checked side
   // by side, each part's pairs kept in the candidates' order.
-  const auto is_pair = [&](std::uint32_t first, std::uint32_t second) {
+  // The keys of a candidate's two lines, in buffers each part reuses: most candidates are told
+  // from their keys alone.
+  struct Keys {
+    NameRow plain_a, plain_b;
+    WideRow wide_a, wide_b;
+    RowScratch row;
+  };
+  const auto is_pair = [&](std::uint32_t first, std::uint32_t second, Keys& keys) {
     const std::string_view a = lines[first], b = lines[second];
     // Names typed alike have the same keys: most of them, before any key is worked out.
     const NameFields names_a = ReadNameFields(a), names_b = ReadNameFields(b);
     if (names_a.Surname == names_b.Surname && names_a.FirstNames == names_b.FirstNames) {
       return false;
     }
-    const NameRow keys_a = KeyedRow(a), keys_b = KeyedRow(b);
-    if (keys_a.Surname.empty() || keys_b.Surname.empty() || keys_a == keys_b) return false;
-    const WideRow wide_a = WideKeyedRow(a), wide_b = WideKeyedRow(b);
-    if (WideKeysMeet(wide_a, wide_b)) return false;
-    if (!FirstNamesMeet(keys_a, keys_b, wide_a, wide_b)) return false;
+    const auto plain = [](const NameFields& names, NameRow& row) {
+      row.Surname.clear();
+      AppendNameKey(names.Surname, row.Surname);
+      row.FirstNames.clear();
+      AppendNameKey(names.FirstNames, row.FirstNames);
+    };
+    plain(names_a, keys.plain_a);
+    plain(names_b, keys.plain_b);
+    if (keys.plain_a.Surname.empty() || keys.plain_b.Surname.empty() ||
+        keys.plain_a == keys.plain_b) {
+      return false;
+    }
+    WideKeyedRowInto(a, keys.wide_a);
+    WideKeyedRowInto(b, keys.wide_b);
+    if (WideKeysMeet(keys.wide_a, keys.wide_b)) return false;
+    if (!FirstNamesMeet(keys.plain_a, keys.plain_b, keys.wide_a, keys.wide_b)) return false;
     if (FirstNamesOfTwoSexes(names_a.FirstNames, names_b.FirstNames)) {
       return false;
     }
-    const RowSigns signs_a = ReadRowSigns(a, columns), signs_b = ReadRowSigns(b, columns);
-    return signs_a.sex() == Sex::kUnknown || signs_b.sex() == Sex::kUnknown ||
-           signs_a.sex() == signs_b.sex();
+    const Sex sex_a = ReadRowSigns(a, columns, keys.row).sex();
+    const Sex sex_b = ReadRowSigns(b, columns, keys.row).sex();
+    return sex_a == Sex::kUnknown || sex_b == Sex::kUnknown || sex_a == sex_b;
   };
   const std::size_t check_parts = PartsFor(candidates.size(), 4'096, parts);
   std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> part_pairs(check_parts);
   RunParts(check_parts, [&](std::size_t part) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> mine;
+    Keys keys;
     const std::size_t end = PartBegin(candidates.size(), check_parts, part + 1);
     for (std::size_t k = PartBegin(candidates.size(), check_parts, part); k < end; ++k) {
-      if (is_pair(candidates[k].first, candidates[k].second)) mine.push_back(candidates[k]);
+      if (is_pair(candidates[k].first, candidates[k].second, keys)) mine.push_back(candidates[k]);
     }
     part_pairs[part] = std::move(mine);
   });
