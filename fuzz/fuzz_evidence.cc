@@ -1,7 +1,9 @@
 // Any bytes as a pasted list, its other columns read and weighed: the readers of each cell give
 // values of their own shape or nothing; the wider search with evidence hands out the pairs of the
 // names' search and, in their order among them, pairs found by contact that no name rule pairs;
-// every pair's signs add up to its score and its verdict follows from them.
+// every pair's signs add up to its score and its verdict follows from them. The standard search
+// with evidence hands out the standard search's pairs, weighed as on one thread, and a hand-out
+// stopped leaves the next one whole.
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "finder/columns.h"
@@ -39,6 +42,23 @@ void CheckReaders(std::string_view cell) {
     assert(durorudi::ReadStreet(*street) == street);
   }
   if (const auto code = durorudi::ReadPostcode(cell)) assert(code->size() == 5);
+}
+
+// A pair's signs add up to its score, and its verdict follows from them.
+void CheckEvidence(const durorudi::PairEvidence& evidence, const durorudi::ListEvidence& list) {
+  double sum = 0;
+  bool own_agrees = false;
+  for (const durorudi::SignShown& sign : evidence.signs) {
+    assert(std::isfinite(sign.weight) && sign.weight <= durorudi::kMostBits);
+    assert(sign.shows != durorudi::Shows::kMissing || sign.weight == 0);
+    sum += sign.weight;
+    own_agrees = own_agrees ||
+                 ((sign.sign == durorudi::Sign::kMobile || sign.sign == durorudi::Sign::kEmail) &&
+                  sign.shows == durorudi::Shows::kAgrees);
+  }
+  assert(std::abs(sum - evidence.score) < 1e-9);
+  assert(evidence.verdict != durorudi::Verdict::kSame || own_agrees);
+  assert(list.weighable() || evidence.signs.empty());
 }
 
 }  // namespace
@@ -76,22 +96,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       found.emplace_back(first, second, by == durorudi::FoundBy::kWide);
     }
-    double sum = 0;
-    bool own_agrees = false;
-    for (const durorudi::SignShown& sign : evidence.signs) {
-      assert(std::isfinite(sign.weight) && sign.weight <= durorudi::kMostBits);
-      assert(sign.shows != durorudi::Shows::kMissing || sign.weight == 0);
-      sum += sign.weight;
-      own_agrees = own_agrees ||
-                   ((sign.sign == durorudi::Sign::kMobile || sign.sign == durorudi::Sign::kEmail) &&
-                    sign.shows == durorudi::Shows::kAgrees);
-    }
-    assert(std::abs(sum - evidence.score) < 1e-9);
-    assert(evidence.verdict != durorudi::Verdict::kSame || own_agrees);
-    assert(weighed.evidence()->weighable() || evidence.signs.empty());
+    CheckEvidence(evidence, *weighed.evidence());
     return found.size() < 10'000;
   });
   // Beside the pairs found by contact, the pairs of the names alone, in the same order.
   if (by_names.size() < 10'000 && found.size() < 10'000) assert(found == by_names);
+
+  // The standard search weighed, its lines read while its pairs are handed out: the pairs of the
+  // standard search, each weighed as on one thread, however the hand-out ends.
+  const durorudi::ListSearch standard(bytes, durorudi::SearchKind::kStandard, parts);
+  const durorudi::ListSearch standard_weighed(bytes, durorudi::SearchKind::kStandard,
+                                              durorudi::Weighing::kWithEvidence, parts);
+  const durorudi::ListSearch one_thread(bytes, durorudi::SearchKind::kStandard,
+                                        durorudi::Weighing::kWithEvidence, 1);
+  const std::size_t most = 1 + size % 64;  // the hand-out stopped there, then started again
+  std::vector<std::pair<std::size_t, std::size_t>> standard_pairs, weighed_pairs;
+  standard.ForEachFoundPair([&](std::size_t first, std::size_t second, durorudi::FoundBy) {
+    standard_pairs.emplace_back(first, second);
+    return standard_pairs.size() < 10'000;
+  });
+  std::size_t handed = 0;
+  standard_weighed.ForEachWeighedPair(
+      [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence&) {
+        return ++handed < most;
+      });
+  std::vector<durorudi::PairEvidence> alone;
+  one_thread.ForEachWeighedPair([&](std::size_t, std::size_t, durorudi::FoundBy,
+                                    const durorudi::PairEvidence& evidence) {
+    alone.push_back(evidence);
+    return alone.size() < 10'000;
+  });
+  standard_weighed.ForEachWeighedPair([&](std::size_t first, std::size_t second,
+                                          durorudi::FoundBy by,
+                                          const durorudi::PairEvidence& evidence) {
+    assert(by == durorudi::FoundBy::kKey);
+    CheckEvidence(evidence, *standard_weighed.evidence());
+    if (weighed_pairs.size() < alone.size()) {
+      const durorudi::PairEvidence& same = alone[weighed_pairs.size()];
+      assert(same.verdict == evidence.verdict && same.score == evidence.score &&
+             same.signs.size() == evidence.signs.size());
+    }
+    weighed_pairs.emplace_back(first, second);
+    return weighed_pairs.size() < 10'000;
+  });
+  assert(weighed_pairs == standard_pairs);
   return 0;
 }

@@ -274,7 +274,7 @@ TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
     }
     return name;
   };
-  constexpr std::size_t kPeople = 2'000;
+  constexpr std::size_t kPeople = 6'000;  // lines enough to be read in several shares
   for (std::size_t entry = 0; entry < kPeople + kPeople / 2; ++entry) {
     const std::size_t person = entry % kPeople;
     const bool again = entry >= kPeople;
@@ -321,6 +321,8 @@ TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
         return true;
       }),
                    std::runtime_error);
+      EXPECT_TRUE(weigh_all(stopped) == found);
+      // And every line read stays read as it was: a hand-out again weighs from the same records.
       EXPECT_TRUE(weigh_all(stopped) == found);
       if (!alone) {
         alone = found;
