@@ -76,8 +76,8 @@ std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
     const std::uint64_t capitals = bytes & ~(letters >> 2);
     std::memcpy(out, &capitals, 8);
     // The high bit of byte k to bit k, then the letters from the first.
-    const auto run = static_cast<std::size_t>(
-        std::countr_one(((letters >> 7) * 0x0102040810204080u) >> 56));
+    const auto run =
+        static_cast<std::size_t>(std::countr_one(((letters >> 7) * 0x0102040810204080u) >> 56));
     out += run;
     at += static_cast<std::ptrdiff_t>(run);
     if (run < 8) break;
@@ -518,8 +518,8 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
   // One guardian entered twice often stands twice with the very same other columns, the lines
   // read one after the other: those are not read again, only the first names. The name columns
   // are never weighed, so a line's other columns are all it has from its second TAB on.
-  const bool names_first = columns_.KindOf(0) == ColumnKind::kOther &&
-                           columns_.KindOf(1) == ColumnKind::kOther;
+  const bool names_first =
+      columns_.KindOf(0) == ColumnKind::kOther && columns_.KindOf(1) == ColumnKind::kOther;
   const RowSigns* before = nullptr;
   std::string_view before_rest;
   for (std::size_t k = begin; k < end; ++k) {
@@ -539,15 +539,14 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
       signs.masculine = {};
       signs.first_names = 0;
       // The first names' cell as ReadRowSigns takes it, where nothing stands around it.
-      const std::string_view cell =
-          first_tab == std::string_view::npos
-              ? std::string_view()
-              : line.substr(first_tab + 1, second_tab - first_tab - 1);
-      ReadFirstNames(line.front() != '"' && !cell.empty() && cell.front() != ' ' &&
-                             cell.front() != '"'
-                         ? cell
-                         : ReadNameFields(line).FirstNames,
-                     signs, scratch.value);
+      const std::string_view cell = first_tab == std::string_view::npos
+                                        ? std::string_view()
+                                        : line.substr(first_tab + 1, second_tab - first_tab - 1);
+      ReadFirstNames(
+          line.front() != '"' && !cell.empty() && cell.front() != ' ' && cell.front() != '"'
+              ? cell
+              : ReadNameFields(line).FirstNames,
+          signs, scratch.value);
     } else {
       signs = ReadRowSigns(line, columns_, scratch);
       Resolve(signs);
@@ -572,8 +571,7 @@ void ListEvidence::Prepare(const std::vector<std::size_t>& rows) const {
 }
 
 bool ListEvidence::WeighWhilePreparing(const std::vector<std::uint8_t>& paired,
-                                       const PairSource& pairs,
-                                       const WeighedSink& on_pair) const {
+                                       const PairSource& pairs, const WeighedSink& on_pair) const {
   if (!weighable_) {
     return pairs([&](std::size_t first, std::size_t second) {
       return on_pair(first, second, PairEvidence{});

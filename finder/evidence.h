@@ -103,7 +103,7 @@ inline constexpr double kMostBits = 12;
 /// One kind of column weighed for a pair.
 struct SignShown {
   Sign sign;
-  ColumnKind kind;     // the kind of the column it was read in
+  ColumnKind kind;       // the kind of the column it was read in
   std::uint16_t column;  // the column, from 0: the first line's, where it agrees
   Shows shows;
   double weight;  // in bits; 0 for a household's sign that another of its signs outweighs
@@ -219,8 +219,8 @@ class ListEvidence {
 
   /// Hands out pairs and what their other columns say, on the calling thread.
   using PairSource = std::function<bool(const std::function<bool(std::size_t, std::size_t)>&)>;
-  using WeighedSink = std::function<bool(std::size_t first, std::size_t second,
-                                         const PairEvidence& evidence)>;
+  using WeighedSink =
+      std::function<bool(std::size_t first, std::size_t second, const PairEvidence& evidence)>;
 
   /// Weighs every pair `pairs` hands out and gives it to `on_pair`, in their order, while the lines
   /// that `paired` marks (a byte for each line of the list, not 0 for a line to read) are read: on

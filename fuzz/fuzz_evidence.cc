@@ -121,11 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return ++handed < most;
       });
   std::vector<durorudi::PairEvidence> alone;
-  one_thread.ForEachWeighedPair([&](std::size_t, std::size_t, durorudi::FoundBy,
-                                    const durorudi::PairEvidence& evidence) {
-    alone.push_back(evidence);
-    return alone.size() < 10'000;
-  });
+  one_thread.ForEachWeighedPair(
+      [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
+        alone.push_back(evidence);
+        return alone.size() < 10'000;
+      });
   standard_weighed.ForEachWeighedPair([&](std::size_t first, std::size_t second,
                                           durorudi::FoundBy by,
                                           const durorudi::PairEvidence& evidence) {

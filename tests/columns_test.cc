@@ -98,8 +98,9 @@ TEST(ColumnsTest, CellsAndTitles) {
   EXPECT_EQ(cells, expected);
   // Only the cells asked for, the others passed over; none past the line's last.
   cells.clear();
-  ForEachCellIn(line, std::uint64_t{1} << 1 | std::uint64_t{1} << 9 | std::uint64_t{1} << 17 |
-                          std::uint64_t{1} << 40,
+  ForEachCellIn(line,
+                std::uint64_t{1} << 1 | std::uint64_t{1} << 9 | std::uint64_t{1} << 17 |
+                    std::uint64_t{1} << 40,
                 [&](std::size_t, std::string_view cell) { cells.emplace_back(cell); });
   EXPECT_EQ(cells, (std::vector<std::string>{expected[1], expected[9], expected[17]}));
   cells.clear();

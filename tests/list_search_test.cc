@@ -315,12 +315,12 @@ TEST(ListSearchTest, WeighedPairsWhateverTheThreads) {
       EXPECT_FALSE(stopped.ForEachWeighedPair(
           [](std::size_t, std::size_t, FoundBy, const PairEvidence&) { return false; }));
       std::size_t handed = 0;
-      EXPECT_THROW(stopped.ForEachWeighedPair([&](std::size_t, std::size_t, FoundBy,
-                                                  const PairEvidence&) {
-        if (++handed == 2) throw std::runtime_error("the caller's own failure");
-        return true;
-      }),
-                   std::runtime_error);
+      EXPECT_THROW(
+          stopped.ForEachWeighedPair([&](std::size_t, std::size_t, FoundBy, const PairEvidence&) {
+            if (++handed == 2) throw std::runtime_error("the caller's own failure");
+            return true;
+          }),
+          std::runtime_error);
       EXPECT_TRUE(weigh_all(stopped) == found);
       // And every line read stays read as it was: a hand-out again weighs from the same records.
       EXPECT_TRUE(weigh_all(stopped) == found);
