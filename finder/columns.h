@@ -88,19 +88,23 @@ inline std::size_t FindTab(std::string_view line, std::size_t from) {
   return std::string_view::npos;
 }
 
-/// The cells of `line`, by the TABs between them, each without the double quotes around it, up to
-/// the `columns`-th, and the kMaxColumns-th at most. A quoted cell is not unescaped: the other
-/// columns are only compared.
+/// The cell of `line` from `start` to the TAB at `tab` (npos: to the line's end), without the
+/// double quotes around it. A quoted cell is not unescaped: the other columns are only compared.
+inline std::string_view CellOf(std::string_view line, std::size_t start, std::size_t tab) {
+  const std::string_view cell =
+      line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
+  return cell.size() >= 2 && cell.front() == '"' && cell.back() == '"'
+             ? cell.substr(1, cell.size() - 2)
+             : cell;
+}
+
+/// The cells of `line`, by the TABs between them, each as CellOf gives it, up to the `columns`-th,
+/// and the kMaxColumns-th at most.
 template <class OnCell>
 void ForEachCell(std::string_view line, OnCell&& on_cell, std::size_t columns = kMaxColumns) {
   for (std::size_t start = 0, index = 0; index < std::min(columns, kMaxColumns); ++index) {
     const std::size_t tab = FindTab(line, start);
-    std::string_view cell =
-        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
-      cell = cell.substr(1, cell.size() - 2);
-    }
-    on_cell(index, cell);
+    on_cell(index, CellOf(line, start, tab));
     if (tab == std::string_view::npos) return;
     start = tab + 1;
   }
@@ -113,14 +117,7 @@ void ForEachCellIn(std::string_view line, std::uint64_t wanted, OnCell&& on_cell
   static_assert(kMaxColumns == 64, "a bit of `wanted` for each column read");
   for (std::size_t start = 0, index = 0; index < kMaxColumns && wanted >> index != 0; ++index) {
     const std::size_t tab = FindTab(line, start);
-    if ((wanted >> index & 1) != 0) {
-      std::string_view cell =
-          line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-      if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
-        cell = cell.substr(1, cell.size() - 2);
-      }
-      on_cell(index, cell);
-    }
+    if ((wanted >> index & 1) != 0) on_cell(index, CellOf(line, start, tab));
     if (tab == std::string_view::npos) return;
     start = tab + 1;
   }

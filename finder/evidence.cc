@@ -548,7 +548,9 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
               : ReadNameFields(line).FirstNames,
           signs, scratch.value);
     } else {
-      signs = ReadRowSigns(line, columns_, scratch);
+      // Read into the record itself: zeroed memory is a record of no sign, as RowSigns{} is, and
+      // a record read on the stack first was cleared and then copied for every line.
+      ReadFirstNames(ReadOtherColumns(line, columns_, scratch, signs), signs, scratch.value);
       Resolve(signs);
     }
     before = &signs;

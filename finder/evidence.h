@@ -306,8 +306,9 @@ class ListEvidence {
   // The lines prepared: each one's place in records_, plus one (0 for a line not read), in zeroed
   // pages that are only written where a line is prepared.
   std::unique_ptr<ZeroedTable<std::uint32_t>> record_of_row_;
-  // The records of the lines prepared, the first record_count_ of them: each written whole by the
-  // thread that reads its line, never cleared first.
+  // The records of the lines prepared, the first record_count_ of them: each read into by the
+  // thread that reads its line, never cleared first, its zeroed memory being RowSigns{} (every
+  // member's first value is 0).
   static_assert(std::is_aggregate_v<RowSigns> && std::is_trivially_copyable_v<RowSigns>,
                 "a record is zeroed memory until its line is read into it");
   std::unique_ptr<ZeroedTable<RowSigns>> records_;
