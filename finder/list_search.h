@@ -94,9 +94,10 @@ class ListSearch {
                                              FoundBy found_by, const PairEvidence& evidence)>;
 
   /// Hands every pair to `on_pair` as ForEachFoundPair does, weighed (a pair with no sign and
-  /// `kUnsure` where the search was not asked to weigh them). The standard search's paired lines
-  /// are all read on the processor's cores before the first pair; the wider search's pairs are
-  /// read and weighed a batch at a time on them. Returns false when `on_pair` stopped.
+  /// `kUnsure` where the search was not asked to weigh them), always on the calling thread. The
+  /// standard search's paired lines are read on the processor's other cores while its pairs are
+  /// handed out, each pair weighed once its lines are read; the wider search's pairs are read and
+  /// weighed a batch at a time on every core. Returns false when `on_pair` stopped.
   bool ForEachWeighedPair(const WeighedPairSink& on_pair) const;
 
   /// What the other columns say of the pairs; none unless the search was asked to weigh them.
