@@ -18,7 +18,7 @@ struct Entry {
   bool email;
 };
 
-// The mobiles and e-mails of `line` into `entries`, each read into `scratch`, the reader's.
+// Contacts as a part of the list finds them: a table of millions for a list of a million.
 using Entries = std::vector<Entry, TableAllocator<Entry>>;
 
 // The columns of phones and e-mails, a bit for each.

@@ -258,6 +258,17 @@ bool RowSigns::Values::Has(std::uint64_t hash) const {
 
 namespace {
 
+// The first names of `line` as ReadNameFields finds them, `cell` being its second cell as it stands
+// between its TABs, if it has one: the cell itself where nothing stands around the names (no quote,
+// no space, no second TAB), which ReadNameFields would look past by reading the line's start again.
+std::string_view FirstNamesOf(std::string_view line, std::optional<std::string_view> cell) {
+  if (cell && !cell->empty() && line.front() != '"' && cell->front() != ' ' &&
+      cell->front() != '"') {
+    return *cell;
+  }
+  return ReadNameFields(line).FirstNames;
+}
+
 // The signs of a line's first names, into `signs`, whose other columns are read: their first word
 // and the masculine names it may be the feminine of, and their key where the line has an e-mail.
 void ReadFirstNames(std::string_view first_names, RowSigns& signs, std::string& value) {
@@ -313,16 +324,12 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
   street.clear();
   place.clear();
   std::size_t street_column = 0;
-  // The first names as ReadNameFields finds them, taken from their cell where nothing stands around
-  // them (no quote, no space, no second TAB): it would read the line's start again.
-  std::optional<std::string_view> first_names_cell;
+  // The second cell, where ForEachCell took no quotes off it: the first names are read from it.
+  std::optional<std::string_view> second_cell;
   ForEachCell(
       line,
       [&](std::size_t index, std::string_view cell) {
-        if (index == 1 && line.front() != '"' && !cell.empty() && cell.data()[-1] == '\t' &&
-            cell.front() != ' ' && cell.front() != '"') {
-          first_names_cell = cell;
-        }
+        if (index == 1 && cell.data()[-1] == '\t') second_cell = cell;
         if (cell.empty()) return;  // no reader finds anything in it, and most phones are empty
         const ColumnKind kind = columns.KindOf(index);
         switch (kind) {
@@ -371,7 +378,7 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
     signs.address = SignHash(Sign::kAddress, street);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
-  return first_names_cell ? *first_names_cell : ReadNameFields(line).FirstNames;
+  return FirstNamesOf(line, second_cell);
 }
 
 }  // namespace
@@ -538,15 +545,11 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
       signs.masculine_count = 0;
       signs.masculine = {};
       signs.first_names = 0;
-      // The first names' cell as ReadRowSigns takes it, where nothing stands around it.
-      const std::string_view cell = first_tab == std::string_view::npos
-                                        ? std::string_view()
-                                        : line.substr(first_tab + 1, second_tab - first_tab - 1);
-      ReadFirstNames(
-          line.front() != '"' && !cell.empty() && cell.front() != ' ' && cell.front() != '"'
-              ? cell
-              : ReadNameFields(line).FirstNames,
-          signs, scratch.value);
+      ReadFirstNames(FirstNamesOf(line, first_tab == std::string_view::npos
+                                            ? std::nullopt
+                                            : std::optional(line.substr(
+                                                  first_tab + 1, second_tab - first_tab - 1))),
+                     signs, scratch.value);
     } else {
       // Read into the record itself: zeroed memory is a record of no sign, as RowSigns{} is, and
       // a record read on the stack first was cleared and then copied for every line.
