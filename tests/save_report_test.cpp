@@ -8,10 +8,13 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <cstdint>
 
 #include "tests/fake_disk.h"
+#include "ui/report_pairs.h"
 #include "ui/status_text.h"
 
 class SaveReportTest : public QObject {
@@ -101,8 +104,15 @@ class SaveReportTest : public QObject {
       cancelled = true;
     });
     watch.start(20);
+    // Slowed a little, so that the writing outlasts the half second before its dialog shows on a
+    // disk of any speed: on a fast machine the 18 million pairs were written before it.
+    std::uint64_t looked_at = 0;
+    const LeavePairOut slowly = [&](QStringView, QStringView) {
+      if (++looked_at % 4096 == 0) QThread::msleep(1);
+      return false;
+    };
     WriteReportFile(
-        nullptr, list, false, nullptr, path, {17'997'000, 1'000, false},
+        nullptr, list, false, slowly, path, {17'997'000, 1'000, false},
         [this](const QString& status, const QString& tip) { Said(status, tip); },
         QStringLiteral("Refus\u00e9."));
     QVERIFY(cancelled);
