@@ -11,6 +11,10 @@
 namespace durorudi {
 namespace {
 
+// How many candidates ahead their lines are asked for: most candidates are told from their names in
+// less time than a line takes to come from memory.
+constexpr std::size_t kAhead = 16;
+
 // One contact of one line.
 struct Entry {
   std::uint64_t hash;
@@ -218,6 +222,11 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     Keys keys;
     const std::size_t end = PartBegin(candidates.size(), check_parts, part + 1);
     for (std::size_t k = PartBegin(candidates.size(), check_parts, part); k < end; ++k) {
+      // A candidate's lines lie anywhere in the list, each a wait on memory: asked for ahead.
+      if (k + kAhead < end) {
+        Prefetch(lines[candidates[k + kAhead].first].data());
+        Prefetch(lines[candidates[k + kAhead].second].data());
+      }
       if (is_pair(candidates[k].first, candidates[k].second, keys)) mine.push_back(candidates[k]);
     }
     part_pairs[part] = std::move(mine);

@@ -947,9 +947,14 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
   // The guardians of `row`'s surname stand around it in a list sorted by surname: looked for on
   // either side up to the first of another surname (or kNeighbours away).
   std::string key;
+  RowScratch scratch;
   const auto shares_home = [&](std::size_t near) {
+    // Only the values are compared, not how many lines carry them: a line not prepared is read
+    // without counting its values.
     std::optional<RowSigns> read;
-    const RowSigns& signs = SignsOf(near, read);
+    const RowSigns* record = RecordOf(near);
+    const RowSigns& signs =
+        record != nullptr ? *record : read.emplace(ReadRowSigns(lines_[near], columns_, scratch));
     if (home.address != 0 && signs.address == home.address) return true;
     for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
       if (home.phones.Has(signs.phones.hashes[k])) return true;
