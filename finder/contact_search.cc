@@ -62,6 +62,48 @@ void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& co
   });
 }
 
+// Sorts `entries`, which hold a line's contact once and are in their lines' order, by hash, then
+// line. The hashes need only be grouped: the entries are put by some of their bits in bins of a few
+// each, as many bins as a quarter of the entries, and each bin sorted alone. A comparison sort of
+// them all cost twice the sieve that left them.
+void SortByHash(std::vector<Entry>& entries) {
+  if (entries.size() < 2) return;
+  int bin_bits = 1;
+  while (bin_bits < 24 && (std::size_t{4} << bin_bits) < entries.size()) ++bin_bits;
+  // Below the top bits, which chose the bucket these entries are in.
+  const auto bin = [&](std::uint64_t hash) {
+    return static_cast<std::size_t>(hash << 8 >> (64 - bin_bits));
+  };
+  std::vector<std::size_t> starts((std::size_t{1} << bin_bits) + 1);
+  for (const Entry& entry : entries) ++starts[bin(entry.hash) + 1];
+  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+  std::vector<Entry> binned(entries.size());
+  {
+    std::vector<std::size_t> at(starts.begin(), starts.end() - 1);
+    for (const Entry& entry : entries) binned[at[bin(entry.hash)]++] = entry;
+  }
+  const auto before = [](const Entry& x, const Entry& y) {
+    return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
+  };
+  for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+    const auto first = binned.begin() + static_cast<std::ptrdiff_t>(starts[b]);
+    const auto last = binned.begin() + static_cast<std::ptrdiff_t>(starts[b + 1]);
+    // A large bin is many lines of one contact, or hashes made to share their bits: never a
+    // quadratic sort of them.
+    if (last - first > 16) {
+      std::sort(first, last, before);
+      continue;
+    }
+    for (auto moving = first + 1; moving < last; ++moving) {
+      const Entry entry = *moving;
+      auto to = moving;
+      for (; to != first && before(entry, *(to - 1)); --to) *to = *(to - 1);
+      *to = entry;
+    }
+  }
+  entries.swap(binned);
+}
+
 // The entries whose contact another entry carries too, sorted by contact then line, from the
 // entries each part of the list found, in buckets by their hashes (`found[part][bucket]`). Most
 // contacts are one line's: two bitmaps of the hashes seen once and again sift those out before
@@ -96,9 +138,7 @@ std::vector<Entry> SharedEntries(std::vector<std::vector<Entries>>& found) {
       }
       Entries().swap(part[bucket]);
     }
-    std::sort(shared.begin(), shared.end(), [](const Entry& x, const Entry& y) {
-      return x.hash != y.hash ? x.hash < y.hash : x.row < y.row;
-    });
+    SortByHash(shared);
   });
   std::vector<Entry> shared;
   for (const std::vector<Entry>& part : shared_parts) {
