@@ -48,7 +48,6 @@ std::string_view Trim(std::string_view text) {
 // 0 and the nine digits after it (+262 692 12 34 56 is 0692 12 34 56).
 constexpr std::array<std::string_view, 5> kFrenchCodes = {"33", "262", "590", "594", "596"};
 
-// Whether `digits` is a French number in its national form: ten digits, a 0, then no other 0.
 // Whether the `count` bytes at `bytes`, eight at most, are all digits, at once: each byte 0x30 to
 // 0x3F, then none past 0x39 once 6 is added, which carries into no other byte.
 bool DigitsOnly(const char* bytes, std::size_t count) {
@@ -58,6 +57,7 @@ bool DigitsOnly(const char* bytes, std::size_t count) {
   return (packed & kHigh & mask) == threes && ((packed + 6 * kOnes) & kHigh & mask) == threes;
 }
 
+// Whether `digits` is a French number in its national form: ten digits, a 0, then no other 0.
 bool IsNational(std::string_view digits) {
   return digits.size() == 10 && digits[0] == '0' && digits[1] != '0' &&
          DigitsOnly(digits.data(), 8) && DigitsOnly(digits.data() + 8, 2);

@@ -271,7 +271,12 @@ std::string_view FirstNamesOf(std::string_view line, std::optional<std::string_v
 
 // The signs of a line's first names, into `signs`, whose other columns are read: their first word
 // and the masculine names it may be the feminine of, and their key where the line has an e-mail.
+// Whatever first names `signs` held before are replaced.
 void ReadFirstNames(std::string_view first_names, RowSigns& signs, std::string& value) {
+  signs.first_word = 0;
+  signs.masculine_count = 0;
+  signs.masculine = {};
+  signs.first_names = 0;
   FoldedFirstNames folded;
   const std::string_view word = FirstWord(first_names, folded);
   if (!word.empty()) {
@@ -541,10 +546,6 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
     RowSigns& signs = (*records_)[base + k];
     if (names_first && before != nullptr && rest == before_rest) {
       signs = *before;
-      signs.first_word = 0;
-      signs.masculine_count = 0;
-      signs.masculine = {};
-      signs.first_names = 0;
       ReadFirstNames(FirstNamesOf(line, first_tab == std::string_view::npos
                                             ? std::nullopt
                                             : std::optional(line.substr(
