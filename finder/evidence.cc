@@ -319,6 +319,24 @@ RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScra
 
 namespace {
 
+// Adds to `place` what a cell of `kind` says of where an address stands: a postcode, or else the
+// town, which places the street where there is no postcode.
+void ReadPlace(ColumnKind kind, std::string_view cell, std::string& place) {
+  if (kind == ColumnKind::kPostcode) {
+    ReadPostcodeInto(cell, place);
+  } else if (kind == ColumnKind::kTown && place.empty()) {
+    AppendFolded(cell.substr(0, 100), place);
+  }
+}
+
+// The address's hash, from its street's key, which it takes: one number of one street name is one
+// place within one postcode.
+std::uint64_t AddressHash(std::string& street, std::string_view place) {
+  street += '|';
+  street += place;
+  return SignHash(Sign::kAddress, street);
+}
+
 std::string_view ReadOtherColumns(std::string_view line, const ListColumns& columns,
                                   RowScratch& scratch, RowSigns& signs) {
   // Every paired line is read, in one pass over its cells, each value into a buffer of the
@@ -365,11 +383,8 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
             if (street.empty() && AppendStreet(cell, street)) street_column = index;
             break;
           case ColumnKind::kPostcode:
-            ReadPostcodeInto(cell, place);
-            break;
           case ColumnKind::kTown:
-            // The town places the street where there is no postcode.
-            if (place.empty()) AppendFolded(cell.substr(0, 100), place);
+            ReadPlace(kind, cell, place);
             break;
           case ColumnKind::kOther:
             break;
@@ -377,10 +392,7 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
       },
       columns.KnownEnd());
   if (!street.empty()) {
-    // One number of one street name is one place within one postcode.
-    street += '|';
-    street += place;
-    signs.address = SignHash(Sign::kAddress, street);
+    signs.address = AddressHash(street, place);
     signs.address_column = static_cast<std::uint8_t>(street_column);
   }
   return FirstNamesOf(line, second_cell);
@@ -943,32 +955,107 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   return evidence;
 }
 
+namespace {
+
+// The cells of a line that tell its home, as ReadOtherColumns reads them: where its address stands
+// (its postcode, else its town), its street cells found but not read, and its home phones.
+struct HomeCells {
+  static constexpr std::size_t kStreets = 4;
+  std::array<std::string_view, kStreets> streets;
+  std::size_t street_count = 0;
+  bool more_streets = false;  // past kStreets: the line is read whole instead
+  RowSigns::Values phones;
+};
+
+// Reads the home cells of `line` into `cells`, and its place into `scratch.place`; its phones only
+// `with_phones`. A street is the dearest cell to read, and a home elsewhere cannot share it: it
+// is read only once the places are found the same.
+void ReadHomeCells(std::string_view line, const ListColumns& columns, bool with_phones,
+                   RowScratch& scratch, HomeCells& cells) {
+  scratch.place.clear();
+  ForEachCell(
+      line,
+      [&](std::size_t index, std::string_view cell) {
+        if (cell.empty()) return;
+        const ColumnKind kind = columns.KindOf(index);
+        switch (kind) {
+          case ColumnKind::kMobile:
+          case ColumnKind::kPhone:
+          case ColumnKind::kEmail:
+            // A cell with an @ is an e-mail or nothing to ReadContact, never a phone.
+            if (!with_phones || cell.find('@') != std::string_view::npos) break;
+            if (const auto contact = ReadContact(cell, kind, scratch.value);
+                contact && contact->sign == Sign::kPhone) {
+              cells.phones.Add(contact->hash, index);
+            }
+            break;
+          case ColumnKind::kStreet:
+            if (cells.street_count < HomeCells::kStreets) {
+              cells.streets[cells.street_count++] = cell;
+            } else {
+              cells.more_streets = true;
+            }
+            break;
+          case ColumnKind::kPostcode:
+          case ColumnKind::kTown:
+            ReadPlace(kind, cell, scratch.place);
+            break;
+          default:
+            break;
+        }
+      },
+      columns.KnownEnd());
+}
+
+}  // namespace
+
 bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
                                      const RowSigns& home, std::size_t other) const {
-  // The guardians of `row`'s surname stand around it in a list sorted by surname: looked for on
-  // either side up to the first of another surname (or kNeighbours away).
-  std::string key;
+  if (home.address == 0 && home.phones.count == 0) return false;  // nothing to share
   RowScratch scratch;
+  HomeCells home_cells;
+  ReadHomeCells(lines_[other], columns_, false, scratch, home_cells);
+  const std::string home_place = scratch.place;
   const auto shares_home = [&](std::size_t near) {
     // Only the values are compared, not how many lines carry them: a line not prepared is read
-    // without counting its values.
+    // without counting its values, and only as far as comparing them takes.
     std::optional<RowSigns> read;
     const RowSigns* record = RecordOf(near);
-    const RowSigns& signs =
-        record != nullptr ? *record : read.emplace(ReadRowSigns(lines_[near], columns_, scratch));
-    if (home.address != 0 && signs.address == home.address) return true;
-    for (std::uint8_t k = 0; k < signs.phones.count; ++k) {
-      if (home.phones.Has(signs.phones.hashes[k])) return true;
+    HomeCells cells;
+    if (record == nullptr) {
+      ReadHomeCells(lines_[near], columns_, home.phones.count > 0, scratch, cells);
+      if (cells.more_streets) record = &read.emplace(ReadRowSigns(lines_[near], columns_, scratch));
     }
-    return false;
+    const RowSigns::Values& phones = record != nullptr ? record->phones : cells.phones;
+    for (std::uint8_t k = 0; k < phones.count; ++k) {
+      if (home.phones.Has(phones.hashes[k])) return true;
+    }
+    if (home.address == 0) return false;
+    if (record != nullptr) return record->address == home.address;
+    // An address in another place is another address, whatever its street.
+    if (cells.street_count == 0 || scratch.place != home_place) return false;
+    std::string& street = scratch.street;
+    street.clear();
+    for (std::size_t k = 0; k < cells.street_count; ++k) {
+      if (street.empty()) AppendStreet(cells.streets[k], street);
+    }
+    return !street.empty() && AddressHash(street, scratch.place) == home.address;
   };
+  // The guardians of `row`'s surname stand around it in a list sorted by surname: looked for on
+  // either side up to the first of another surname (or kNeighbours away). A surname typed as
+  // `row`'s is its surname without its key worked out.
+  const std::string_view typed = ReadNameFields(lines_[row]).Surname;
+  std::string key;
   for (const int step : {-1, 1}) {
     for (std::size_t d = 1; d <= kNeighbours; ++d) {
       const std::size_t near = step < 0 ? row - d : row + d;
       if (step < 0 ? d >= row : near >= lines_.size()) break;
-      key.clear();
-      AppendNameKey(ReadNameFields(lines_[near]).Surname, key);
-      if (key != surname) break;
+      if (const std::string_view near_surname = ReadNameFields(lines_[near]).Surname;
+          near_surname != typed) {
+        key.clear();
+        AppendNameKey(near_surname, key);
+        if (key != surname) break;
+      }
       if (near != other && shares_home(near)) return true;
     }
   }

@@ -278,8 +278,9 @@ class ListEvidence {
                           const RowSigns& b, bool by_contact) const;
   /// Fills in how many lines carry each of `signs`' values.
   void Resolve(RowSigns& signs) const;
-  /// Whether another guardian of `surname` (the surname of line `row`), in the lines around
-  /// `row`, shares `home`'s address or home phone; `other` is the pair's other line.
+  /// Whether another guardian of `surname` (the key of line `row`'s surname), in the lines around
+  /// `row`, shares `home`'s address or home phone; `other` is the pair's other line, whose signs
+  /// `home` are.
   bool LivesWithNamesake(std::size_t row, std::string_view surname, const RowSigns& home,
                          std::size_t other) const;
 

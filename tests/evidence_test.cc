@@ -307,6 +307,21 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
                                 "06 12 34 56 78"};
   EXPECT_TRUE(WeighPair(leroy, martin, {husband}, true).birth_and_married);
   EXPECT_FALSE(WeighPair(leroy, martin, {}, true).birth_and_married);
+  // The other guardian's home may be told by the home phone alone, and his surname typed otherwise
+  // (a space after it); the same street in another town is another home.
+  Guardian at_home = leroy;
+  at_home.home = "02 99 12 34 56";
+  const Guardian by_phone = {"MARTIN ",        "Paul",          "M.", "Père", "", "", "",
+                             "02.99.12.34.56", "06 99 99 99 99"};
+  const Guardian elsewhere = {"MARTIN", "Paul",  "M.", "Père",          "12 rue de la Paix",
+                              "29200",  "BREST", "",   "06 99 99 99 99"};
+  EXPECT_TRUE(WeighPair(at_home, martin, {by_phone}, true).birth_and_married);
+  EXPECT_FALSE(WeighPair(leroy, martin, {by_phone}, true).birth_and_married);
+  EXPECT_FALSE(WeighPair(at_home, martin, {elsewhere}, true).birth_and_married);
+  // Nor is a guardian of another surname at her address her married name.
+  const Guardian other_name = {"DURAND", "Paul",   "M.", "Père",          "12 rue de la Paix",
+                               "35000",  "RENNES", "",   "06 98 98 98 98"};
+  EXPECT_FALSE(WeighPair(leroy, martin, {other_name}, true).birth_and_married);
   EXPECT_TRUE(WeighPair(joined, martin, {}, true).birth_and_married);
   EXPECT_TRUE(WeighPair(spouse_name, martin, {}, true).birth_and_married);
   // Only a pair found by contact is looked at so.
