@@ -1013,9 +1013,12 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
                                      const RowSigns& home, std::size_t other) const {
   if (home.address == 0 && home.phones.count == 0) return false;  // nothing to share
   RowScratch scratch;
-  HomeCells home_cells;
-  ReadHomeCells(lines_[other], columns_, false, scratch, home_cells);
-  const std::string home_place = scratch.place;
+  std::string home_place;  // where home's address stands, to which a neighbour's is compared
+  if (home.address != 0) {
+    HomeCells home_cells;
+    ReadHomeCells(lines_[other], columns_, false, scratch, home_cells);
+    home_place = scratch.place;
+  }
   const auto shares_home = [&](std::size_t near) {
     // Only the values are compared, not how many lines carry them: a line not prepared is read
     // without counting its values, and only as far as comparing them takes.
