@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 
 #include "bench/family_list.h"
 #include "bench/guardian_list.h"
@@ -69,6 +70,49 @@ BENCHMARK(BM_Search)
     ->Args({2, 0, 1, 1'000'000})
     ->Args({2, 1, 0, 1'000'000})
     ->Args({2, 1, 1, 1'000'000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The pairs handed out alone, each search built untimed before: what weighing adds to the
+// hand-out, apart from the scatter of the search before it. Same Args as BM_Search.
+void BM_HandOut(benchmark::State& state) {
+  const std::string& list = List(state.range(0), static_cast<std::size_t>(state.range(3)));
+  const auto kind =
+      state.range(1) == 0 ? durorudi::SearchKind::kStandard : durorudi::SearchKind::kWide;
+  const bool weigh = state.range(2) != 0;
+  std::size_t pairs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<durorudi::ListSearch> search;
+    search.emplace(list, kind,
+                   weigh ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
+    state.ResumeTiming();
+    pairs = 0;
+    double score = 0;
+    if (weigh) {
+      search->ForEachWeighedPair(
+          [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
+            ++pairs;
+            score += evidence.score;
+            return true;
+          });
+    } else {
+      search->ForEachFoundPair([&](std::size_t, std::size_t, durorudi::FoundBy) {
+        ++pairs;
+        return true;
+      });
+    }
+    benchmark::DoNotOptimize(score);
+    state.PauseTiming();
+    search.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_HandOut)
+    ->ArgNames({"families", "wide", "weigh", "rows"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}, {1'000'000}})
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
