@@ -25,33 +25,48 @@ const std::string& List(std::int64_t shape, std::size_t rows) {
   return list;
 }
 
-// Args: the list (0 with families, 1 the benchmark's, 2 its varied one), the search (0 standard, 1
-// wider), whether the pairs are weighed, the guardians.
+// What BM_Search and BM_HandOut are given, from their Args: the list (0 with families, 1 the
+// benchmark's, 2 its varied one), the search (0 standard, 1 wider), whether the pairs are weighed,
+// the guardians.
+struct Searched {
+  const std::string& list;
+  durorudi::SearchKind kind;
+  durorudi::Weighing weighing;
+
+  explicit Searched(const benchmark::State& state)
+      : list(List(state.range(0), static_cast<std::size_t>(state.range(3)))),
+        kind(state.range(1) == 0 ? durorudi::SearchKind::kStandard : durorudi::SearchKind::kWide),
+        weighing(state.range(2) != 0 ? durorudi::Weighing::kWithEvidence
+                                     : durorudi::Weighing::kNamesOnly) {}
+};
+
+// Hands out every pair of `search`, weighed where it was asked to weigh them; answers how many.
+std::size_t HandOutAll(const durorudi::ListSearch& search, durorudi::Weighing weighing) {
+  std::size_t pairs = 0;
+  double score = 0;
+  if (weighing == durorudi::Weighing::kWithEvidence) {
+    search.ForEachWeighedPair(
+        [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
+          ++pairs;
+          score += evidence.score;
+          return true;
+        });
+  } else {
+    search.ForEachFoundPair([&](std::size_t, std::size_t, durorudi::FoundBy) {
+      ++pairs;
+      return true;
+    });
+  }
+  benchmark::DoNotOptimize(score);
+  return pairs;
+}
+
 void BM_Search(benchmark::State& state) {
-  const std::string& list = List(state.range(0), static_cast<std::size_t>(state.range(3)));
-  const auto kind =
-      state.range(1) == 0 ? durorudi::SearchKind::kStandard : durorudi::SearchKind::kWide;
-  const bool weigh = state.range(2) != 0;
+  const Searched searched(state);
   std::size_t pairs = 0;
   for (auto _ : state) {
-    const durorudi::ListSearch search(
-        list, kind, weigh ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
-    pairs = 0;
-    double score = 0;
-    if (weigh) {
-      search.ForEachWeighedPair(
-          [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
-            ++pairs;
-            score += evidence.score;
-            return true;
-          });
-    } else {
-      search.ForEachFoundPair([&](std::size_t, std::size_t, durorudi::FoundBy) {
-        ++pairs;
-        return true;
-      });
-    }
-    benchmark::DoNotOptimize(score);
+    const durorudi::ListSearch search(searched.list, searched.kind, searched.weighing);
+    pairs = HandOutAll(search, searched.weighing);
   }
   state.SetItemsProcessed(state.iterations() * state.range(3));
   state.counters["pairs"] = static_cast<double>(pairs);
@@ -76,33 +91,14 @@ BENCHMARK(BM_Search)
 // The pairs handed out alone, each search built untimed before: what weighing adds to the
 // hand-out, apart from the scatter of the search before it. Same Args as BM_Search.
 void BM_HandOut(benchmark::State& state) {
-  const std::string& list = List(state.range(0), static_cast<std::size_t>(state.range(3)));
-  const auto kind =
-      state.range(1) == 0 ? durorudi::SearchKind::kStandard : durorudi::SearchKind::kWide;
-  const bool weigh = state.range(2) != 0;
+  const Searched searched(state);
   std::size_t pairs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::optional<durorudi::ListSearch> search;
-    search.emplace(list, kind,
-                   weigh ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
+    search.emplace(searched.list, searched.kind, searched.weighing);
     state.ResumeTiming();
-    pairs = 0;
-    double score = 0;
-    if (weigh) {
-      search->ForEachWeighedPair(
-          [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
-            ++pairs;
-            score += evidence.score;
-            return true;
-          });
-    } else {
-      search->ForEachFoundPair([&](std::size_t, std::size_t, durorudi::FoundBy) {
-        ++pairs;
-        return true;
-      });
-    }
-    benchmark::DoNotOptimize(score);
+    pairs = HandOutAll(*search, searched.weighing);
     state.PauseTiming();
     search.reset();
     state.ResumeTiming();

@@ -982,8 +982,7 @@ void ReadHomeCells(std::string_view line, const ListColumns& columns, bool with_
           case ColumnKind::kMobile:
           case ColumnKind::kPhone:
           case ColumnKind::kEmail:
-            // A cell with an @ is an e-mail or nothing to ReadContact, never a phone.
-            if (!with_phones || cell.find('@') != std::string_view::npos) break;
+            if (!with_phones) break;
             if (const auto contact = ReadContact(cell, kind, scratch.value);
                 contact && contact->sign == Sign::kPhone) {
               cells.phones.Add(contact->hash, index);
@@ -1039,8 +1038,8 @@ bool ListEvidence::LivesWithNamesake(std::size_t row, std::string_view surname,
     if (cells.street_count == 0 || scratch.place != home_place) return false;
     std::string& street = scratch.street;
     street.clear();
-    for (std::size_t k = 0; k < cells.street_count; ++k) {
-      if (street.empty()) AppendStreet(cells.streets[k], street);
+    for (std::size_t k = 0; k < cells.street_count && street.empty(); ++k) {
+      AppendStreet(cells.streets[k], street);
     }
     return !street.empty() && AddressHash(street, scratch.place) == home.address;
   };
