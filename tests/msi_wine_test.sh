@@ -40,15 +40,31 @@ wineboot -i >/dev/null 2>&1 || true
 programs=$WINEPREFIX/drive_c/Program\ Files/Durorudi-Vadrino
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # The products in "Programs and Features" named Durorudi-Vadrino, a line each: key, version,
-# publisher.
-entries() {
-  local key
-  for key in $(wine reg query "$uninstall" 2>/dev/null | tr -d '\r' | grep -o '{[0-9A-F-]*}$'); do
-    local values
-    values=$(wine reg query "$uninstall\\$key" 2>/dev/null | tr -d '\r')
+# publisher; fails where Wine's reg does.
+listing() {
+  local keys key values
+  keys=$(wine reg query "$uninstall" 2>/dev/null) || return 1
+  for key in $(tr -d '\r' <<<"$keys" | grep -o '{[0-9A-F-]*}$'); do
+    values=$(wine reg query "$uninstall\\$key" 2>/dev/null) || return 1
+    values=$(tr -d '\r' <<<"$values")
     grep -qE 'DisplayName +REG_SZ +Durorudi-Vadrino$' <<<"$values" || continue
     echo "$key $(sed -n 's/.*DisplayVersion *REG_SZ *//p' <<<"$values") $(sed -n 's/.*Publisher *REG_SZ *//p' <<<"$values")"
   done
+}
+# The listing, asked again where reg fails or an entry shows no version yet: now and then, right
+# after the upgrade, the entry just counted read back with no version at all. An entry still without
+# one the third time is what the checks see.
+entries() {
+  local try listed
+  for try in 1 2 3; do
+    [ "$try" = 1 ] || sleep 1
+    listed=$(listing) || continue
+    if [ "$try" != 3 ] && grep -q '^[^ ]*  ' <<<"$listed"; then continue; fi
+    [ -z "$listed" ] || echo "$listed"
+    return 0
+  done
+  echo "FAIL: Wine's reg does not answer" >&2
+  return 1
 }
 install() {  # $1: the package; $2: its log
   (cd "$(dirname "$1")" && wine msiexec /i "$(basename "$1")" /qn /l*v "$2")
@@ -71,8 +87,9 @@ shortcut="$(winepath -u "$menu" 2>/dev/null)/Durorudi-Vadrino.lnk"
 shortcut_text=$(strings "$shortcut"; strings -e l "$shortcut")
 grep -q 'Durorudi-Vadrino\\durorudi.exe' <<<"$shortcut_text" || fail "the shortcut does not start durorudi.exe"
 grep -q 'durorudi.ico' <<<"$shortcut_text" || fail "the shortcut has no icon"
-[ "$(entries | wc -l)" -eq 1 ] || fail "Programs and Features: $(entries)"
-read -r key installed publisher <<<"$(entries)"
+listed=$(entries)
+[ "$(grep -c . <<<"$listed")" -eq 1 ] || fail "Programs and Features: $listed"
+read -r key installed publisher <<<"$listed"
 [ "$installed" = "$version" ] && [ "$publisher" = Durorudi ] ||
   fail "Programs and Features says $installed, $publisher"
 echo "silent install: Program Files, the Start menu, Programs and Features ($key); $seconds s"
@@ -99,22 +116,25 @@ IFS=. read -r major minor build revision <<<"$version"
 later=$major.$minor.$((build + 1)).${revision:-0}
 "$project/scripts/build-msi" "$release" "$later" "$work/later.msi"
 install "$work/later.msi" "$work/upgrade.log" || fail "the upgrade: $(tail -5 "$work/upgrade.log")"
-[ "$(entries | wc -l)" -eq 1 ] || fail "after the upgrade, Programs and Features: $(entries)"
-read -r _ installed _ <<<"$(entries)"
+listed=$(entries)
+[ "$(grep -c . <<<"$listed")" -eq 1 ] || fail "after the upgrade, Programs and Features: $listed"
+read -r _ installed _ <<<"$listed"
 [ "$installed" = "$later" ] || fail "after the upgrade, Programs and Features says $installed"
 [ -f "$programs/durorudi.exe" ] || fail "the upgrade left no durorudi.exe"
 decided || fail "the upgrade lost what the user decided"
 echo "upgrade: $version replaced in place by $later, what the user decided kept"
 
 if install "$msi" "$work/downgrade.log"; then fail "$version installed over $later"; fi
-read -r _ installed _ <<<"$(entries)"
-[ "$installed" = "$later" ] || fail "the older package changed what is installed: $(entries)"
+listed=$(entries)
+read -r _ installed _ <<<"$listed"
+[ "$installed" = "$later" ] || fail "the older package changed what is installed: $listed"
 echo "the older package refused"
 
 (cd "$work" && wine msiexec /x later.msi /qn /l*v "$work/uninstall.log") ||
   fail "the silent uninstall: $(tail -5 "$work/uninstall.log")"
 [ ! -e "$programs" ] || fail "the uninstall left $(ls "$programs")"
-[ -z "$(entries)" ] || fail "the uninstall left Programs and Features: $(entries)"
+listed=$(entries)
+[ -z "$listed" ] || fail "the uninstall left Programs and Features: $listed"
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 decided || fail "the uninstall took what the user decided"
 echo "silent uninstall: nothing left in Program Files, what the user decided left in her profile"
