@@ -26,25 +26,28 @@ const std::string& List(std::int64_t shape, std::size_t rows) {
 }
 
 // What BM_Search and BM_HandOut are given, from their Args: the list (0 with families, 1 the
-// benchmark's, 2 its varied one), the search (0 standard, 1 wider), whether the pairs are weighed,
-// the guardians.
+// benchmark's, 2 its varied one), the search (0 standard, 1 wider), the weighing (0 none, 1 every
+// pair weighed, 2 the other columns read to find the wider search's pairs by contact, every pair
+// handed out unweighed), the guardians.
 struct Searched {
   const std::string& list;
   durorudi::SearchKind kind;
   durorudi::Weighing weighing;
+  bool weighed;
 
   explicit Searched(const benchmark::State& state)
       : list(List(state.range(0), static_cast<std::size_t>(state.range(3)))),
         kind(state.range(1) == 0 ? durorudi::SearchKind::kStandard : durorudi::SearchKind::kWide),
         weighing(state.range(2) != 0 ? durorudi::Weighing::kWithEvidence
-                                     : durorudi::Weighing::kNamesOnly) {}
+                                     : durorudi::Weighing::kNamesOnly),
+        weighed(state.range(2) == 1) {}
 };
 
-// Hands out every pair of `search`, weighed where it was asked to weigh them; answers how many.
-std::size_t HandOutAll(const durorudi::ListSearch& search, durorudi::Weighing weighing) {
+// Hands out every pair of `search`, weighed where `weighed`; answers how many.
+std::size_t HandOutAll(const durorudi::ListSearch& search, bool weighed) {
   std::size_t pairs = 0;
   double score = 0;
-  if (weighing == durorudi::Weighing::kWithEvidence) {
+  if (weighed) {
     search.ForEachWeighedPair(
         [&](std::size_t, std::size_t, durorudi::FoundBy, const durorudi::PairEvidence& evidence) {
           ++pairs;
@@ -66,7 +69,7 @@ void BM_Search(benchmark::State& state) {
   std::size_t pairs = 0;
   for (auto _ : state) {
     const durorudi::ListSearch search(searched.list, searched.kind, searched.weighing);
-    pairs = HandOutAll(search, searched.weighing);
+    pairs = HandOutAll(search, searched.weighed);
   }
   state.SetItemsProcessed(state.iterations() * state.range(3));
   state.counters["pairs"] = static_cast<double>(pairs);
@@ -79,12 +82,15 @@ BENCHMARK(BM_Search)
     ->Args({1, 0, 1, 1'000'000})
     ->Args({0, 1, 0, 1'000'000})
     ->Args({0, 1, 1, 1'000'000})
+    ->Args({0, 1, 2, 1'000'000})
     ->Args({1, 1, 0, 1'000'000})
     ->Args({1, 1, 1, 1'000'000})
+    ->Args({1, 1, 2, 1'000'000})
     ->Args({2, 0, 0, 1'000'000})
     ->Args({2, 0, 1, 1'000'000})
     ->Args({2, 1, 0, 1'000'000})
     ->Args({2, 1, 1, 1'000'000})
+    ->Args({2, 1, 2, 1'000'000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -98,7 +104,7 @@ void BM_HandOut(benchmark::State& state) {
     std::optional<durorudi::ListSearch> search;
     search.emplace(searched.list, searched.kind, searched.weighing);
     state.ResumeTiming();
-    pairs = HandOutAll(*search, searched.weighing);
+    pairs = HandOutAll(*search, searched.weighed);
     state.PauseTiming();
     search.reset();
     state.ResumeTiming();
