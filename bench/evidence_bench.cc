@@ -1,8 +1,9 @@
 // What weighing the other columns costs beside the search alone, side by side in one run: each
 // list searched and every pair handed out, then the same with the evidence read and every pair
-// weighed; on a million guardians of a list with families (`MakeFamilyList`, phones in every
-// form) and of the benchmark lists (`GuardianList` and `VariedGuardianList`, an address and a
-// mobile each), by either search.
+// weighed (and, for the wider search, with its pairs by contact found but none weighed); on a
+// million guardians of a list with families (`MakeFamilyList`, phones in every form) and of the
+// benchmark lists (`GuardianList` and `VariedGuardianList`, an address and a mobile each), by
+// either search.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -95,7 +96,7 @@ BENCHMARK(BM_Search)
     ->UseRealTime();
 
 // The pairs handed out alone, each search built untimed before: what weighing adds to the
-// hand-out, apart from the scatter of the search before it. Same Args as BM_Search.
+// hand-out, apart from the scatter of the search before it. Args as BM_Search's, weighing 0 or 1.
 void BM_HandOut(benchmark::State& state) {
   const Searched searched(state);
   std::size_t pairs = 0;
