@@ -20,6 +20,16 @@ namespace {
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithMailto(std::string_view cell) {
+  constexpr std::string_view kScheme = "mailto:";
+  return cell.size() >= kScheme.size() &&
+         std::equal(kScheme.begin(), kScheme.end(), cell.begin(),
+                    [](char scheme, char c) { return scheme == AsciiLower(c); });
+}
 
 std::string_view Trim(std::string_view text) {
   // Spaces, and the no-break spaces (U+00A0, U+202F) that word processors put into numbers.
@@ -376,26 +386,39 @@ std::optional<std::string> ReadEmail(std::string_view cell) {
 }
 
 bool AppendEmail(std::string_view cell, std::string& out) {
-  cell = Trim(cell);
-  if (cell.starts_with("mailto:") || cell.starts_with("MAILTO:")) cell.remove_prefix(7);
-  if (cell.size() >= 2 && cell.front() == '<' && cell.back() == '>') {
-    cell = cell.substr(1, cell.size() - 2);
+  // A link's wrapping, in whichever order and case a mail program or a spreadsheet left it
+  // ("<mailto:…>", "Mailto:"), peeled off wholly: an address read here must read the same when
+  // read again, or one line's "MAILTO:a@b.fr" and another's "a@b.fr" would not meet.
+  for (std::size_t before = 0; before != cell.size();) {
+    before = cell.size();
+    cell = Trim(cell);
+    if (StartsWithMailto(cell)) cell.remove_prefix(7);
+    if (cell.size() >= 2 && cell.front() == '<' && cell.back() == '>') {
+      cell = cell.substr(1, cell.size() - 2);
+    }
   }
   if (cell.empty() || cell.size() > 254) return false;
   const std::size_t at = cell.find('@');
   if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
     return false;
   }
-  const auto separator = [](char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>';
+  // What lists several addresses or quotes one; a colon (a second "mailto:"); and the no-break
+  // spaces, which are spaces too.
+  bool wide_byte = false;
+  const auto separator = [&wide_byte](char c) {
+    wide_byte = wide_byte || c == '\xC2' || c == '\xE2';
+    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>' || c == '"' ||
+           c == ':';
   };
   if (std::any_of(cell.begin(), cell.end(), separator)) return false;
+  if (wide_byte && (cell.find("\xC2\xA0") != std::string_view::npos ||
+                    cell.find("\xE2\x80\xAF") != std::string_view::npos)) {
+    return false;
+  }
   // Appended whole, then lowered in place: every paired line's e-mail is read.
   const std::size_t start = out.size();
   out.append(cell);
-  for (char& c : std::span(out).subspan(start)) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : std::span(out).subspan(start)) c = AsciiLower(c);
   const std::string_view address = std::string_view(out).substr(start);
   const std::string_view domain = address.substr(at + 1);
   const std::size_t dot = domain.find('.');

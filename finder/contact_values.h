@@ -46,9 +46,10 @@ inline bool IsMobileNumber(std::string_view national) {
 /// A French number as people read it, "06 12 34 56 78"; any other as it is.
 std::string ShownPhone(const Phone& phone);
 
-/// The e-mail address `cell` holds, trimmed and in lower case; Gmail's addresses without the dots
-/// and "+tag" of their local part, which Gmail alone ignores. Nothing for a cell that is no
-/// address (no single @, no dot in the domain, a space inside).
+/// The e-mail address `cell` holds, trimmed, without a link's "mailto:" or angle brackets, and in
+/// lower case; Gmail's addresses without the dots and "+tag" of their local part, which Gmail alone
+/// ignores. Nothing for a cell that is no address (no single @, no dot in the domain, a space, a
+/// quote or a colon inside). What it reads, read again, reads the same.
 std::optional<std::string> ReadEmail(std::string_view cell);
 
 /// Appends the address ReadEmail reads of `cell` to `out`; false, appending nothing, where it reads

@@ -85,6 +85,10 @@ TEST(ContactValuesTest, Emails) {
       {"  marie.dupont@orange.fr ", "marie.dupont@orange.fr"},
       {"<marie.dupont@orange.fr>", "marie.dupont@orange.fr"},
       {"mailto:marie.dupont@orange.fr", "marie.dupont@orange.fr"},
+      {"Mailto:marie.dupont@orange.fr", "marie.dupont@orange.fr"},
+      {"<MAILTO:marie.dupont@orange.fr>", "marie.dupont@orange.fr"},
+      {"mailto:MAILTO:marie.dupont@orange.fr", "marie.dupont@orange.fr"},
+      {"<\"marie.dupont@orange.fr\">", "marie.dupont@orange.fr"},
       // Gmail ignores dots and a +tag in its local part; other providers do not.
       {"Marie.Dupont+ecole@gmail.com", "mariedupont@gmail.com"},
       {"m.a.r.i.e.dupont@googlemail.com", "mariedupont@gmail.com"},
@@ -100,10 +104,24 @@ TEST(ContactValuesTest, Emails) {
       {"a@b.fr; c@d.fr", std::nullopt},
       {"+tag@gmail.com", std::nullopt},
       {"marie@orange.fr.", std::nullopt},
+      {"marie:dupont@orange.fr", std::nullopt},
+      {"marie\"dupont@orange.fr", std::nullopt},
+      {"marie\xC2\xA0"
+       "dupont@orange.fr",
+       std::nullopt},
+      // Gmail's dots left out must not uncover what the reading peels off or refuses.
+      {".\xC2\xA0"
+       "marie@gmail.com",
+       std::nullopt},
+      {"m.ailto:marie@gmail.com", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     EXPECT_EQ(ReadEmail(c.cell), c.email);
+    // An address read reads the same again: two lines' cells meet by what they read as.
+    if (c.email) {
+      EXPECT_EQ(ReadEmail(*c.email), c.email);
+    }
   }
   EXPECT_EQ(ReadEmail(std::string(1'000'000, 'a') + "@orange.fr"), std::nullopt);
 }
