@@ -31,6 +31,12 @@ bool StartsWithMailto(std::string_view cell) {
                     [](char scheme, char c) { return scheme == AsciiLower(c); });
 }
 
+// The no-break spaces Trim takes for spaces, which are spaces inside an e-mail address too.
+bool HasNoBreakSpace(std::string_view text) {
+  return text.find("\xC2\xA0") != std::string_view::npos ||
+         text.find("\xE2\x80\xAF") != std::string_view::npos;
+}
+
 std::string_view Trim(std::string_view text) {
   // Spaces, and the no-break spaces (U+00A0, U+202F) that word processors put into numbers.
   const auto starts_space = [](std::string_view t) -> std::size_t {
@@ -411,10 +417,7 @@ bool AppendEmail(std::string_view cell, std::string& out) {
            c == ':';
   };
   if (std::any_of(cell.begin(), cell.end(), separator)) return false;
-  if (wide_byte && (cell.find("\xC2\xA0") != std::string_view::npos ||
-                    cell.find("\xE2\x80\xAF") != std::string_view::npos)) {
-    return false;
-  }
+  if (wide_byte && HasNoBreakSpace(cell)) return false;
   // Appended whole, then lowered in place: every paired line's e-mail is read.
   const std::size_t start = out.size();
   out.append(cell);
@@ -433,7 +436,8 @@ bool AppendEmail(std::string_view cell, std::string& out) {
       if (c != '.') local += c;
     }
     out.resize(start);
-    if (local.empty()) return false;
+    // The dots left out may join the halves of a no-break space ("\xC2.\xA0").
+    if (local.empty() || (wide_byte && HasNoBreakSpace(local))) return false;
     out.append(local).append("@gmail.com");
   }
   return true;

@@ -114,6 +114,9 @@ TEST(ContactValuesTest, Emails) {
        "marie@gmail.com",
        std::nullopt},
       {"m.ailto:marie@gmail.com", std::nullopt},
+      {"\xC2.\xA0"
+       "marie@gmail.com",
+       std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
