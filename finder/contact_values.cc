@@ -31,6 +31,18 @@ bool StartsWithMailto(std::string_view cell) {
                     [](char scheme, char c) { return scheme == AsciiLower(c); });
 }
 
+// What the bytes of an e-mail cell tell: what no address holds (what lists several addresses or
+// quotes one, a colon: a second "mailto:"), and the first byte of a no-break space.
+constexpr std::uint8_t kNoAddress = 1, kNoBreakSpaceStart = 2;
+constexpr std::array<std::uint8_t, 256> kEmailBytes = [] {
+  std::array<std::uint8_t, 256> bytes{};
+  for (const char c : std::string_view(" \t,;<>\":")) {
+    bytes[static_cast<unsigned char>(c)] = kNoAddress;
+  }
+  bytes[0xC2] = bytes[0xE2] = kNoBreakSpaceStart;
+  return bytes;
+}();
+
 // The no-break spaces Trim takes for spaces, which are spaces inside an e-mail address too.
 bool HasNoBreakSpace(std::string_view text) {
   return text.find("\xC2\xA0") != std::string_view::npos ||
@@ -408,15 +420,11 @@ bool AppendEmail(std::string_view cell, std::string& out) {
   if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
     return false;
   }
-  // What lists several addresses or quotes one; a colon (a second "mailto:"); and the no-break
-  // spaces, which are spaces too.
-  bool wide_byte = false;
-  const auto separator = [&wide_byte](char c) {
-    wide_byte = wide_byte || c == '\xC2' || c == '\xE2';
-    return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '<' || c == '>' || c == '"' ||
-           c == ':';
-  };
-  if (std::any_of(cell.begin(), cell.end(), separator)) return false;
+  // Every byte looked up, without a branch: an e-mail is read on every line.
+  std::uint8_t seen = 0;
+  for (const char c : cell) seen |= kEmailBytes[static_cast<unsigned char>(c)];
+  if ((seen & kNoAddress) != 0) return false;
+  const bool wide_byte = (seen & kNoBreakSpaceStart) != 0;
   if (wide_byte && HasNoBreakSpace(cell)) return false;
   // Appended whole, then lowered in place: every paired line's e-mail is read.
   const std::size_t start = out.size();
