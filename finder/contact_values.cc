@@ -24,12 +24,19 @@ constexpr char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool StartsWithMailto(std::string_view cell) {
+// Takes a link's "mailto:", in any case, off the start of `cell`.
+void PeelMailto(std::string_view& cell) {
   constexpr std::string_view kScheme = "mailto:";
-  return cell.size() >= kScheme.size() &&
-         std::equal(kScheme.begin(), kScheme.end(), cell.begin(),
-                    [](char scheme, char c) { return scheme == AsciiLower(c); });
+  if (cell.size() >= kScheme.size() &&
+      std::equal(kScheme.begin(), kScheme.end(), cell.begin(),
+                 [](char scheme, char c) { return scheme == AsciiLower(c); })) {
+    cell.remove_prefix(kScheme.size());
+  }
 }
+
+// The no-break spaces (U+00A0, U+202F) that word processors put into numbers: spaces, to Trim and
+// inside an e-mail address.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0", kNarrowNoBreakSpace = "\xE2\x80\xAF";
 
 // What the bytes of an e-mail cell tell: what no address holds (what lists several addresses or
 // quotes one, a colon: a second "mailto:"), and the first byte of a no-break space.
@@ -39,32 +46,37 @@ constexpr std::array<std::uint8_t, 256> kEmailBytes = [] {
   for (const char c : std::string_view(" \t,;<>\":")) {
     bytes[static_cast<unsigned char>(c)] = kNoAddress;
   }
-  bytes[0xC2] = bytes[0xE2] = kNoBreakSpaceStart;
+  for (const std::string_view space : {kNoBreakSpace, kNarrowNoBreakSpace}) {
+    bytes[static_cast<unsigned char>(space.front())] = kNoBreakSpaceStart;
+  }
   return bytes;
 }();
 
-// The no-break spaces Trim takes for spaces, which are spaces inside an e-mail address too.
 bool HasNoBreakSpace(std::string_view text) {
-  return text.find("\xC2\xA0") != std::string_view::npos ||
-         text.find("\xE2\x80\xAF") != std::string_view::npos;
+  return text.find(kNoBreakSpace) != std::string_view::npos ||
+         text.find(kNarrowNoBreakSpace) != std::string_view::npos;
 }
 
 std::string_view Trim(std::string_view text) {
-  // Spaces, and the no-break spaces (U+00A0, U+202F) that word processors put into numbers.
+  // Spaces, quotes and the no-break spaces.
   const auto starts_space = [](std::string_view t) -> std::size_t {
     if (t.empty()) return 0;
     if (t[0] == ' ' || t[0] == '\t' || t[0] == '"') return 1;
     // Most cells begin with a letter or a digit: the longer spaces are only compared after the
     // byte that begins them.
-    if (t[0] == '\xC2' && t.substr(0, 2) == "\xC2\xA0") return 2;
-    if (t[0] == '\xE2' && t.substr(0, 3) == "\xE2\x80\xAF") return 3;
+    if (t[0] == kNoBreakSpace.front() && t.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
+    if (t[0] == kNarrowNoBreakSpace.front() && t.starts_with(kNarrowNoBreakSpace)) {
+      return kNarrowNoBreakSpace.size();
+    }
     return 0;
   };
   const auto ends_space = [](std::string_view t) -> std::size_t {
     if (t.empty()) return 0;
     if (t.back() == ' ' || t.back() == '\t' || t.back() == '"') return 1;
-    if (t.back() == '\xA0' && t.size() >= 2 && t.substr(t.size() - 2) == "\xC2\xA0") return 2;
-    if (t.back() == '\xAF' && t.size() >= 3 && t.substr(t.size() - 3) == "\xE2\x80\xAF") return 3;
+    if (t.back() == kNoBreakSpace.back() && t.ends_with(kNoBreakSpace)) return kNoBreakSpace.size();
+    if (t.back() == kNarrowNoBreakSpace.back() && t.ends_with(kNarrowNoBreakSpace)) {
+      return kNarrowNoBreakSpace.size();
+    }
     return 0;
   };
   while (const std::size_t n = starts_space(text)) text.remove_prefix(n);
@@ -407,14 +419,15 @@ bool AppendEmail(std::string_view cell, std::string& out) {
   // A link's wrapping, in whichever order and case a mail program or a spreadsheet left it
   // ("<mailto:…>", "Mailto:"), peeled off wholly: an address read here must read the same when
   // read again, or one line's "MAILTO:a@b.fr" and another's "a@b.fr" would not meet.
-  for (std::size_t before = 0; before != cell.size();) {
+  std::size_t before = 0;
+  do {
     before = cell.size();
     cell = Trim(cell);
-    if (StartsWithMailto(cell)) cell.remove_prefix(7);
+    PeelMailto(cell);
     if (cell.size() >= 2 && cell.front() == '<' && cell.back() == '>') {
       cell = cell.substr(1, cell.size() - 2);
     }
-  }
+  } while (cell.size() != before);
   if (cell.empty() || cell.size() > 254) return false;
   const std::size_t at = cell.find('@');
   if (at == 0 || at == std::string_view::npos || cell.find('@', at + 1) != std::string_view::npos) {
