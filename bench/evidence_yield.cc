@@ -41,8 +41,7 @@ void Measure(const FamilyList& list, Tally& tally) {
     std::vector<bool> other_name_found(list.person.size());
     search.ForEachFoundPair([&](std::size_t a, std::size_t b, durorudi::FoundBy found_by) {
       const bool one = list.person[a] == list.person[b];
-      const durorudi::PairEvidence evidence =
-          search.evidence()->Weigh(a, b, found_by == durorudi::FoundBy::kContact);
+      const durorudi::PairEvidence evidence = search.evidence()->Weigh(a, b, found_by);
       (wide ? tally.wide_pairs : tally.pairs) += 1;
       if (!one) (wide ? tally.wide_two_people : tally.two_people) += 1;
       if (!wide) ++tally.verdicts[static_cast<int>(evidence.verdict)];

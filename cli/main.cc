@@ -65,30 +65,48 @@ constexpr std::string_view kHelp =
     "  --wide     the wider search: also the pairs that differ only by accents or\n"
     "             case, typographic apostrophes or hyphens, a hyphen for a space in a\n"
     "             surname, a doubled last letter, or one typing slip (a letter\n"
-    "             replaced, added, left out, or two swapped) in one of the two names\n"
-    "  --keys     write instead, for each guardian line, its number, its surname key\n"
-    "             and its first-names key, separated by TABs (keys in UTF-8; with\n"
-    "             --wide, the wider keys)\n"
+    "             replaced, added, left out, or two swapped) in one of the two names;\n"
+    "             and those whose surname and first names are swapped between their\n"
+    "             columns, whose first names are an initial on one line, or whose\n"
+    "             names stand both in the surname's cell of one line\n"
+    "  --keys     write instead, for each guardian line, its number in the list\n"
+    "             (the header is line 1, as in --json), its surname key and its\n"
+    "             first-names key, separated by TABs (keys in UTF-8; with --wide,\n"
+    "             the wider keys)\n"
     "  --json     write instead, for each pair, one JSON object on a line of its own\n"
-    "             (JSON Lines) saying what the list's other columns (phones,\n"
-    "             e-mails, address, civility, relationship) tell of it:\n"
+    "             (JSON Lines) saying what its names and the list's other columns\n"
+    "             (phones, e-mails, address, civility, relationship) tell of it:\n"
     "               first, second  the pair's line numbers in the list, from 1\n"
     "                              (the header is line 1)\n"
     "               found_by       key (the name keys), wide (the wider keys or a\n"
-    "                              slip) or contact (a shared mobile or e-mail)\n"
+    "                              slip), contact (a shared mobile or e-mail),\n"
+    "                              address (a shared street address, with a slip\n"
+    "                              in the names) or shape (names swapped, an\n"
+    "                              initial, both names in one cell)\n"
     "               verdict        same, likely, unsure or different (two people)\n"
+    "               reason         why: own_contact, household, both_ways,\n"
+    "                              may_have_moved (every contact differs, but the\n"
+    "                              names are rare here), contacts_differ (and the\n"
+    "                              names common), two_sexes, nothing_to_go_on\n"
     "               score          the evidence added up, in bits\n"
-    "               names          birth_and_married when the surnames look like a\n"
-    "                              birth name and a married name\n"
-    "               evidence       one entry per kind of column weighed: column\n"
-    "                              (from 1), title, kind, sign, shows (agrees,\n"
-    "                              differs, missing) and weight (in bits)\n"
+    "               names          how the names meet: same, key, slip (in one\n"
+    "                              name or each), swapped, initial, joined (both\n"
+    "                              in the surname's cell), missing (no first\n"
+    "                              names), birth_and_married (the first names\n"
+    "                              under a woman's birth name and married name),\n"
+    "                              or other\n"
+    "               evidence       one entry per sign weighed: column (from 1),\n"
+    "                              title, kind, sign (the names too, worth more\n"
+    "                              the rarer they are in the list), shows\n"
+    "                              (agrees, differs, missing) and weight (bits)\n"
     "               lines          the pair's two lines, in UTF-8\n"
-    "             With --wide, the pairs whose names do not meet but whose lines\n"
+    "             With --wide, the pairs whose names the keys miss but whose lines\n"
     "             share a mobile or an e-mail of one person are added (found_by\n"
-    "             contact): a mother entered under her birth name and her married\n"
-    "             name. A contact carried by more than 4 lines is not used to pair,\n"
-    "             and their number is said on standard error.\n"
+    "             contact): a mother under her birth name and her married name, a\n"
+    "             guardian entered again with her names swapped or in one cell, an\n"
+    "             initial, a slip in each name. A contact carried by more than 4\n"
+    "             lines is not used to pair, unless all their names are one\n"
+    "             person's, and their number is said on standard error.\n"
     "  -h, --help show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -295,7 +313,8 @@ void WriteKeys(const durorudi::PastedLines& lines, bool wide, Output& out) {
     }()
                                         : durorudi::KeyedRow(lines[row]);
     std::string& line = out.Pending();
-    line.append(std::to_string(row)).append("\t").append(keys.Surname);
+    // Numbered as the JSON numbers the lines, from the header's 1.
+    line.append(std::to_string(row + 1)).append("\t").append(keys.Surname);
     line.append("\t").append(keys.FirstNames).append("\n");
     if (!out.Commit()) return;
   }
@@ -390,8 +409,11 @@ void WriteJson(const durorudi::ListSearch& search, Output& out) {
     json.append("\",\"verdict\":\"").append(durorudi::VerdictName(weighed.verdict));
     json.append("\",\"score\":");
     AppendBits(weighed.score, json);
-    if (weighed.birth_and_married) json.append(",\"names\":\"birth_and_married\"");
-    json.append(",\"evidence\":[");
+    json.append(",\"reason\":\"").append(durorudi::ReasonName(weighed.reason));
+    json.append("\",\"names\":\"")
+        .append(weighed.birth_and_married ? std::string_view("birth_and_married")
+                                          : durorudi::NameRelationName(weighed.names));
+    json.append("\",\"evidence\":[");
     bool comma = false;
     for (const durorudi::SignShown& sign : weighed.signs) {
       if (comma) json += ',';

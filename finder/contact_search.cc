@@ -4,7 +4,9 @@
 
 #include "finder/contact_values.h"
 #include "finder/evidence.h"
+#include "finder/key_hash.h"
 #include "finder/name_key.h"
+#include "finder/name_shapes.h"
 #include "finder/table_memory.h"
 #include "finder/wide_key.h"
 
@@ -15,25 +17,53 @@ namespace {
 // less time than a line takes to come from memory.
 constexpr std::size_t kAhead = 16;
 
+// What an entry's value is: a contact of one person pairs names in any shape that points to one
+// person; an address, a household's, only names with a slip.
+enum class Carried : std::uint8_t { kMobile, kEmail, kAddress };
+
 // One contact of one line.
 struct Entry {
   std::uint64_t hash;
   std::uint32_t row;
-  bool email;
+  Carried carried;
 };
 
 // Contacts as a part of the list finds them: a table of millions for a list of a million.
 using Entries = std::vector<Entry, TableAllocator<Entry>>;
 
-// The columns of phones and e-mails, a bit for each.
-std::uint64_t ContactColumns(const ListColumns& columns) {
-  std::uint64_t wanted = 0;
+// The columns of phones and e-mails, a bit for each, and those of the address.
+struct Wanted {
+  std::uint64_t contacts = 0;
+  std::uint64_t address = 0;
+};
+
+Wanted ContactColumns(const ListColumns& columns) {
+  Wanted wanted;
   for (std::size_t index = 0; index < std::min(columns.kinds.size(), kMaxColumns); ++index) {
-    const ColumnKind kind = columns.kinds[index];
-    if (kind == ColumnKind::kMobile || kind == ColumnKind::kPhone || kind == ColumnKind::kEmail) {
-      wanted |= std::uint64_t{1} << index;
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    switch (columns.kinds[index]) {
+      case ColumnKind::kMobile:
+      case ColumnKind::kPhone:
+      case ColumnKind::kEmail:
+        wanted.contacts |= bit;
+        break;
+      case ColumnKind::kStreet:
+      case ColumnKind::kPostcode:
+      case ColumnKind::kTown:
+        wanted.address |= bit;
+        break;
+      default:
+        break;
     }
   }
+  // A street alone, with no place, is many towns' "1 RUE DE L'EGLISE".
+  const bool has_street = [&] {
+    for (std::size_t index = 0; index < std::min(columns.kinds.size(), kMaxColumns); ++index) {
+      if (columns.kinds[index] == ColumnKind::kStreet) return true;
+    }
+    return false;
+  }();
+  if (!has_street || wanted.address == 0) wanted.address = 0;
   return wanted;
 }
 
@@ -42,24 +72,59 @@ std::size_t BucketOf(std::uint64_t hash, std::size_t buckets) {
   return static_cast<std::size_t>((hash >> 32) * buckets >> 32);
 }
 
-// The contacts in the columns `wanted` of `line`, each into the bucket of its hash: the other cells
-// of every line of the list are only passed over.
+// A cell's letters and digits, ASCII ones upper-cased, hashed: an address typed again as it was,
+// but for case, spaces and signs. Only a key for finding the lines to compare: the evidence reads
+// the address whole.
+std::uint64_t LooseHash(std::string_view cell) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (const char c : cell) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool ascii_letter = (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z';
+    if (!ascii_letter && !(byte >= '0' && byte <= '9') && byte < 0x80) continue;
+    hash = (hash ^ (ascii_letter ? byte & ~0x20u : byte)) * 0x100000001B3u;
+  }
+  return hash;
+}
+
+// The contacts in the columns `wanted` of `line`, each into the bucket of its hash, and its
+// address: the other cells of every line of the list are only passed over.
 void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& columns,
-                 std::uint64_t wanted, std::vector<Entries>& buckets, std::string& scratch) {
-  const auto add = [&](std::uint64_t hash, bool is_email) {
+                 const Wanted& wanted, std::vector<Entries>& buckets, std::string& scratch) {
+  const auto add = [&](std::uint64_t hash, Carried carried) {
     Entries& entries = buckets[BucketOf(hash, buckets.size())];
     for (auto it = entries.rbegin(); it != entries.rend() && it->row == row; ++it) {
       if (it->hash == hash) return;  // the same number typed in two columns
     }
-    entries.push_back({hash, row, is_email});
+    entries.push_back({hash, row, carried});
   };
-  ForEachCellIn(line, wanted, [&](std::size_t index, std::string_view cell) {
-    // The same reading as the evidence's: a pair found by contact shows that contact agree.
-    if (const auto contact = ReadContact(cell, columns.KindOf(index), scratch);
-        contact && contact->sign != Sign::kPhone) {
-      add(contact->hash, contact->sign == Sign::kEmail);
-    }
-  });
+  std::uint64_t street = 0, postcode = 0, town = 0;
+  ForEachCellIn(
+      line, wanted.contacts | wanted.address, [&](std::size_t index, std::string_view cell) {
+        if (cell.empty()) return;
+        const ColumnKind kind = columns.KindOf(index);
+        switch (kind) {
+          case ColumnKind::kStreet:
+            if (street == 0) street = LooseHash(cell);
+            return;
+          case ColumnKind::kPostcode:
+            if (postcode == 0) postcode = LooseHash(cell);
+            return;
+          case ColumnKind::kTown:
+            if (town == 0) town = LooseHash(cell);
+            return;
+          default:
+            break;
+        }
+        // The same reading as the evidence's: a pair found by contact shows that contact agree.
+        if (const auto contact = ReadContact(cell, kind, scratch);
+            contact && contact->sign != Sign::kPhone) {
+          add(contact->hash, contact->sign == Sign::kEmail ? Carried::kEmail : Carried::kMobile);
+        }
+      });
+  const std::uint64_t place = postcode != 0 ? postcode : town;
+  if (street != 0 && place != 0) {
+    add(Mix(street * 0x9E3779B97F4A7C15u ^ place ^ 0xADD7E55u) | 1, Carried::kAddress);
+  }
 }
 
 // Sorts `entries`, which hold a line's contact once and are in their lines' order, by hash, then
@@ -147,26 +212,29 @@ std::vector<Entry> SharedEntries(std::vector<std::vector<Entries>>& found) {
   return shared;
 }
 
-// Whether the first names of two lines meet: by either key, or one slip apart.
-bool FirstNamesMeet(const NameRow& a, const NameRow& b, const WideRow& wide_a,
-                    const WideRow& wide_b) {
-  if (a.FirstNames.empty() || b.FirstNames.empty()) return false;
-  if (a.FirstNames == b.FirstNames || wide_a.FirstNames == wide_b.FirstNames) return true;
-  const std::u32string p = CodePoints(wide_a.FirstNames), q = CodePoints(wide_b.FirstNames);
-  return MaySlip(p.size()) && MaySlip(q.size()) && OneSlipApart(p, q);
-}
-
-// Whether the lines from `begin` to `end` show two first names that do not meet: the e-mail
-// they carry is a household's.
-bool TwoFirstNames(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
-                   std::vector<Entry>::const_iterator end) {
+// Whether the lines from `begin` to `end`, which carry one e-mail, show two people's names: the
+// e-mail is a household's.
+bool TwoPeople(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
+               std::vector<Entry>::const_iterator end) {
   for (auto x = begin; x != end; ++x) {
     for (auto y = x + 1; y != end; ++y) {
-      const std::string_view a = lines[x->row], b = lines[y->row];
-      if (!FirstNamesMeet(KeyedRow(a), KeyedRow(b), WideKeyedRow(a), WideKeyedRow(b))) return true;
+      if (SharedByTwoPeople(lines[x->row], lines[y->row])) return true;
     }
   }
   return false;
+}
+
+// Whether the lines from `begin` to `end`, more than a contact of one person is carried by, are all
+// one guardian entered again and again, whose contact it is: each line's names point to the
+// first's, under its surname (one woman under five surnames is no one).
+bool OnePersonOnly(const PastedLines& lines, std::vector<Entry>::const_iterator begin,
+                   std::vector<Entry>::const_iterator end) {
+  if (static_cast<std::size_t>(end - begin) > kOnePersonLines) return false;
+  for (auto x = begin + 1; x != end; ++x) {
+    const NameRelation relation = RelateNames(lines[begin->row], lines[x->row]);
+    if (relation == NameRelation::kOther || relation == NameRelation::kSurnamesDiffer) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -179,15 +247,16 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   // Each part's entries in as many buckets as parts, by their hashes, so that each bucket is then
   // sifted by one part alone.
   std::vector<std::vector<Entries>> found(count);
-  const std::uint64_t wanted = ContactColumns(columns);
+  const Wanted wanted = ContactColumns(columns);
   RunParts(count, [&](std::size_t part) {
     const std::size_t begin = 1 + PartBegin(rows, count, part);
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
     // Filled in the thread's own vectors, then moved: the parts' vectors stand side by side in
     // `found`, on one cache line, which every entry added would send from core to core.
     std::vector<Entries> mine(count);
-    // A mobile and an e-mail a line, most often: room for them without growing and copying.
-    for (Entries& bucket : mine) bucket.reserve(2 * (end - begin) / count + 1024);
+    // A mobile, an e-mail and an address a line, most often: room for them without growing and
+    // copying.
+    for (Entries& bucket : mine) bucket.reserve(3 * (end - begin) / count + 1024);
     std::string scratch;
     for (std::size_t row = begin; row < end; ++row) {
       AddContacts(lines[row], static_cast<std::uint32_t>(row), columns, wanted, mine, scratch);
@@ -196,24 +265,38 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
   });
   const std::vector<Entry> entries = SharedEntries(found);
 
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
+  // Each candidate with whether only an address gathered it: sorted, a pair that a contact gathers
+  // too comes first, and is kept as found by contact.
+  struct Candidate {
+    std::uint32_t first, second;
+    bool by_address;
+    auto operator<=>(const Candidate&) const = default;
+  };
+  std::vector<Candidate> candidates;
   for (auto group = entries.begin(); group != entries.end();) {
     auto end = group + 1;
     while (end != entries.end() && end->hash == group->hash) ++end;
     const std::size_t size = static_cast<std::size_t>(end - group);
-    if (size > kSharedContact) {
+    const bool address = group->carried == Carried::kAddress;
+    const bool few = size <= (address ? 2 * kSharedContact : kSharedContact);
+    if (!few && !address && !OnePersonOnly(lines, group, end)) {
       ++shared_;
-    } else if (size > 1 && !(group->email && TwoFirstNames(lines, group, end))) {
-      // A household's e-mail (two first names) pairs nothing; a mobile is one person's whatever
-      // the names typed beside it.
+    } else if (size > 1 && (few || !address) &&
+               !(group->carried == Carried::kEmail && TwoPeople(lines, group, end))) {
+      // A household's e-mail (two people's names) pairs nothing; a mobile is one person's
+      // whatever the names typed beside it.
       for (auto x = group; x != end; ++x) {
-        for (auto y = x + 1; y != end; ++y) candidates.emplace_back(x->row, y->row);
+        for (auto y = x + 1; y != end; ++y) candidates.push_back({x->row, y->row, address});
       }
     }
     group = end;
   }
   std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end(),
+                               [](const Candidate& x, const Candidate& y) {
+                                 return x.first == y.first && x.second == y.second;
+                               }),
+                   candidates.end());
 
   // Most candidates are one guardian entered twice, whom the names' own searches pair already:
   // told by the plain keys before the wider ones are worked out. The candidates are checked side
@@ -225,8 +308,8 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     WideRow wide_a, wide_b;
     RowScratch row;
   };
-  const auto is_pair = [&](std::uint32_t first, std::uint32_t second, Keys& keys) {
-    const std::string_view a = lines[first], b = lines[second];
+  const auto is_pair = [&](const Candidate& candidate, Keys& keys) {
+    const std::string_view a = lines[candidate.first], b = lines[candidate.second];
     // Names typed alike have the same keys: most of them, before any key is worked out.
     const NameFields names_a = ReadNameFields(a), names_b = ReadNameFields(b);
     if (names_a.Surname == names_b.Surname && names_a.FirstNames == names_b.FirstNames) {
@@ -240,25 +323,24 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     };
     plain(names_a, keys.plain_a);
     plain(names_b, keys.plain_b);
-    if (keys.plain_a.Surname.empty() || keys.plain_b.Surname.empty() ||
-        keys.plain_a == keys.plain_b) {
-      return false;
-    }
+    if (!keys.plain_a.Surname.empty() && keys.plain_a == keys.plain_b) return false;
     WideKeyedRowInto(a, keys.wide_a);
     WideKeyedRowInto(b, keys.wide_b);
     if (WideKeysMeet(keys.wide_a, keys.wide_b)) return false;
-    if (!FirstNamesMeet(keys.plain_a, keys.plain_b, keys.wide_a, keys.wide_b)) return false;
-    if (FirstNamesOfTwoSexes(names_a.FirstNames, names_b.FirstNames)) {
+    // The names in any shape that points to one person; an address, a household's, only with a
+    // slip in the names, which two of its people seldom show.
+    const NameRelation relation = RelateNames(a, b);
+    if (relation == NameRelation::kOther ||
+        (candidate.by_address && relation != NameRelation::kSlip)) {
       return false;
     }
-    const Sex sex_a = ReadRowSigns(a, columns, keys.row).sex();
-    const Sex sex_b = ReadRowSigns(b, columns, keys.row).sex();
-    return sex_a == Sex::kUnknown || sex_b == Sex::kUnknown || sex_a == sex_b;
+    return !AWomanAndAMan(ReadRowSigns(a, columns, keys.row).sexes,
+                          ReadRowSigns(b, columns, keys.row).sexes);
   };
   const std::size_t check_parts = PartsFor(candidates.size(), 4'096, parts);
-  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> part_pairs(check_parts);
+  std::vector<std::vector<FoundPair>> part_pairs(check_parts);
   RunParts(check_parts, [&](std::size_t part) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> mine;
+    std::vector<FoundPair> mine;
     Keys keys;
     const std::size_t end = PartBegin(candidates.size(), check_parts, part + 1);
     for (std::size_t k = PartBegin(candidates.size(), check_parts, part); k < end; ++k) {
@@ -267,7 +349,10 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
         Prefetch(lines[candidates[k + kAhead].first].data());
         Prefetch(lines[candidates[k + kAhead].second].data());
       }
-      if (is_pair(candidates[k].first, candidates[k].second, keys)) mine.push_back(candidates[k]);
+      if (is_pair(candidates[k], keys)) {
+        mine.push_back({candidates[k].first, candidates[k].second,
+                        candidates[k].by_address ? FoundBy::kAddress : FoundBy::kContact});
+      }
     }
     part_pairs[part] = std::move(mine);
   });

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "finder/first_names.h"
 #include "finder/key_hash.h"
 #include "finder/name_key.h"
 #include "finder/wide_key.h"
@@ -14,8 +15,8 @@
 namespace durorudi {
 namespace {
 
-// A first names' hash no key has: CountValue makes 0xFFFFFFFF 0xFFFFFFFE.
-constexpr std::uint32_t kMixed = 0xFFFFFFFF;
+// Marks the carrier of an e-mail that two people's names carry: no line of a list's has this bit.
+constexpr std::uint32_t kTwoPeople = 0x80000000;
 
 // Lines looked at on either side of a guardian for another of the same surname, in a list sorted
 // by surname as the school application copies it.
@@ -37,82 +38,23 @@ double AgreementBits(Sign sign, double carriers, double with) {
 }
 double DifferenceBits(Sign sign);
 
-// The most bytes of a first-names field read for its first word.
-constexpr std::size_t kFirstWordBytes = 100;
-
-// A first-names field folded, on the caller's stack: every paired line's is read.
-using FoldedFirstNames = std::array<char, 3 * kFirstWordBytes>;
-
-// The first word of a first-names field, in plain capitals: Jean-Pierre is JEAN.
-std::string_view FirstWord(std::string_view name, FoldedFirstNames& folded) {
-  const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const auto first_word = [&](std::string_view text) {
-    const char* const end = FoldInto(text, folded.data());
-    const char* const start = std::find_if(static_cast<const char*>(folded.data()), end, letter);
-    return std::string_view(start,
-                            static_cast<std::size_t>(std::find_if_not(start, end, letter) - start));
-  };
-  name = name.substr(0, kFirstWordBytes);
-  // Folded only as far as the first word may go: an ASCII byte that is no letter folds to itself,
-  // so once a letter may have begun, the first such byte ends the word ("Jean-Pierre").
-  const auto ascii_letter = [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
-  const auto may_be_letter = [&](char c) { return (c & 0x80) != 0 || ascii_letter(c); };
-  const auto begun = std::find_if(name.begin(), name.end(), may_be_letter);
-  // Letters of ASCII alone, as most first names begin: the word is their capitals, put as they are
-  // read.
-  char* out = folded.data();
-  auto at = begun;
-  // Eight bytes at once while they are ASCII: the letters that begin them counted, and the
-  // capitals of all eight put.
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighBits = 0x80 * kOnes;
-  while (at != name.end()) {
-    const std::size_t count = std::min<std::size_t>(8, static_cast<std::size_t>(name.end() - at));
-    const std::uint64_t bytes = LoadUpTo8(&*at, count);
-    if ((bytes & kHighBits) != 0) break;
-    // Of bytes below 0x80, adding 0x80 - c sets the high bit from c up, and carries into no other.
-    const std::uint64_t small = bytes | 0x20 * kOnes;
-    const std::uint64_t letters =
-        (small + (0x80 - 'a') * kOnes) & ~(small + (0x80 - 'z' - 1) * kOnes) & kHighBits;
-    const std::uint64_t capitals = bytes & ~(letters >> 2);
-    std::memcpy(out, &capitals, 8);
-    // The high bit of byte k to bit k, then the letters from the first.
-    const auto run =
-        static_cast<std::size_t>(std::countr_one(((letters >> 7) * 0x0102040810204080u) >> 56));
-    out += run;
-    at += static_cast<std::ptrdiff_t>(run);
-    if (run < 8) break;
-  }
-  for (; at != name.end() && ascii_letter(*at); ++at) *out++ = static_cast<char>(*at & ~0x20);
-  if (at == name.end() || !may_be_letter(*at)) {
-    return {folded.data(), static_cast<std::size_t>(out - folded.data())};
-  }
-  const auto ended = std::find_if_not(at, name.end(), may_be_letter);
-  const std::string_view word =
-      first_word(name.substr(0, static_cast<std::size_t>(ended - name.begin())));
-  // What looked like a letter may have folded to none (a sign, a quote): the rest then tells.
-  return word.empty() && ended != name.end() ? first_word(name) : word;
-}
-
-// The masculine names whose feminine `word` may be: Michel for MICHELLE, Jean for JEANNE, Pascal
-// for PASCALE, Frédéric for FREDERIQUE; each of three letters at least, none ending in E.
-template <class OnName>
-void MasculineOf(std::string_view word, OnName&& on_name) {
-  if (!word.ends_with('E')) return;  // every feminine ending below: most names are done here
-  static constexpr std::string_view kEndings[] = {"E", "LE", "NE", "TE", "TTE", "NNE"};
-  for (const std::string_view ending : kEndings) {
-    if (word.size() >= ending.size() + 3 && word.ends_with(ending)) {
-      const std::string_view man = word.substr(0, word.size() - ending.size());
-      if (!man.ends_with('E')) on_name(man);
-    }
-  }
-  if (word.size() >= 6 && word.ends_with("IQUE")) {
-    on_name(std::string(word.substr(0, word.size() - 3)) + "C");
-  }
-}
-
 std::uint32_t WordHash(std::string_view word) {
   return static_cast<std::uint32_t>(HashOfKey(word)) | 1;  // never 0, which is no word
 }
+
+// The hash under which the list's lines that carry a name's first word are counted, apart from
+// every other value.
+std::uint64_t NameWordHash(Sign field, std::uint32_t word) {
+  return Mix(std::uint64_t{word} ^ (static_cast<std::uint64_t>(field) + 0x51) << 40) | 1;
+}
+
+// The share of a list's lines that one guardian entered twice takes, in a school's list: with the
+// list's length, the odds of two of its lines being one person before anything is known of them.
+constexpr double kTwiceShare = 0.05;
+
+// The least that the signs against a pair whose every contact differs must outweigh its names by,
+// in bits, for it to be two people: one chance in 64 left that it is one person who moved.
+constexpr double kTwoPeopleBits = -6;
 
 }  // namespace
 
@@ -135,8 +77,13 @@ const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeight
      "one person's relationship to the child does not change: a mother and a father are two "
      "people; other differences (Tutrice and Autre membre de la famille) happen"},
     {0.99, false,
-     "a first name and its feminine (Michel and Michelle) are seldom one person's slip, and often "
-     "a couple's, who may give one mobile"},
+     "a woman's first name and a man's (Michel and Michelle) are seldom one person's slip, and "
+     "often a couple's, who may give one mobile"},
+    {0.95, false,
+     "one person's names are typed alike but for a slip; two people bear the same names by chance "
+     "as often as their names are common in the list, so a rare surname and first name say one "
+     "person, MARTIN Marie hardly anything: the weight is the odds, in a list of this size with a "
+     "school's share of guardians entered twice, that lines bearing them are one person"},
 }};
 
 const double kOtherRelationshipBits = -1;
@@ -198,11 +145,33 @@ std::string_view SignName(Sign sign) {
       return "civility";
     case Sign::kFirstNames:
       return "first_names";
+    case Sign::kNames:
+      return "names";
     case Sign::kRelationship:
     case Sign::kSignCount:
       break;
   }
   return "relationship";
+}
+
+std::string_view ReasonName(Reason reason) {
+  switch (reason) {
+    case Reason::kOwnContact:
+      return "own_contact";
+    case Reason::kHousehold:
+      return "household";
+    case Reason::kBothWays:
+      return "both_ways";
+    case Reason::kMayHaveMoved:
+      return "may_have_moved";
+    case Reason::kContactsDiffer:
+      return "contacts_differ";
+    case Reason::kTwoSexes:
+      return "two_sexes";
+    case Reason::kNothingToGoOn:
+      break;
+  }
+  return "nothing_to_go_on";
 }
 
 std::string_view ShowsName(Shows shows) {
@@ -269,30 +238,20 @@ std::string_view FirstNamesOf(std::string_view line, std::optional<std::string_v
   return ReadNameFields(line).FirstNames;
 }
 
-// The signs of a line's first names, into `signs`, whose other columns are read: their first word
-// and the masculine names it may be the feminine of, and their key where the line has an e-mail.
-// Whatever first names `signs` held before are replaced.
-void ReadFirstNames(std::string_view first_names, RowSigns& signs, std::string& value) {
-  signs.first_word = 0;
-  signs.masculine_count = 0;
-  signs.masculine = {};
-  signs.first_names = 0;
-  FoldedFirstNames folded;
-  const std::string_view word = FirstWord(first_names, folded);
-  if (!word.empty()) {
-    signs.first_word = WordHash(word);
-    MasculineOf(word, [&](std::string_view man) {
-      if (signs.masculine_count < signs.masculine.size()) {
-        signs.masculine[signs.masculine_count++] = WordHash(man);
-      }
-    });
-  }
-  if (signs.emails.count > 0) {
-    // Only an e-mail needs the first names: the list shows a household's under two of them.
-    value.clear();
-    AppendNameKey(first_names, value);
-    signs.first_names = static_cast<std::uint32_t>(HashOfKey(value));
-  }
+// The signs of a line's names, into `signs`, whose other columns are read: the first words of its
+// surname and of its first names, the sex its first names are given to, and its names as typed.
+void ReadNameSigns(std::string_view line, std::string_view first_names, RowSigns& signs) {
+  const std::size_t tab = FindTab(line, 0);
+  const std::string_view surname =
+      line.empty() || line.front() != '"' ? CellOf(line, 0, tab) : ReadNameFields(line).Surname;
+  FoldedFirstWord folded;
+  const std::string_view surname_word = FirstNameWord(surname, folded);
+  signs.surname_word = surname_word.empty() ? 0 : WordHash(surname_word);
+  const std::string_view first_word = FirstNameWord(first_names, folded);
+  signs.first_word = first_word.empty() ? 0 : WordHash(first_word);
+  signs.sexes.first_names = FirstNameSex(first_word);
+  signs.typed_names = static_cast<std::uint32_t>(
+      Mix(HashOfKey(surname) * 0x9E3779B97F4A7C15u ^ HashOfKey(first_names)));
 }
 
 }  // namespace
@@ -313,7 +272,7 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
 
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch) {
   RowSigns signs;
-  ReadFirstNames(ReadOtherColumns(line, columns, scratch, signs), signs, scratch.value);
+  ReadNameSigns(line, ReadOtherColumns(line, columns, scratch, signs), signs);
   return signs;
 }
 
@@ -368,14 +327,14 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
             break;
           case ColumnKind::kCivility:
             if (const auto sex = ReadCivility(cell)) {
-              signs.civility = *sex;
+              signs.sexes.civility = *sex;
               signs.civility_column = static_cast<std::uint8_t>(index);
             }
             break;
           case ColumnKind::kRelationship:
             if (const auto relationship = ReadRelationship(cell)) {
               signs.relationship = SignHash(Sign::kRelationship, relationship->word);
-              signs.relationship_sex = relationship->sex;
+              signs.sexes.relationship = relationship->sex;
               signs.relationship_column = static_cast<std::uint8_t>(index);
             }
             break;
@@ -399,15 +358,6 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
 }
 
 }  // namespace
-
-bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b) {
-  FoldedFirstNames folded_a, folded_b;
-  const std::string_view x = FirstWord(a, folded_a), y = FirstWord(b, folded_b);
-  bool two = false;
-  MasculineOf(x, [&](std::string_view man) { two = two || man == y; });
-  MasculineOf(y, [&](std::string_view man) { two = two || man == x; });
-  return two;
-}
 
 bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
   std::string x, y;
@@ -453,7 +403,8 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   const std::size_t counted = (rows + step - 1) / step;
   struct Counted {
     std::uint64_t hash;
-    std::uint32_t first_names;
+    std::uint32_t row;
+    bool email;
   };
   struct PartCounts {
     std::vector<Counted> values;
@@ -473,15 +424,14 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     for (std::size_t k = PartBegin(counted, count_parts, part); k < end; ++k) {
       const std::size_t row = 1 + k * step;
       if (k + kAhead < end) Prefetch(lines[row + kAhead * step].data());
-      // Counting needs no first word: the first names only where the line has an e-mail.
       RowSigns row_signs;
-      const std::string_view first_names =
-          ReadOtherColumns(lines[row], columns_, scratch, row_signs);
-      if (row_signs.emails.count > 0) ReadFirstNames(first_names, row_signs, scratch.value);
+      ReadNameSigns(lines[row], ReadOtherColumns(lines[row], columns_, scratch, row_signs),
+                    row_signs);
+      const auto line = static_cast<std::uint32_t>(row);
       const auto add = [&](Sign sign, const RowSigns::Values& values) {
         if (values.count > 0) mine.with[Index(sign)] += 1;
         for (std::uint8_t v = 0; v < values.count; ++v) {
-          mine.values.push_back({values.hashes[v], row_signs.first_names});
+          mine.values.push_back({values.hashes[v], line, sign == Sign::kEmail});
         }
       };
       add(Sign::kMobile, row_signs.mobiles);
@@ -489,13 +439,19 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
       add(Sign::kEmail, row_signs.emails);
       if (row_signs.address != 0) {
         mine.with[Index(Sign::kAddress)] += 1;
-        mine.values.push_back({row_signs.address, row_signs.first_names});
+        mine.values.push_back({row_signs.address, line, false});
       }
       if (row_signs.relationship != 0) {
         mine.with[Index(Sign::kRelationship)] += 1;
-        mine.values.push_back({row_signs.relationship, row_signs.first_names});
+        mine.values.push_back({row_signs.relationship, line, false});
       }
-      mine.with_sex[static_cast<std::size_t>(row_signs.civility)] += 1;
+      if (row_signs.surname_word != 0) {
+        mine.values.push_back({NameWordHash(Sign::kNames, row_signs.surname_word), line, false});
+      }
+      if (row_signs.first_word != 0) {
+        mine.values.push_back({NameWordHash(Sign::kFirstNames, row_signs.first_word), line, false});
+      }
+      mine.with_sex[static_cast<std::size_t>(row_signs.sexes.civility)] += 1;
     }
     part_counts[part] = std::move(mine);
   });
@@ -505,7 +461,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
   seen_.assign(std::bit_ceil(std::max<std::size_t>(64, values * kSeenBitsPerValue)) / 64, 0);
   for (const PartCounts& part : part_counts) {
     for (const Counted& value : part.values) {
-      CountValue(value.hash, value.first_names);
+      CountValue(value.hash, value.row, value.email);
       for (const std::size_t bit : SeenBits(value.hash)) {
         seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
       }
@@ -513,6 +469,7 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     for (std::size_t k = 0; k < with_.size(); ++k) with_[k] += part.with[k];
     for (std::size_t k = 0; k < with_sex_.size(); ++k) with_sex_[k] += part.with_sex[k];
   }
+  rows_ = static_cast<double>(rows);
   for (double& with : with_) with *= scale_;
   for (std::size_t sign = 0; sign < telling_bits_.size(); ++sign) {
     const double most = kWeights[sign].household ? 2 * kFewCarriers : kFewCarriers;
@@ -558,15 +515,17 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
     RowSigns& signs = (*records_)[base + k];
     if (names_first && before != nullptr && rest == before_rest) {
       signs = *before;
-      ReadFirstNames(FirstNamesOf(line, first_tab == std::string_view::npos
-                                            ? std::nullopt
-                                            : std::optional(line.substr(
-                                                  first_tab + 1, second_tab - first_tab - 1))),
-                     signs, scratch.value);
+      ReadNameSigns(line,
+                    FirstNamesOf(line, first_tab == std::string_view::npos
+                                           ? std::nullopt
+                                           : std::optional(line.substr(
+                                                 first_tab + 1, second_tab - first_tab - 1))),
+                    signs);
+      ResolveNames(signs);
     } else {
       // Read into the record itself: zeroed memory is a record of no sign, as RowSigns{} is, and
       // a record read on the stack first was cleared and then copied for every line.
-      ReadFirstNames(ReadOtherColumns(line, columns_, scratch, signs), signs, scratch.value);
+      ReadNameSigns(line, ReadOtherColumns(line, columns_, scratch, signs), signs);
       Resolve(signs);
     }
     before = &signs;
@@ -688,24 +647,28 @@ bool ListEvidence::WeighWhilePreparing(const std::vector<std::uint8_t>& paired,
     };
     went_on = pairs([&](std::size_t first, std::size_t second) {
       if (!await(second)) return false;
-      return on_pair(first, second, Weigh(first, second, false));
+      return on_pair(first, second, Weigh(first, second, FoundBy::kKey));
     });
   });
   return went_on;
 }
 
-void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t first_names) {
-  if (first_names == kMixed) --first_names;
+void ListEvidence::CountValue(std::uint64_t hash, std::uint32_t row, bool email) {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Slot& slot = slots_[at];
     if (slot.hash == 0) {
-      slot = {hash, 1, first_names};
+      slot = {hash, 1, row};
       return;
     }
     if (slot.hash == hash) {
       ++slot.count;
-      if (slot.first_names != first_names) slot.first_names = kMixed;
+      // Each carrier's names against the first's: one person's entries in whatever shape keep the
+      // e-mail one person's; the first two people make it a household's.
+      if (email && (slot.carrier & kTwoPeople) == 0 && slot.carrier != row &&
+          SharedByTwoPeople(lines_[slot.carrier], lines_[row])) {
+        slot.carrier |= kTwoPeople;
+      }
       return;
     }
   }
@@ -725,7 +688,7 @@ const ListEvidence::Slot* ListEvidence::FindSlot(std::uint64_t hash) const {
 
 ListEvidence::Count ListEvidence::CountIn(const Slot* slot) const {
   if (slot == nullptr) return {};
-  return {slot->count * scale_, slot->first_names == kMixed};
+  return {slot->count * scale_, (slot->carrier & kTwoPeople) != 0};
 }
 
 const RowSigns* ListEvidence::RecordOf(std::size_t row) const {
@@ -755,7 +718,7 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   }
   for (std::uint8_t k = 0; k < signs.emails.count; ++k) {
     const Slot* slot = FindSlot(signs.emails.hashes[k]);
-    const bool shared = CountIn(slot).mixed_first_names;
+    const bool shared = CountIn(slot).two_people;
     signs.emails.shared_by_two_names[k] = shared;
     signs.emails.bits[k] = bits(shared ? Sign::kFamilyEmail : Sign::kEmail, slot);
   }
@@ -763,25 +726,62 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   if (signs.relationship != 0) {
     signs.relationship_bits = bits(Sign::kRelationship, FindSlot(signs.relationship));
   }
+  ResolveNames(signs);
 }
 
-PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, bool by_contact) const {
-  if (!weighable_) return PairEvidence{};
+void ListEvidence::ResolveNames(RowSigns& signs) const {
+  const auto lines = [&](Sign field, std::uint32_t word) {
+    return word == 0 ? 0.0f
+                     : static_cast<float>(CountIn(FindSlot(NameWordHash(field, word))).lines);
+  };
+  signs.surname_lines = lines(Sign::kNames, signs.surname_word);
+  signs.first_lines = lines(Sign::kFirstNames, signs.first_word);
+}
+
+PairEvidence ListEvidence::Weigh(std::size_t first, std::size_t second, FoundBy found_by) const {
+  if (!weighable_) {
+    PairEvidence evidence;
+    if (found_by != FoundBy::kKey) {
+      evidence.names = RelateNames(lines_[first], lines_[second]);
+    } else if (const NameFields a = ReadNameFields(lines_[first]),
+               b = ReadNameFields(lines_[second]);
+               a.Surname == b.Surname && a.FirstNames == b.FirstNames) {
+      evidence.names = NameRelation::kSame;
+    }
+    return evidence;
+  }
   // Both lines prepared, as every pair of a batch is: weighed from their records, with no room
   // made for lines read here.
   const RowSigns* a = RecordOf(first);
   const RowSigns* b = RecordOf(second);
-  if (a != nullptr && b != nullptr) return WeighSigns(first, second, *a, *b, by_contact);
+  if (a != nullptr && b != nullptr) return WeighSigns(first, second, *a, *b, found_by);
   // Filled only for a line not prepared: clearing two records for each pair cost as much as a
   // tenth of the weighing.
   std::optional<RowSigns> read_a, read_b;
-  return WeighSigns(first, second, SignsOf(first, read_a), SignsOf(second, read_b), by_contact);
+  return WeighSigns(first, second, SignsOf(first, read_a), SignsOf(second, read_b), found_by);
+}
+
+double ListEvidence::NamesBits(const RowSigns& a, const RowSigns& b, NameRelation relation) const {
+  if (relation == NameRelation::kSurnamesDiffer || relation == NameRelation::kOther) return 0;
+  // The odds that the pair is one person, against two people who bear these names by chance: a
+  // school's share of guardians entered twice among the list's lines, over the other lines that
+  // carry the surname times the share of the list that carries the first names. The pair's own
+  // lines are its two carriers; the more common side of each name is taken, a slip or a shape
+  // making one side rarer than it is.
+  const double surnames = std::max(1.0, std::max(a.surname_lines, b.surname_lines) - 1.0);
+  const double first_names = std::max(1.0, std::max(a.first_lines, b.first_lines) - 1.0);
+  return std::clamp(std::log2(kTwiceShare * rows_ / (surnames * first_names)), -kMostBits,
+                    kMostBits);
 }
 
 PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, const RowSigns& a,
-                                      const RowSigns& b, bool by_contact) const {
+                                      const RowSigns& b, FoundBy found_by) const {
   PairEvidence evidence;
   SignList& signs = evidence.signs;
+  // A pair of the name keys is typed alike or meets by its keys: nothing more to work out.
+  evidence.names = found_by != FoundBy::kKey        ? RelateNames(lines_[first], lines_[second])
+                   : a.typed_names == b.typed_names ? NameRelation::kSame
+                                                    : NameRelation::kKey;
 
   // Compares the values of one kind that `x_in` and `y_in` take of `x` and `y`, a bit for each of
   // their values; answers what it found, having added its sign. The values stay in the records:
@@ -810,8 +810,8 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   };
   const auto all = [](const RowSigns::Values& values) { return (1u << values.count) - 1; };
 
-  // A person's own contacts: the mobiles, and the e-mails the list shows under one first name only
-  // (a pair's own two first names meet, so only other lines can show a household's).
+  // A person's own contacts: the mobiles, and the e-mails the list shows under one person's names
+  // only (a pair's own two lines point to one person, so only other lines can show a household's).
   const auto family = [](const RowSigns::Values& emails) {
     unsigned in = 0;
     for (unsigned k = 0; k < emails.count; ++k) {
@@ -870,50 +870,58 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   for (std::size_t at = household_begin; at < signs.size(); ++at) {
     if (at != kept) signs[at].weight = 0;
   }
-
-  // Civility and relationship: a woman and a man are two people.
-  const Sex sex_a = a.sex(), sex_b = b.sex();
-  bool sexes_conflict = sex_a != Sex::kUnknown && sex_b != Sex::kUnknown && sex_a != sex_b;
-  // So are Michel and Michelle, whatever the columns say.
-  const auto feminine_of = [](const RowSigns& woman, const RowSigns& man) {
-    for (std::uint8_t k = 0; k < woman.masculine_count; ++k) {
-      if (man.first_word != 0 && woman.masculine[k] == man.first_word) return true;
-    }
-    return false;
-  };
-  if (feminine_of(a, b) || feminine_of(b, a)) {
-    sexes_conflict = true;
-    signs.push_back({Sign::kFirstNames, ColumnKind::kOther, 1, Shows::kDiffers,
-                     DifferenceBits(Sign::kFirstNames)});
+  double against = 0;  // what the differing contacts weigh
+  for (const SignShown& sign : signs) {
+    if (sign.shows == Shows::kDiffers) against += sign.weight;
   }
-  if (a.civility != Sex::kUnknown && b.civility != Sex::kUnknown) {
-    const bool agrees = a.civility == b.civility;
+
+  // A woman and a man are two people: said once, by the source both lines read their sex from, or
+  // the weaker of theirs. A civility or a relationship that agrees is a sign too.
+  const bool sexes_conflict = AWomanAndAMan(a.sexes, b.sexes);
+  const SexSource conflict = sexes_conflict ? ConflictSource(a.sexes, b.sexes) : SexSource::kNone;
+  if (a.sexes.civility != Sex::kUnknown && b.sexes.civility != Sex::kUnknown) {
+    const bool agrees = a.sexes.civility == b.sexes.civility;
     signs.push_back({Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
                      agrees ? Shows::kAgrees : Shows::kDiffers,
-                     agrees ? civility_bits_[static_cast<std::size_t>(a.civility)]
-                            : DifferenceBits(Sign::kCivility)});
+                     agrees ? civility_bits_[static_cast<std::size_t>(a.sexes.civility)]
+                            : DifferenceBits(Sign::kCivility),
+                     !agrees});
   }
-  const auto relationship_sign = [&](std::uint16_t column, Shows shows, double bits) {
-    signs.push_back({Sign::kRelationship, columns_.KindOf(column), column, shows, bits});
-  };
   if (a.relationship != 0 && b.relationship != 0) {
     const bool agrees = a.relationship == b.relationship;
-    const bool conflict = a.relationship_sex != Sex::kUnknown &&
-                          b.relationship_sex != Sex::kUnknown &&
-                          a.relationship_sex != b.relationship_sex;
-    relationship_sign(a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
-                      agrees     ? a.relationship_bits
-                      : conflict ? DifferenceBits(Sign::kRelationship)
-                                 : kOtherRelationshipBits);
-  } else if (sexes_conflict) {
-    // One side's civility against the other's relationship.
-    relationship_sign(a.relationship != 0 ? a.relationship_column : b.relationship_column,
-                      Shows::kDiffers, DifferenceBits(Sign::kRelationship));
+    // Mère and Père where the civilities said a woman and a man already: shown, not counted again.
+    const bool of_two_sexes = a.sexes.relationship != Sex::kUnknown &&
+                              b.sexes.relationship != Sex::kUnknown &&
+                              a.sexes.relationship != b.sexes.relationship;
+    signs.push_back({Sign::kRelationship, columns_.KindOf(a.relationship_column),
+                     a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
+                     agrees                                 ? a.relationship_bits
+                     : conflict == SexSource::kRelationship ? DifferenceBits(Sign::kRelationship)
+                     : of_two_sexes                         ? 0.0
+                                                            : kOtherRelationshipBits,
+                     !agrees && (of_two_sexes || conflict == SexSource::kRelationship)});
+  } else if (conflict == SexSource::kRelationship) {
+    // One side's civility against the other's relationship: the relationship's column says it.
+    const RowSigns& related = a.relationship != 0 ? a : b;
+    signs.push_back({Sign::kRelationship, columns_.KindOf(related.relationship_column),
+                     related.relationship_column, Shows::kDiffers,
+                     DifferenceBits(Sign::kRelationship), true});
+  }
+  if (conflict == SexSource::kFirstNames) {
+    signs.push_back({Sign::kFirstNames, columns_.KindOf(1), 1, Shows::kDiffers,
+                     DifferenceBits(Sign::kFirstNames), true});
   }
 
-  // Birth name and married name: surnames that do not meet, one holding the other, or one the
-  // surname of another guardian who shares the other's home (address or home phone).
-  if (by_contact) {
+  // The names, where both surnames and first names meet in some shape.
+  const double names_bits = NamesBits(a, b, evidence.names);
+  if (evidence.names != NameRelation::kSurnamesDiffer && evidence.names != NameRelation::kOther) {
+    signs.push_back({Sign::kNames, columns_.KindOf(0), 0, Shows::kAgrees, names_bits});
+  }
+
+  // Birth name and married name: a woman's first names under two surnames, one holding the other,
+  // or one the surname of another guardian who shares the other's home (address or home phone).
+  if (evidence.names == NameRelation::kSurnamesDiffer && !sexes_conflict && a.sex() != Sex::kMale &&
+      b.sex() != Sex::kMale && (a.sex() == Sex::kFemale || b.sex() == Sex::kFemale)) {
     const NameFields names_a = ReadNameFields(lines_[first]);
     const NameFields names_b = ReadNameFields(lines_[second]);
     const std::string surname_a = NameKey(names_a.Surname), surname_b = NameKey(names_b.Surname);
@@ -925,14 +933,23 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   // The verdict, by rules a user can check against the signs.
   if (sexes_conflict) {
     evidence.verdict = Verdict::kDifferent;
+    evidence.reason = Reason::kTwoSexes;
   } else if (own_agrees) {
     evidence.verdict = Verdict::kSame;
+    evidence.reason = Reason::kOwnContact;
   } else if (own_differs && household_differs) {
-    evidence.verdict = Verdict::kDifferent;
+    // Every contact differing is also what one person who moved looks like: two people only where
+    // the names are common enough here for two people to bear them.
+    const bool two_people = names_bits + against <= kTwoPeopleBits;
+    evidence.verdict = two_people ? Verdict::kDifferent : Verdict::kUnsure;
+    evidence.reason = two_people ? Reason::kContactsDiffer : Reason::kMayHaveMoved;
   } else if (household_agrees && !own_differs) {
     evidence.verdict = Verdict::kLikely;
+    evidence.reason = Reason::kHousehold;
   } else {
     evidence.verdict = Verdict::kUnsure;
+    evidence.reason = own_differs || household_differs || household_agrees ? Reason::kBothWays
+                                                                           : Reason::kNothingToGoOn;
   }
   for (const SignShown& sign : signs) evidence.score += sign.weight;
   // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a

@@ -31,8 +31,10 @@
 
 #include "finder/columns.h"
 #include "finder/contact_values.h"
+#include "finder/name_shapes.h"
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
+#include "finder/person_rules.h"
 #include "finder/table_memory.h"
 
 namespace durorudi {
@@ -42,8 +44,24 @@ enum class Verdict {
   kSame,       // a mobile or a personal e-mail is the same, and nothing says a woman and a man
   kLikely,     // the household agrees, and no personal contact differs
   kUnsure,     // nothing to go on, or signs both ways
-  kDifferent,  // every personal contact differs and so does the address; or a woman and a man
+  kDifferent,  // a woman and a man; or every contact differs, and names this common are often
+               // two people's
 };
+
+/// Why the verdict is what it is, for the window to say in words.
+enum class Reason : std::uint8_t {
+  kNothingToGoOn,   // no column to weigh, or none filled on both sides
+  kOwnContact,      // a mobile or a personal e-mail agrees
+  kHousehold,       // the household agrees (the address, a landline, a family e-mail, classes)
+  kBothWays,        // some signs for, some against
+  kMayHaveMoved,    // every contact differs, but names this rare are seldom two people's
+  kContactsDiffer,  // every contact differs, and names this common are often two people's
+  kTwoSexes,        // a woman and a man
+};
+
+/// The reason's name in the command line's JSON: "nothing_to_go_on", "own_contact", "household",
+/// "both_ways", "may_have_moved", "contacts_differ", "two_sexes".
+std::string_view ReasonName(Reason reason);
 
 /// The verdict's name in the command line's JSON: "same", "likely", "unsure", "different".
 std::string_view VerdictName(Verdict verdict);
@@ -67,12 +85,13 @@ enum class Sign : std::uint8_t {
   kAddress,      // the street address, with its postcode or town
   kCivility,
   kRelationship,
-  kFirstNames,  // a man's first name and its feminine: Michel and Michelle
+  kFirstNames,  // a woman's first name and a man's: Michel and Michelle
+  kNames,       // the names themselves, worth more the rarer they are in the list
   kSignCount,
 };
 
 /// The sign's name in the command line's JSON: "mobile", "email", "family_email", "phone",
-/// "address", "civility", "relationship", "first_names".
+/// "address", "civility", "relationship", "first_names", "names".
 std::string_view SignName(Sign sign);
 
 /// One row of the weights' table.
@@ -106,7 +125,9 @@ struct SignShown {
   ColumnKind kind;       // the kind of the column it was read in
   std::uint16_t column;  // the column, from 0: the first line's, where it agrees
   Shows shows;
-  double weight;  // in bits; 0 for a household's sign that another of its signs outweighs
+  double weight;  // in bits; 0 for a household's sign that another of its signs outweighs, and
+                  // for a woman and a man said by another sign already
+  bool two_sexes = false;  // the two values are a woman's and a man's
 };
 
 /// The signs of one pair, at most one of each kind: kept in place, since every pair of a list of a
@@ -132,11 +153,14 @@ class SignList {
 /// What a pair's other columns say, and the verdict.
 struct PairEvidence {
   Verdict verdict = Verdict::kUnsure;
+  Reason reason = Reason::kNothingToGoOn;
+  /// How the two lines' names meet.
+  NameRelation names = NameRelation::kKey;
   /// The signs added up, in bits: above 0, more likely one person than two.
   double score = 0;
-  /// The two surnames look like a woman's birth name and married name: one holds the other
-  /// (DUPONT-MARTIN and MARTIN, "DUPONT épouse MARTIN"), or one is the surname of another guardian
-  /// who shares the other's address or home phone.
+  /// The first names meet under two surnames that look like a woman's birth name and married name:
+  /// one holds the other (DUPONT-MARTIN and MARTIN, "DUPONT épouse MARTIN"), or one is the surname
+  /// of another guardian who shares the other's address or home phone. Never said of a man.
   bool birth_and_married = false;
   /// The signs weighed, the most telling first (the largest weight, for or against).
   SignList signs;
@@ -164,18 +188,17 @@ struct RowSigns {
   std::uint64_t address = 0;       // 0: none
   std::uint64_t relationship = 0;  // 0: none
   float address_bits = 0, relationship_bits = 0;
-  std::uint32_t first_names = 0;  // the first names' key, hashed, where the line has an e-mail
-  // The first word of the first names in plain capitals, hashed, and the masculine names it may be
-  // the feminine of (JEANNE: JEAN), hashed: FirstNamesOfTwoSexes without the lines at hand.
-  std::uint32_t first_word = 0;
-  std::array<std::uint32_t, 3> masculine{};
-  std::uint8_t masculine_count = 0;
+  // The first words of the surname and of the first names in plain capitals, hashed (0: none), and
+  // how many of the list's lines carry each: filled in once the list's values are counted.
+  std::uint32_t surname_word = 0, first_word = 0;
+  float surname_lines = 0, first_lines = 0;
+  // The surname and the first names as typed, hashed: two lines typed alike are `kSame`.
+  std::uint32_t typed_names = 0;
   std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0;
-  Sex civility = Sex::kUnknown;
-  Sex relationship_sex = Sex::kUnknown;
+  SexSigns sexes;
 
-  /// The sex the line gives, by its civility or else its relationship.
-  Sex sex() const { return civility != Sex::kUnknown ? civility : relationship_sex; }
+  /// The sex the line gives, by its civility, else its relationship, else its first name.
+  Sex sex() const { return sexes.Decided(); }
 };
 
 /// The buffers a reader of many lines reuses from one line to the next: its own, never a
@@ -188,11 +211,6 @@ struct RowScratch {
 /// Reads the signs of `line`, whose columns are `columns`, into buffers of its own or `scratch`.
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns);
 RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch);
-
-/// Whether the first names `a` and `b` are a man's and its feminine, whose keys meet: Michel and
-/// Michelle, Pascal and Pascale, Jean and Jeanne, Frédéric and Frédérique. A couple may give one
-/// mobile; two such names are two people, where a civility or a relationship does not say so.
-bool FirstNamesOfTwoSexes(std::string_view a, std::string_view b);
 
 /// Whether the surnames `a` and `b` look like a birth name and a married name by themselves: one
 /// holds the other as a whole word ("DUPONT-MARTIN" and "MARTIN", "DUPONT épouse MARTIN").
@@ -236,24 +254,25 @@ class ListEvidence {
   /// Whether the list has any column to weigh; without one, every pair is `kUnsure` with no sign.
   bool weighable() const { return weighable_; }
 
-  /// What the other columns say of lines `first` and `second`. Only a pair found `by_contact`,
-  /// whose surnames do not meet, is looked at for a birth name and a married name.
-  PairEvidence Weigh(std::size_t first, std::size_t second, bool by_contact = false) const;
+  /// What the other columns say of lines `first` and `second`, whose names meet as `found_by`
+  /// found them: a pair of the name keys is worked out no further than its names typed alike or
+  /// not, any other's names are related again.
+  PairEvidence Weigh(std::size_t first, std::size_t second, FoundBy found_by = FoundBy::kKey) const;
 
  private:
   /// How many of the list's lines carry a value (estimated beyond kCountedLines), and whether two
-  /// different first names carry it.
+  /// people's names carry it.
   struct Count {
     double lines = 0;
-    bool mixed_first_names = false;
+    bool two_people = false;
   };
   // Sixteen bytes, four to a cache line: a paired line's values are looked up at random.
   struct Slot {
     std::uint64_t hash;  // 0: empty
     std::uint32_t count;
-    std::uint32_t first_names;  // the first names' hash seen first, or kMixed once two differ
+    std::uint32_t carrier;  // an e-mail's first line, with kTwoPeople once two people carry it
   };
-  void CountValue(std::uint64_t hash, std::uint32_t first_names);
+  void CountValue(std::uint64_t hash, std::uint32_t row, bool email);
   const Slot* FindSlot(std::uint64_t hash) const;
   /// What `slot` (none: a value no line counted carries) says of its value.
   Count CountIn(const Slot* slot) const;
@@ -275,9 +294,14 @@ class ListEvidence {
   const RowSigns& SignsOf(std::size_t row, std::optional<RowSigns>& read) const;
   /// Weigh, with the signs of lines `first` and `second` at hand.
   PairEvidence WeighSigns(std::size_t first, std::size_t second, const RowSigns& a,
-                          const RowSigns& b, bool by_contact) const;
+                          const RowSigns& b, FoundBy found_by) const;
+  /// What the names of a pair, whose records are `a` and `b` and which meet as `relation`, weigh:
+  /// the odds that two people of this list bear them, from how many lines carry each.
+  double NamesBits(const RowSigns& a, const RowSigns& b, NameRelation relation) const;
   /// Fills in how many lines carry each of `signs`' values.
   void Resolve(RowSigns& signs) const;
+  /// Fills in how many lines carry the first words of `signs`' names.
+  void ResolveNames(RowSigns& signs) const;
   /// Whether another guardian of `surname` (the key of line `row`'s surname), in the lines around
   /// `row`, shares `home`'s address or home phone; `other` is the pair's other line, whose signs
   /// `home` are.
@@ -288,6 +312,7 @@ class ListEvidence {
   ListColumns columns_;
   bool weighable_ = false;
   double scale_ = 1;  // the sample's step
+  double rows_ = 0;   // the guardians' lines
   // The lines that carry a value of each kind, counted as the values are.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with_{};
   std::array<double, 3> with_sex_{};  // lines whose sex is known, by Sex

@@ -30,18 +30,6 @@ bool MayStartKey(std::string_view field, std::string_view key, bool upper) {
 
 }  // namespace
 
-std::string_view FoundByName(FoundBy found_by) {
-  switch (found_by) {
-    case FoundBy::kWide:
-      return "wide";
-    case FoundBy::kContact:
-      return "contact";
-    case FoundBy::kKey:
-      break;
-  }
-  return "key";
-}
-
 ListSearch::ListSearch(std::string_view bytes, SearchKind kind, std::size_t parts)
     : ListSearch(bytes, DetectListEncoding(bytes), true, kind, Weighing::kNamesOnly, parts) {}
 
@@ -83,6 +71,7 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
     if (part == 0) {
       if (kind == SearchKind::kWide) {
         wide_.emplace(lines_, parts);
+        shapes_.emplace(lines_, parts);
       } else {
         standard_.emplace(lines_, parts);
       }
@@ -92,23 +81,35 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
     if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
     evidence_.emplace(lines_, std::move(columns), parts);
   });
+  if (kind != SearchKind::kWide) return;
+  // The pairs the names' keys miss, by contact, by address and by the names' shapes, in one list
+  // in their order: a pair that a contact finds too is said found by it.
+  if (contacts_) beyond_keys_ = contacts_->pairs();
+  for (const auto& [first, second] : shapes_->pairs()) {
+    beyond_keys_.push_back({first, second, FoundBy::kShape});
+  }
+  std::sort(beyond_keys_.begin(), beyond_keys_.end());
+  beyond_keys_.erase(std::unique(beyond_keys_.begin(), beyond_keys_.end(),
+                                 [](const FoundPair& x, const FoundPair& y) {
+                                   return x.first == y.first && x.second == y.second;
+                                 }),
+                     beyond_keys_.end());
 }
 
 std::uint64_t ListSearch::CountPairs(std::uint64_t cap) const {
-  const std::uint64_t by_contact = contacts_ ? contacts_->pairs().size() : 0;
   if (standard_) return standard_->pair_count();
   const std::uint64_t by_names = wide_->CountPairs(cap);
-  return by_names >= cap ? by_names : by_names + by_contact;
+  return by_names >= cap ? by_names : by_names + beyond_keys_.size();
 }
 
 bool ListSearch::ForEachPair(const WidePairSink& on_pair) const {
-  // Straight from the search where no pair was found by contact: the window hands out every pair
-  // this way, and needs nothing of how each was found.
+  // Straight from the search where no pair was found beyond the keys: the window hands out every
+  // pair this way, and needs nothing of how each was found.
   if (standard_) {
     return standard_->ForEachPair(
         [&](std::size_t first, std::size_t second) { return on_pair(first, second, false); });
   }
-  if (!contacts_ || contacts_->pairs().empty()) return wide_->ForEachPair(on_pair);
+  if (beyond_keys_.empty()) return wide_->ForEachPair(on_pair);
   return ForEachFoundPair([&](std::size_t first, std::size_t second, FoundBy found_by) {
     return on_pair(first, second, found_by != FoundBy::kKey);
   });
@@ -120,26 +121,24 @@ bool ListSearch::ForEachFoundPair(const FoundPairSink& on_pair) const {
       return on_pair(first, second, FoundBy::kKey);
     });
   }
-  // The pairs found by contact are none of the names' pairs: merged in their order.
-  const auto& by_contact =
-      contacts_ ? contacts_->pairs() : std::vector<std::pair<std::uint32_t, std::uint32_t>>{};
+  // The pairs found beyond the keys are none of the names' pairs: merged in their order.
   std::size_t next = 0;
-  const auto contacts_before = [&](std::size_t first, std::size_t second) {
-    for (; next < by_contact.size() && std::pair<std::size_t, std::size_t>(by_contact[next]) <
-                                           std::pair<std::size_t, std::size_t>(first, second);
+  const auto beyond_before = [&](std::size_t first, std::size_t second) {
+    for (; next < beyond_keys_.size() && std::pair<std::size_t, std::size_t>(
+                                             beyond_keys_[next].first, beyond_keys_[next].second) <
+                                             std::pair<std::size_t, std::size_t>(first, second);
          ++next) {
-      if (!on_pair(by_contact[next].first, by_contact[next].second, FoundBy::kContact)) {
-        return false;
-      }
+      const FoundPair& pair = beyond_keys_[next];
+      if (!on_pair(pair.first, pair.second, pair.found_by)) return false;
     }
     return true;
   };
   const bool went_on =
       wide_->ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-        return contacts_before(first, second) &&
+        return beyond_before(first, second) &&
                on_pair(first, second, wide_only ? FoundBy::kWide : FoundBy::kKey);
       });
-  return went_on && contacts_before(lines_.size(), 0);
+  return went_on && beyond_before(lines_.size(), 0);
 }
 
 bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
@@ -195,8 +194,7 @@ bool ListSearch::ForEachWeighedPair(const WeighedPairSink& on_pair) const {
       RunParts(parts, [&](std::size_t part) {
         const std::size_t end = PartBegin(batch.size(), parts, part + 1);
         for (std::size_t k = PartBegin(batch.size(), parts, part); k < end; ++k) {
-          weighed[k] = evidence_->Weigh(batch[k].first, batch[k].second,
-                                        batch[k].found_by == FoundBy::kContact);
+          weighed[k] = evidence_->Weigh(batch[k].first, batch[k].second, batch[k].found_by);
         }
       });
     }

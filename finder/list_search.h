@@ -13,11 +13,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "finder/contact_search.h"
 #include "finder/duplicate_search.h"
 #include "finder/encoding.h"
 #include "finder/evidence.h"
+#include "finder/name_shapes.h"
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
 #include "finder/wide_search.h"
@@ -31,12 +33,6 @@ enum class SearchKind { kStandard, kWide };
 /// Whether the list's other columns are read too: to weigh each pair (`evidence()`), and, in the
 /// wider search, to add the pairs whose names do not meet but whose lines share a personal contact.
 enum class Weighing { kNamesOnly, kWithEvidence };
-
-/// How a pair was found: by the name keys, by the wider keys or a slip, or by a shared contact.
-enum class FoundBy { kKey, kWide, kContact };
-
-/// "key", "wide", "contact", as the command line's JSON names them.
-std::string_view FoundByName(FoundBy found_by);
 
 /// Receives the pairs of a search: two line indexes, the first smaller, and how the pair was found.
 /// Answers whether the search should go on.
@@ -129,6 +125,8 @@ class ListSearch {
   std::optional<DuplicateSearch> standard_;
   std::optional<WideSearch> wide_;
   std::optional<ContactSearch> contacts_;
+  std::optional<ShapeSearch> shapes_;
+  std::vector<FoundPair> beyond_keys_;  // the pairs of contacts_ and shapes_, in their order
   std::optional<ListEvidence> evidence_;
   std::size_t parts_;
 };

@@ -1758,9 +1758,11 @@ class WindowTest : public QObject {
                         "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve\nT\u00e9l\u00e9phone "
                         "fixe diff\u00e9rent")},
         {6, durorudi::Verdict::kDifferent,
+         // A woman and a man counted once, by the civility: the relationship that says it again
+         // weighs nothing, and comes last.
          QStringLiteral("Sans doute deux personnes\u00a0:\nMme et M.\u00a0: deux "
-                        "personnes\nM\u00e8re et P\u00e8re\u00a0: deux personnes\nM\u00eame "
-                        "adresse")},
+                        "personnes\nM\u00eame adresse\nM\u00e8re et P\u00e8re\u00a0: deux "
+                        "personnes")},
         {9, durorudi::Verdict::kUnsure,
          QStringLiteral("\u00c0 v\u00e9rifier\u00a0:\nM\u00eame civilit\u00e9\nM\u00eame lien "
                         "avec l'\u00e9l\u00e8ve")},

@@ -179,12 +179,13 @@ TEST_F(CliTest, ReportRepeatsBytesThatAreNotText) {
 }
 
 TEST_F(CliTest, KeysShowWhyLinesMeet) {
-  const std::string keys = "1\tDUPON\tHelen\n2\tDUPON\tHelen\n3\tMARTI\tPau\n";
+  // Numbered as the JSON numbers them: the header is line 1.
+  const std::string keys = "2\tDUPON\tHelen\n3\tDUPON\tHelen\n4\tMARTI\tPau\n";
   EXPECT_EQ(Run("--keys", kUtf8List).out, keys);
   EXPECT_EQ(Run("--keys -", kWindows1252List).out, keys);
   EXPECT_EQ(Run("--keys", "H\r\n\"\xC3\x8A\xC3\xA9\xC3\xA9T\r\n\r\n").out,
-            "1\t\xC3\x8A"
-            "e\t\n2\t\t\n");
+            "2\t\xC3\x8A"
+            "e\t\n3\t\t\n");
 }
 
 TEST_F(CliTest, WideSearch) {
@@ -197,7 +198,7 @@ TEST_F(CliTest, WideSearch) {
   EXPECT_EQ(wide.out,
             "SCHMITT\tLukas\r\nSCHMIT\tLukas\r\n\r\nDUPONT\tJean\r\nDUPOND\tJean\r\n\r\n");
   EXPECT_EQ(Run("--keys --wide -", list).out,
-            "1\tSCHMI\tLUKA\n2\tDUPON\tJEA\n3\tSCHMI\tLUKA\n4\tDUPON\tJEA\n");
+            "2\tSCHMI\tLUKA\n3\tDUPON\tJEA\n4\tSCHMI\tLUKA\n5\tDUPON\tJEA\n");
   EXPECT_EQ(
       Run("--wide", Utf16(list, true)).out,
       Utf16("SCHMITT\tLukas\r\nSCHMIT\tLukas\r\n\r\nDUPONT\tJean\r\nDUPOND\tJean\r\n\r\n", true));
@@ -310,13 +311,25 @@ TEST_F(CliTest, JsonLinesSayWhatTheOtherColumnsTell) {
   EXPECT_EQ(plain.err, "");
   const std::vector<nlohmann::json> pairs = JsonLines(plain.out);
   ASSERT_EQ(pairs.size(), 2u);
-  // MARTIN Marie twice: two people by every contact.
+  // MARTIN Marie twice, every contact differing, in a list where four of seven are MARTINs: two
+  // people.
   EXPECT_EQ(pairs[0]["first"], 3);
   EXPECT_EQ(pairs[0]["second"], 4);
   EXPECT_EQ(pairs[0]["found_by"], "key");
   EXPECT_EQ(pairs[0]["verdict"], "different");
-  EXPECT_FALSE(pairs[0].contains("names"));
-  const nlohmann::json& mobile = pairs[0]["evidence"][0];
+  EXPECT_EQ(pairs[0]["reason"], "contacts_differ");
+  EXPECT_EQ(pairs[0]["names"], "same");
+  const auto sign_of = [](const nlohmann::json& pair, const char* sign) {
+    for (const nlohmann::json& shown : pair["evidence"]) {
+      if (shown["sign"] == sign) return shown;
+    }
+    return nlohmann::json();
+  };
+  const nlohmann::json names = sign_of(pairs[0], "names");
+  EXPECT_EQ(names["column"], 1);
+  EXPECT_EQ(names["shows"], "agrees");
+  EXPECT_LT(names["weight"].get<double>(), 0);
+  const nlohmann::json mobile = sign_of(pairs[0], "mobile");
   EXPECT_EQ(mobile["column"], 7);
   EXPECT_EQ(mobile["title"], "Portable");
   EXPECT_EQ(mobile["kind"], "mobile");
@@ -376,7 +389,9 @@ TEST_F(CliTest, JsonOfAnyList) {
     EXPECT_EQ(pairs.size(), c.pairs);
     for (const nlohmann::json& pair : pairs) {
       EXPECT_EQ(pair["verdict"], "unsure");
-      EXPECT_TRUE(pair["evidence"].empty());
+      EXPECT_EQ(pair["reason"], "nothing_to_go_on");
+      // Nothing but the names, where a column made the list weighable.
+      for (const nlohmann::json& sign : pair["evidence"]) EXPECT_EQ(sign["sign"], "names");
     }
   }
   const Result both = Run("--json --keys", kUtf8List);

@@ -12,12 +12,20 @@
 #include "finder/contact_values.h"
 #include "finder/evidence.h"
 #include "finder/name_key.h"
+#include "finder/name_shapes.h"
+#include "finder/person_rules.h"
 #include "finder/wide_key.h"
 
 namespace durorudi {
 namespace {
 
 using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+Pairs PairsOf(const ContactSearch& search) {
+  Pairs pairs;
+  for (const FoundPair& pair : search.pairs()) pairs.emplace_back(pair.first, pair.second);
+  return pairs;
+}
 
 constexpr const char* kHeader =
     "Nom\tPrénom\tCivilité\tAdresse\tTél. domicile\tPortable\tCourriel\r\n";
@@ -93,13 +101,14 @@ TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
     const std::string list = kHeader + c.lines;
     const PastedLines lines(list);
     const ContactSearch search(lines, ReadColumns(lines));
-    EXPECT_EQ(search.pairs(), c.pairs);
+    EXPECT_EQ(PairsOf(search), c.pairs);
     EXPECT_EQ(search.shared_contacts(), c.shared);
   }
 }
 
-// The rule for one pair, by a plain loop over every two lines, beside the search's blocks.
-Pairs PlainContactPairs(const PastedLines& lines, std::size_t& shared) {
+// The search by a plain loop over every contact's lines and every two of them, beside the search's
+// buckets and sieves; one pair told by the rules the search is built on.
+Pairs PlainContactPairs(const PastedLines& lines, const ListColumns& columns, std::size_t& shared) {
   std::map<std::string, std::vector<std::size_t>> carriers;  // a contact, and its lines
   for (std::size_t row = 1; row < lines.size(); ++row) {
     std::set<std::string> mine;
@@ -110,7 +119,7 @@ Pairs PlainContactPairs(const PastedLines& lines, std::size_t& shared) {
       if (column == 2) {
         if (const auto phone = ReadPhone(cell); phone && phone->mobile) mine.insert(phone->digits);
       } else if (column == 3) {
-        if (const auto email = ReadEmail(cell)) mine.insert(*email);
+        if (const auto email = ReadEmail(cell)) mine.insert("@" + *email);
       }
       if (tab == std::string_view::npos) break;
       rest.remove_prefix(tab + 1);
@@ -120,32 +129,34 @@ Pairs PlainContactPairs(const PastedLines& lines, std::size_t& shared) {
   std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
   shared = 0;
   for (const auto& [contact, rows] : carriers) {
-    if (rows.size() > kSharedContact) ++shared;
-    if (rows.size() < 2 || rows.size() > kSharedContact) continue;
-    const auto first_names_meet = [&](std::string_view a, std::string_view b) {
-      const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
-      const std::u32string fa = CodePoints(WideKeyedRow(a).FirstNames),
-                           fb = CodePoints(WideKeyedRow(b).FirstNames);
-      return !ka.FirstNames.empty() && !kb.FirstNames.empty() &&
-             (ka.FirstNames == kb.FirstNames || fa == fb ||
-              (MaySlip(fa.size()) && MaySlip(fb.size()) && OneSlipApart(fa, fb)));
-    };
+    if (rows.size() < 2) continue;
+    if (rows.size() > kSharedContact) {
+      bool one_person = rows.size() <= kOnePersonLines;
+      for (const std::size_t row : rows) {
+        const NameRelation relation = RelateNames(lines[rows[0]], lines[row]);
+        one_person = one_person && relation != NameRelation::kOther &&
+                     relation != NameRelation::kSurnamesDiffer;
+      }
+      if (!one_person) {
+        ++shared;
+        continue;
+      }
+    }
     bool household = false;
     for (const std::size_t x : rows) {
       for (const std::size_t y : rows)
-        household = household || !first_names_meet(lines[x], lines[y]);
+        household = household || SharedByTwoPeople(lines[x], lines[y]);
     }
-    if (contact.find('@') != std::string::npos && household) continue;
+    if (contact.front() == '@' && household) continue;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       for (std::size_t j = i + 1; j < rows.size(); ++j) {
         const std::string_view a = lines[rows[i]], b = lines[rows[j]];
         const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
         const WideRow wa = WideKeyedRow(a), wb = WideKeyedRow(b);
-        if (ka.Surname.empty() || kb.Surname.empty() || ka == kb || WideKeysMeet(wa, wb)) continue;
-        const bool meet =
-            first_names_meet(a, b) &&
-            !FirstNamesOfTwoSexes(ReadNameFields(a).FirstNames, ReadNameFields(b).FirstNames);
-        if (meet) pairs.emplace(rows[i], rows[j]);
+        if ((!ka.Surname.empty() && ka == kb) || WideKeysMeet(wa, wb)) continue;
+        if (RelateNames(a, b) == NameRelation::kOther) continue;
+        if (AWomanAndAMan(ReadRowSigns(a, columns).sexes, ReadRowSigns(b, columns).sexes)) continue;
+        pairs.emplace(rows[i], rows[j]);
       }
     }
   }
@@ -173,7 +184,7 @@ TEST(ContactSearchTest, AsAPlainLoopFindsThem) {
     for (const std::size_t parts : {1, 3}) {
       const ContactSearch search(lines, columns, parts);
       std::size_t shared = 0;
-      EXPECT_EQ(search.pairs(), PlainContactPairs(lines, shared));
+      EXPECT_EQ(PairsOf(search), PlainContactPairs(lines, columns, shared));
       EXPECT_EQ(search.shared_contacts(), shared);
     }
   }

@@ -52,20 +52,41 @@ std::string OtherHouseholds() {
 
 // Weighs lines 1 and 2 of a list whose first two guardians are `a` and `b`, and `more` after.
 PairEvidence WeighPair(const Guardian& a, const Guardian& b, const std::vector<Guardian>& more = {},
-                       bool by_contact = false) {
+                       FoundBy found_by = FoundBy::kKey) {
   std::string list = kHeader + LineOf(a) + LineOf(b);
   for (const Guardian& g : more) list += LineOf(g);
   list += OtherHouseholds();
   const PastedLines lines(list);
   const ListEvidence evidence(lines, ReadColumns(lines));
   // Weighed as its lines come, then as a batch of pairs prepared weighs it: the same.
-  const PairEvidence read = evidence.Weigh(1, 2, by_contact);
+  const PairEvidence read = evidence.Weigh(1, 2, found_by);
   evidence.Prepare({1, 2});
-  const PairEvidence prepared = evidence.Weigh(1, 2, by_contact);
+  const PairEvidence prepared = evidence.Weigh(1, 2, found_by);
   EXPECT_EQ(read.verdict, prepared.verdict);
   EXPECT_EQ(read.score, prepared.score);
   EXPECT_EQ(read.signs.size(), prepared.signs.size());
   return prepared;
+}
+
+// Lines of a list where MARTIN and Marie are common: eight other MARTINs, eight other Maries.
+std::vector<Guardian> CommonNames() {
+  static const char* const kFirst[] = {"Paul", "Lucie", "Hugo", "Inès",
+                                       "Noé",  "Rose",  "Yves", "Zoé"};
+  static const char* const kSurnames[] = {"BLANC",  "CARON", "DUVAL", "FAURE",
+                                          "GIRARD", "HENRY", "JOLY",  "LEGRAND"};
+  std::vector<Guardian> common;
+  for (int k = 0; k < 8; ++k) {
+    common.push_back({"MARTIN", kFirst[k]});
+    common.push_back({kSurnames[k], "Marie"});
+  }
+  return common;
+}
+
+const SignShown* SignOf(const PairEvidence& evidence, Sign sign) {
+  for (const SignShown& shown : evidence.signs) {
+    if (shown.sign == sign) return &shown;
+  }
+  return nullptr;
 }
 
 Shows ShownBy(const PairEvidence& evidence, Sign sign) {
@@ -91,6 +112,8 @@ TEST(EvidenceTest, Verdicts) {
     Guardian a, b;
     std::vector<Guardian> more;
     Verdict verdict;
+    std::optional<Reason> reason = std::nullopt;
+    FoundBy found_by = FoundBy::kKey;
   } cases[] = {
       {"one person: the same mobile, typed another way, an e-mail changed",
        marie,
@@ -103,12 +126,30 @@ TEST(EvidenceTest, Verdicts) {
        {"MARTIN", "Marie", "", "", "", "", "", "", "", "MarieMartin@gmail.com"},
        {},
        Verdict::kSame},
-      {"namesakes: every personal contact differs, and so does the address",
+      {"namesakes of names common in the list: every contact differs",
        marie,
        {"MARTIN", "Marie", "Mme", "Mère", "3 bd Voltaire", "29000", "QUIMPER", "02 98 11 22 33",
         "07 11 22 33 44", "m.martin@laposte.net"},
+       CommonNames(),
+       Verdict::kDifferent,
+       Reason::kContactsDiffer},
+      {"names rare in the list, every contact differs: one person who moved, perhaps",
+       {"BERNARDIN", "Apolline", "Mme", "Mère", "12 rue de la Paix", "35000", "RENNES",
+        "02 99 12 34 56", "06 12 34 56 78", "apolline.b@free.fr"},
+       {"BERNARDIN", "Apolline", "Mme", "Mère", "3 bd Voltaire", "29000", "QUIMPER",
+        "02 98 11 22 33", "07 11 22 33 44", "a.bernardin@laposte.net"},
+       CommonNames(),
+       Verdict::kUnsure,
+       Reason::kMayHaveMoved},
+      {"a slip in a woman's first name is no man's: one mobile, one address",
+       {"SMITH", "Isabelle", "Mme", "", "12 rue de la Paix", "35000", "RENNES", "",
+        "06 12 34 56 78"},
+       {"SMITH", "Isabell", "Mme", "", "12 rue de la Paix", "35000", "RENNES", "",
+        "06 12 34 56 78"},
        {},
-       Verdict::kDifferent},
+       Verdict::kSame,
+       Reason::kOwnContact,
+       FoundBy::kWide},
       {"a mother and a father of one name and one home",
        {"PETIT", "Camille", "Mme", "Mère", "1 place de la Gare", "29200", "BREST", "02 98 00 11 22",
         "06 55 55 55 55"},
@@ -153,8 +194,11 @@ TEST(EvidenceTest, Verdicts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PairEvidence evidence = WeighPair(c.a, c.b, c.more);
+    const PairEvidence evidence = WeighPair(c.a, c.b, c.more, c.found_by);
     EXPECT_EQ(evidence.verdict, c.verdict) << VerdictName(evidence.verdict);
+    if (c.reason) {
+      EXPECT_EQ(evidence.reason, *c.reason) << ReasonName(evidence.reason);
+    }
   }
 }
 
@@ -201,9 +245,9 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
     }
   }
   EXPECT_DOUBLE_EQ(same.score, sum);
-  EXPECT_EQ(same.signs[0].sign, Sign::kMobile);
-  EXPECT_EQ(same.signs[0].column, 8u);
-  EXPECT_EQ(same.signs[0].kind, ColumnKind::kMobile);
+  ASSERT_NE(SignOf(same, Sign::kMobile), nullptr);
+  EXPECT_EQ(SignOf(same, Sign::kMobile)->column, 8u);
+  EXPECT_EQ(SignOf(same, Sign::kMobile)->kind, ColumnKind::kMobile);
 
   // A mobile carried by many lines tells less than one carried by the pair alone, and says
   // nothing of who the pair is.
@@ -216,10 +260,10 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
   const Guardian placeholder = {"MARTIN", "Marie", "", "", "", "", "", "", "06 00 00 00 00"};
   std::vector<Guardian> carriers(6,
                                  {"AUTRE", "Personne", "", "", "", "", "", "", "06 00 00 00 00"});
-  const double rare = WeighPair(marie, marie).signs[0].weight;
+  const double rare = SignOf(WeighPair(marie, marie), Sign::kMobile)->weight;
   const PairEvidence common = WeighPair(placeholder, placeholder, carriers);
-  EXPECT_EQ(common.signs[0].sign, Sign::kMobile);
-  EXPECT_GT(rare, common.signs[0].weight + 1);
+  ASSERT_NE(SignOf(common, Sign::kMobile), nullptr);
+  EXPECT_GT(rare, SignOf(common, Sign::kMobile)->weight + 1);
   EXPECT_LE(rare, kMostBits);
 
   // Each difference that counts weighs log2(1 - m) of its kind.
@@ -227,19 +271,28 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
     Guardian a, b;
     std::size_t differences;
   } aparts[] = {
-      // mobile, e-mail, the household (by its address), civility, relationship
+      // mobile, e-mail, the household (by its address), civility; the relationship says a woman
+      // and a man again, and is not counted twice
       {{"MARTIN", "Dominique", "Mme", "Mère", "3 rue Haute", "35000", "RENNES", "02 99 11 11 11",
         "06 11 11 11 11", "d1@free.fr"},
        {"MARTIN", "Dominique", "M.", "Père", "8 rue Basse", "35000", "RENNES", "02 99 22 22 22",
         "06 22 22 22 22", "d2@free.fr"},
-       5},
-      // first names of two sexes, and the relationship they make conflict
-      {{"MARTIN", "Michelle"}, {"MARTIN", "Michel"}, 2},
+       4},
+      // first names of two sexes: their sign alone, no relationship read from another column
+      {{"MARTIN", "Michelle"}, {"MARTIN", "Michel"}, 1},
+      // a civility and a first name: the first name says it, counted once
+      {{"MARTIN", "Michelle", "Mme"}, {"MARTIN", "Michel"}, 1},
+      // a civility and a relationship: the relationship's column says it
+      {{"MARTIN", "Camille", "Mme"}, {"MARTIN", "Camille", "", "Père"}, 1},
   };
   for (const Apart& apart : aparts) {
     SCOPED_TRACE(apart.a.first);
     std::size_t differences = 0;
     for (const SignShown& sign : WeighPair(apart.a, apart.b).signs) {
+      // The surname's column holds no sex: only the names' own sign stands there.
+      if (sign.column == 0) {
+        EXPECT_EQ(sign.sign, Sign::kNames) << SignName(sign.sign);
+      }
       if (sign.shows != Shows::kDiffers || sign.weight == 0) continue;  // a household's outweighed
       ++differences;
       EXPECT_DOUBLE_EQ(sign.weight, std::log2(1 - kWeights[static_cast<std::size_t>(sign.sign)].m))
@@ -305,8 +358,8 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
                            "06 12 34 56 78"};
   const Guardian spouse_name = {"DUPONT épouse MARTIN", "Sophie", "Mme", "", "", "", "", "",
                                 "06 12 34 56 78"};
-  EXPECT_TRUE(WeighPair(leroy, martin, {husband}, true).birth_and_married);
-  EXPECT_FALSE(WeighPair(leroy, martin, {}, true).birth_and_married);
+  EXPECT_TRUE(WeighPair(leroy, martin, {husband}, FoundBy::kContact).birth_and_married);
+  EXPECT_FALSE(WeighPair(leroy, martin, {}, FoundBy::kContact).birth_and_married);
   // The other guardian's home may be told by the home phone alone, and his surname typed otherwise
   // (a space after it); the same street in another town is another home.
   Guardian at_home = leroy;
@@ -315,35 +368,19 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
                              "02.99.12.34.56", "06 99 99 99 99"};
   const Guardian elsewhere = {"MARTIN", "Paul",  "M.", "Père",          "12 rue de la Paix",
                               "29200",  "BREST", "",   "06 99 99 99 99"};
-  EXPECT_TRUE(WeighPair(at_home, martin, {by_phone}, true).birth_and_married);
-  EXPECT_FALSE(WeighPair(leroy, martin, {by_phone}, true).birth_and_married);
-  EXPECT_FALSE(WeighPair(at_home, martin, {elsewhere}, true).birth_and_married);
+  EXPECT_TRUE(WeighPair(at_home, martin, {by_phone}, FoundBy::kContact).birth_and_married);
+  EXPECT_FALSE(WeighPair(leroy, martin, {by_phone}, FoundBy::kContact).birth_and_married);
+  EXPECT_FALSE(WeighPair(at_home, martin, {elsewhere}, FoundBy::kContact).birth_and_married);
   // Nor is a guardian of another surname at her address her married name.
   const Guardian other_name = {"DURAND", "Paul",   "M.", "Père",          "12 rue de la Paix",
                                "35000",  "RENNES", "",   "06 98 98 98 98"};
-  EXPECT_FALSE(WeighPair(leroy, martin, {other_name}, true).birth_and_married);
-  EXPECT_TRUE(WeighPair(joined, martin, {}, true).birth_and_married);
-  EXPECT_TRUE(WeighPair(spouse_name, martin, {}, true).birth_and_married);
+  EXPECT_FALSE(WeighPair(leroy, martin, {other_name}, FoundBy::kContact).birth_and_married);
+  EXPECT_TRUE(WeighPair(joined, martin, {}, FoundBy::kContact).birth_and_married);
+  EXPECT_TRUE(WeighPair(spouse_name, martin, {}, FoundBy::kContact).birth_and_married);
   // Only a pair found by contact is looked at so.
-  EXPECT_FALSE(WeighPair(joined, martin, {}, false).birth_and_married);
-  EXPECT_EQ(WeighPair(leroy, martin, {husband}, true).verdict, Verdict::kSame);
+  EXPECT_FALSE(WeighPair(joined, martin, {}, FoundBy::kKey).birth_and_married);
+  EXPECT_EQ(WeighPair(leroy, martin, {husband}, FoundBy::kContact).verdict, Verdict::kSame);
 
-  for (const auto& [a, b, two] :
-       std::vector<std::tuple<const char*, const char*, bool>>{{"Michel", "Michelle", true},
-                                                               {"Pascale", "Pascal", true},
-                                                               {"Jean", "Jeanne", true},
-                                                               {"Frédéric", "Frédérique", true},
-                                                               {"Daniel", "Danielle-Marie", true},
-                                                               {"Marie", "Marie", false},
-                                                               {"Marc", "Marcel", false},
-                                                               {"Jean", "Jeanne-Claude", true},
-                                                               {"Louis", "Louise", true},
-                                                               {"Rose", "Roselyne", false},
-                                                               {"Léo", "Léon", false},
-                                                               {"« Michelle »", "Michel", true},
-                                                               {"Éric", "Érica", false}}) {
-    EXPECT_EQ(FirstNamesOfTwoSexes(a, b), two) << a << " " << b;
-  }
   EXPECT_TRUE(SurnameHoldsTheOther("DUPONT-MARTIN", "Martin"));
   EXPECT_TRUE(SurnameHoldsTheOther("MARTIN", "MARTIN DUPONT"));
   EXPECT_FALSE(SurnameHoldsTheOther("MARTINEZ", "MARTIN"));

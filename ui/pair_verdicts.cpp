@@ -47,26 +47,32 @@ QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringV
       return agrees ? WithValue(QStringLiteral("M\u00eame courriel familial"), cell.toString())
                     : QStringLiteral("Courriel familial diff\u00e9rent");
     case Sign::kPhone:
-      return agrees ? WithValue(QStringLiteral("M\u00eame t\u00e9l\u00e9phone fixe"),
-                                ShownPhone(cell))
-                    : QStringLiteral("T\u00e9l\u00e9phone fixe diff\u00e9rent");
+      return agrees
+                 ? WithValue(QStringLiteral("M\u00eame t\u00e9l\u00e9phone fixe"), ShownPhone(cell))
+                 : QStringLiteral("T\u00e9l\u00e9phone fixe diff\u00e9rent");
     case Sign::kAddress:
-      return agrees ? QStringLiteral("M\u00eame adresse") : QStringLiteral("Adresse diff\u00e9rente");
+      return agrees ? QStringLiteral("M\u00eame adresse")
+                    : QStringLiteral("Adresse diff\u00e9rente");
     case Sign::kCivility:
     case Sign::kRelationship: {
       if (agrees) {
-        return note.Sign() == Sign::kCivility ? QStringLiteral("M\u00eame civilit\u00e9")
-                                              : QStringLiteral("M\u00eame lien avec l'\u00e9l\u00e8ve");
+        return note.Sign() == Sign::kCivility
+                   ? QStringLiteral("M\u00eame civilit\u00e9")
+                   : QStringLiteral("M\u00eame lien avec l'\u00e9l\u00e8ve");
       }
       const QString both =
           QStringLiteral("%1 et %2").arg(cell.toString(), Cell(second, note.column).toString());
-      // A woman and a man weigh strongly against; two words of one sex (Tutrice and Grand-mère)
-      // may be one person entered under either.
-      return note.weight < -4 ? QStringLiteral("%1\u00a0: deux personnes").arg(both)
-                              : QStringLiteral("Liens diff\u00e9rents\u00a0: %1").arg(both);
+      // A woman and a man are two people; two words of one sex (Tutrice and Grand-mère) may be
+      // one person entered under either.
+      return note.two_sexes ? QStringLiteral("%1\u00a0: deux personnes").arg(both)
+                            : QStringLiteral("Liens diff\u00e9rents\u00a0: %1").arg(both);
     }
     case Sign::kFirstNames:
       return QStringLiteral("Pr\u00e9noms d'homme et de femme\u00a0: deux personnes");
+    case Sign::kNames:
+      // The pair's names are what the user reads in the pair itself: the tool tip says what the
+      // other columns add.
+      return {};
     case Sign::kSignCount:
       break;
   }
@@ -81,10 +87,10 @@ void PairVerdicts::Add(const durorudi::PairEvidence& evidence, durorudi::FoundBy
   pair.found_by = found_by;
   pair.birth_and_married = evidence.birth_and_married;
   for (const durorudi::SignShown& sign : evidence.signs) {
-    pair.notes[pair.count++] = {static_cast<std::uint8_t>(sign.sign),
-                                static_cast<std::uint8_t>(sign.shows),
-                                static_cast<std::uint16_t>(std::min<std::size_t>(sign.column, 0xFFFF)),
-                                static_cast<float>(sign.weight)};
+    pair.notes[pair.count++] = {
+        static_cast<std::uint8_t>(sign.sign), static_cast<std::uint8_t>(sign.shows),
+        static_cast<std::uint16_t>(std::min<std::size_t>(sign.column, 0xFFFF)),
+        static_cast<float>(sign.weight), sign.two_sexes};
   }
 }
 
@@ -162,7 +168,8 @@ QString VerdictCountsText(const std::array<std::uint64_t, 4>& counts) {
   QStringList parts;
   for (const Verdict verdict : kVerdictsByCertainty) {
     const std::uint64_t count = counts[static_cast<std::size_t>(verdict)];
-    if (count > 0) parts.append(QStringLiteral("%1 %2").arg(FrenchNumber(count), VerdictInWords(verdict)));
+    if (count > 0)
+      parts.append(QStringLiteral("%1 %2").arg(FrenchNumber(count), VerdictInWords(verdict)));
   }
   return parts.join(QStringLiteral(", "));
 }

@@ -19,10 +19,11 @@ class PairVerdicts {
  public:
   /// One sign of a pair, as the finder weighed it.
   struct Note {
-    std::uint8_t sign;    // a durorudi::Sign
-    std::uint8_t shows;   // a durorudi::Shows
-    std::uint16_t column; // where the first line holds it
-    float weight;         // in bits
+    std::uint8_t sign;     // a durorudi::Sign
+    std::uint8_t shows;    // a durorudi::Shows
+    std::uint16_t column;  // where the first line holds it
+    float weight;          // in bits
+    bool two_sexes;        // a woman's value against a man's
 
     durorudi::Sign Sign() const { return static_cast<durorudi::Sign>(sign); }
     durorudi::Shows Shows() const { return static_cast<durorudi::Shows>(shows); }
