@@ -334,8 +334,10 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
         (candidate.by_address && relation != NameRelation::kSlip)) {
       return false;
     }
-    return !AWomanAndAMan(ReadRowSigns(a, columns, keys.row).sexes,
-                          ReadRowSigns(b, columns, keys.row).sexes);
+    const SexSigns x = ReadRowSigns(a, columns, keys.row).sexes;
+    const SexSigns y = ReadRowSigns(b, columns, keys.row).sexes;
+    return FirstNamesInPlace(relation) ? !AWomanAndAMan(x, y)
+                                       : !AWomanAndAMan(WithoutFirstNames(x), WithoutFirstNames(y));
   };
   const std::size_t check_parts = PartsFor(candidates.size(), 4'096, parts);
   std::vector<std::vector<FoundPair>> part_pairs(check_parts);

@@ -877,8 +877,11 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
 
   // A woman and a man are two people: said once, by the source both lines read their sex from, or
   // the weaker of theirs. A civility or a relationship that agrees is a sign too.
-  const bool sexes_conflict = AWomanAndAMan(a.sexes, b.sexes);
-  const SexSource conflict = sexes_conflict ? ConflictSource(a.sexes, b.sexes) : SexSource::kNone;
+  const bool in_place = FirstNamesInPlace(evidence.names);
+  const SexSigns sexes_a = in_place ? a.sexes : WithoutFirstNames(a.sexes);
+  const SexSigns sexes_b = in_place ? b.sexes : WithoutFirstNames(b.sexes);
+  const bool sexes_conflict = AWomanAndAMan(sexes_a, sexes_b);
+  const SexSource conflict = sexes_conflict ? ConflictSource(sexes_a, sexes_b) : SexSource::kNone;
   if (a.sexes.civility != Sex::kUnknown && b.sexes.civility != Sex::kUnknown) {
     const bool agrees = a.sexes.civility == b.sexes.civility;
     signs.push_back({Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
@@ -920,8 +923,9 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
 
   // Birth name and married name: a woman's first names under two surnames, one holding the other,
   // or one the surname of another guardian who shares the other's home (address or home phone).
-  if (evidence.names == NameRelation::kSurnamesDiffer && !sexes_conflict && a.sex() != Sex::kMale &&
-      b.sex() != Sex::kMale && (a.sex() == Sex::kFemale || b.sex() == Sex::kFemale)) {
+  if (evidence.names == NameRelation::kSurnamesDiffer && !sexes_conflict &&
+      sexes_a.Decided() != Sex::kMale && sexes_b.Decided() != Sex::kMale &&
+      (sexes_a.Decided() == Sex::kFemale || sexes_b.Decided() == Sex::kFemale)) {
     const NameFields names_a = ReadNameFields(lines_[first]);
     const NameFields names_b = ReadNameFields(lines_[second]);
     const std::string surname_a = NameKey(names_a.Surname), surname_b = NameKey(names_b.Surname);

@@ -80,6 +80,16 @@ char LeadOf(std::string_view first_names) {
   return word.size() >= 2 ? word.front() : 0;
 }
 
+// `text` folded, without its spaces, hyphens and apostrophes: a surname typed again as it was.
+std::string Squeezed(std::string_view text) {
+  std::string folded, squeezed;
+  AppendFolded(text.substr(0, 256), folded);
+  for (const char c : folded) {
+    if (c != ' ' && c != '-' && c != '\'') squeezed += c;
+  }
+  return squeezed;
+}
+
 // The places of `text` where it may be cut into two names: its spaces between words, at most
 // kJoinedWords words.
 std::vector<std::size_t> Cuts(std::string_view text) {
@@ -198,7 +208,8 @@ NameRelation RelateNames(std::string_view a, std::string_view b) {
     if (HoldsBoth(joined.Surname, ShapeKey(whole.Surname), ShapeKey(whole.FirstNames))) {
       return NameRelation::kJoined;
     }
-    if (!surname_p.empty() && (surnames_equal || ShapeKey(p.Surname) == ShapeKey(q.Surname))) {
+    // The surname alone, with nothing more in its cell: another word there is other first names.
+    if (!surname_p.empty() && Squeezed(joined.Surname) == Squeezed(whole.Surname)) {
       return NameRelation::kMissing;
     }
   }
@@ -392,7 +403,12 @@ ShapeSearch::ShapeSearch(const PastedLines& lines, std::size_t parts) {
             relation != NameRelation::kJoined) {
           continue;
         }
-        if (AWomanAndAMan(sexes(p), sexes(t))) continue;
+        const SexSigns x = sexes(p), y = sexes(t);
+        if (FirstNamesInPlace(relation)
+                ? AWomanAndAMan(x, y)
+                : AWomanAndAMan(WithoutFirstNames(x), WithoutFirstNames(y))) {
+          continue;
+        }
         pairs_.emplace_back(std::min(p, t), std::max(p, t));
       }
     }

@@ -50,6 +50,14 @@ enum class NameRelation : std::uint8_t {
 /// too, unless the evidence tells a birth name and a married name).
 std::string_view NameRelationName(NameRelation relation);
 
+/// Whether the first names' column of both lines holds their first names, as a pair that meets as
+/// `relation` has them: swapped, both names in one cell or no first names at all, one line's first
+/// names' column holds something else (her surname, the next cell), whose sex tells nothing.
+inline bool FirstNamesInPlace(NameRelation relation) {
+  return relation != NameRelation::kSwapped && relation != NameRelation::kJoined &&
+         relation != NameRelation::kMissing;
+}
+
 /// How the names of the guardian lines `a` and `b` meet.
 NameRelation RelateNames(std::string_view a, std::string_view b);
 

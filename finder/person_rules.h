@@ -37,6 +37,13 @@ struct SexSigns {
   }
 };
 
+/// What `signs` say without their first names: where a line's first names' column holds something
+/// else.
+inline SexSigns WithoutFirstNames(SexSigns signs) {
+  signs.first_names = Sex::kUnknown;
+  return signs;
+}
+
 /// Whether lines that say `a` and `b` are a woman and a man: each read from its best source.
 inline bool AWomanAndAMan(const SexSigns& a, const SexSigns& b) {
   const Sex x = a.Decided(), y = b.Decided();

@@ -95,6 +95,64 @@ TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
        "CARON\tSophie\t\t\t\t06 00 00 00 00\t\r\n"
        "DENIS\tSophie\t\t\t\t06 00 00 00 00\t\r\n",
        {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}},
+      // The shapes the names' keys miss, where a contact of one person agrees.
+      {"names swapped, one mobile",
+       "MARTIN\tJulie\t\t\t\t06 12 34 56 78\t\r\n"
+       "JULIE\tMartin\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"an initial, one e-mail",
+       "DUPONT\tJ.\t\t\t\t\tjdupont@free.fr\r\n"
+       "DUPONT\tJean\t\t\t\t\tjdupont@free.fr\r\n",
+       {{1, 2}}},
+      {"both names in one cell, one mobile",
+       "DUPONT Jean\t\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tJean\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"no first names, one mobile",
+       "DUPONT\t\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tJean\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"a slip in each name, one mobile",
+       "BERNARDIN\tAmandine\t\t\t\t06 12 34 56 78\t\r\n"
+       "BERNADRIN\tAmadine\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"a slip in a short first name, one mobile",
+       "DUPONT\tPaul\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tPual\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      {"swapped names read no sex from the surname now in the first names' column",
+       "MARTIN\tJulie\tMme\t\t\t06 12 34 56 78\t\r\n"
+       "JULIE\tMartin\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}}},
+      // Near misses that stay apart.
+      {"a mother and her daughter, one mobile",
+       "DUPONT\tMarie\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tJulie\t\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"Jean and Jeanne, one mobile",
+       "DUPONT\tJean\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONTE\tJeanne\t\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"an initial of a woman and a man",
+       "DUPONT\tJ.\tMme\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tJean\tM.\t\t\t06 12 34 56 78\t\r\n",
+       {}},
+      {"a placeholder mobile on the lines of different people",
+       "AUBERT\tPaul\t\t\t\t06 00 00 00 00\t\r\n"
+       "BLANC\tJulie\t\t\t\t06 00 00 00 00\t\r\n"
+       "CARON\tMarc\t\t\t\t06 00 00 00 00\t\r\n"
+       "DENIS\tAnne\t\t\t\t06 00 00 00 00\t\r\n"
+       "ETIENNE\tLuc\t\t\t\t06 00 00 00 00\t\r\n"
+       "FAURE\tJean\t\t\t\t06 00 00 00 00\t\r\n",
+       {},
+       1},
+      {"a guardian entered five times in as many shapes: the mobile is hers",
+       "DUPONT\tJulie\t\t\t\t06 12 34 56 78\t\r\n"
+       "JULIE\tDupont\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT\tJ.\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPONT Julie\t\t\t\t\t06 12 34 56 78\t\r\n"
+       "DUPOND\tJuile\t\t\t\t06 12 34 56 78\t\r\n",
+       {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 4}, {3, 5}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +161,48 @@ TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
     const ContactSearch search(lines, ReadColumns(lines));
     EXPECT_EQ(PairsOf(search), c.pairs);
     EXPECT_EQ(search.shared_contacts(), c.shared);
+  }
+}
+
+TEST(ContactSearchTest, PairsBySlipsAtOneAddress) {
+  const std::string header = "Nom\tPrénom\tCivilité\tAdresse\tCode postal\tPortable\r\n";
+  struct Case {
+    const char* name;
+    std::string lines;  // after the header
+    Pairs pairs;
+  } cases[] = {
+      {"a slip in each name, one address typed again",
+       "BERNARDIN\tAmandine\t\t12 rue de la Paix\t35000\t\r\n"
+       "BERNADRIN\tAmadine\t\t12 RUE DE LA PAIX\t35000\t\r\n",
+       {{1, 2}}},
+      {"a slip in a short first name, one address",
+       "DUPONT\tPaul\t\t12 rue de la Paix\t35000\t\r\n"
+       "DUPONT\tPual\t\t12 rue de la Paix\t35000\t\r\n",
+       {{1, 2}}},
+      {"the address of another town is another",
+       "DUPONT\tPaul\t\t12 rue de la Paix\t35000\t\r\n"
+       "DUPONT\tPual\t\t12 rue de la Paix\t29000\t\r\n",
+       {}},
+      {"spouses at one address: Jean and Jeanne",
+       "DUPONT\tJean\t\t12 rue de la Paix\t35000\t\r\n"
+       "DUPONTE\tJeanne\t\t12 rue de la Paix\t35000\t\r\n",
+       {}},
+      {"spouses at one address: two first names",
+       "DUPONT\tMarc\tM.\t12 rue de la Paix\t35000\t\r\n"
+       "DUPONT\tJulie\tMme\t12 rue de la Paix\t35000\t\r\n",
+       {}},
+      {"an address pairs no other shape: swapped names are the names' own",
+       "MARTIN\tJulie\t\t12 rue de la Paix\t35000\t\r\n"
+       "JULIE\tMartin\t\t12 rue de la Paix\t35000\t\r\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string list = header + c.lines;
+    const PastedLines lines(list);
+    const ContactSearch search(lines, ReadColumns(lines));
+    EXPECT_EQ(PairsOf(search), c.pairs);
+    for (const FoundPair& pair : search.pairs()) EXPECT_EQ(pair.found_by, FoundBy::kAddress);
   }
 }
 
@@ -154,8 +254,11 @@ Pairs PlainContactPairs(const PastedLines& lines, const ListColumns& columns, st
         const NameRow ka = KeyedRow(a), kb = KeyedRow(b);
         const WideRow wa = WideKeyedRow(a), wb = WideKeyedRow(b);
         if ((!ka.Surname.empty() && ka == kb) || WideKeysMeet(wa, wb)) continue;
-        if (RelateNames(a, b) == NameRelation::kOther) continue;
-        if (AWomanAndAMan(ReadRowSigns(a, columns).sexes, ReadRowSigns(b, columns).sexes)) continue;
+        const NameRelation relation = RelateNames(a, b);
+        if (relation == NameRelation::kOther) continue;
+        SexSigns x = ReadRowSigns(a, columns).sexes, y = ReadRowSigns(b, columns).sexes;
+        if (!FirstNamesInPlace(relation)) x.first_names = y.first_names = Sex::kUnknown;
+        if (AWomanAndAMan(x, y)) continue;
         pairs.emplace(rows[i], rows[j]);
       }
     }
