@@ -40,6 +40,11 @@ enum class Entry : std::uint8_t {
   kAgain,      // the same person again, contacts typed another way
   kMoved,      // the same person again after a move: a new address and home phone, maybe a mobile
   kOtherName,  // a mother again under her other surname (birth name, married name)
+  kSwapped,    // again, her surname and first names swapped between their columns
+  kInitial,    // again, an initial for her first names
+  kJoined,     // again, both names in the surname's cell, the first names' cell empty
+  kShortSlip,  // again, a slip in a short first name (Léa, Paul, Marie)
+  kEachSlip,   // again, a slip in each name
 };
 
 /// A list and who each of its lines is.
@@ -60,6 +65,16 @@ FamilyList MakeFamilyList(std::size_t guardians, const FamilyShape& shape);
 /// mobile or e-mail typed with one character wrong, a town's e-mail given by many, the postcode
 /// and the town in one cell, annotated phone numbers, another application's columns.
 FamilyList MakeHouseholdList(std::size_t guardians, std::uint32_t seed);
+
+/// A list of about `guardians` guardian lines from a third generator (`reentry_list.cc`), made to
+/// measure the shapes in which a guardian is entered again: real French first names, some of them
+/// no table holds, surnames as common as in France; households sharing an address, a landline, a
+/// family e-mail and their children's classes; a guardian entered again with her names swapped, an
+/// initial, both names in one cell, a slip in a short first name or in each name, or after a move
+/// with a new address and a new mobile (`moved_per_mille` of the guardians in a thousand).
+/// `other_order` lays the columns out as another application does.
+FamilyList MakeReentryList(std::size_t guardians, std::uint32_t seed, unsigned moved_per_mille,
+                           bool other_order);
 
 }  // namespace durorudi::bench
 

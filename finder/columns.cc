@@ -28,6 +28,7 @@ enum CellKind {
   kCivilityCell,
   kRelationshipCell,
   kStreetCell,
+  kClassesCell,
   kWordsCell,
   kOtherCell,
   kCellKinds
@@ -51,6 +52,7 @@ CellKind KindOfCell(std::string_view cell) {
   if (ReadCivility(cell)) return kCivilityCell;
   if (ReadRelationship(cell)) return kRelationshipCell;
   if (LooksLikeStreet(cell)) return kStreetCell;
+  if (std::string classes; AppendClasses(cell, classes)) return kClassesCell;
   return IsWords(cell) ? kWordsCell : kOtherCell;
 }
 
@@ -67,6 +69,7 @@ ColumnKind KindOfTitle(std::string_view title) {
   if (has("VILLE") || has("COMMUNE") || has("LOCALITE")) return ColumnKind::kTown;
   if (has("ADRESSE") || has("RUE") || has("VOIE")) return ColumnKind::kStreet;
   if (has("CIVILITE")) return ColumnKind::kCivility;
+  if (has("CLASSE")) return ColumnKind::kClasses;
   if (has("LIEN") || has("PARENT") || has("QUALITE") || has("RELATION")) {
     return ColumnKind::kRelationship;
   }
@@ -91,6 +94,8 @@ CellKind CellOf(ColumnKind kind) {
       return kRelationshipCell;
     case ColumnKind::kCivility:
       return kCivilityCell;
+    case ColumnKind::kClasses:
+      return kClassesCell;
     case ColumnKind::kOther:
       break;
   }
@@ -111,7 +116,7 @@ ColumnKind Decide(const Counts& counts, ColumnKind titled, bool after_postcode) 
   static constexpr std::pair<CellKind, ColumnKind> kByCells[] = {
       {kEmailCell, ColumnKind::kEmail},       {kPostcodeCell, ColumnKind::kPostcode},
       {kCivilityCell, ColumnKind::kCivility}, {kRelationshipCell, ColumnKind::kRelationship},
-      {kStreetCell, ColumnKind::kStreet},
+      {kStreetCell, ColumnKind::kStreet},     {kClassesCell, ColumnKind::kClasses},
   };
   for (const auto& [cell, kind] : kByCells) {
     if (share(counts[cell]) >= kMostCells) return kind;
@@ -149,6 +154,8 @@ std::string_view KindName(ColumnKind kind) {
       return "relationship";
     case ColumnKind::kCivility:
       return "civility";
+    case ColumnKind::kClasses:
+      return "classes";
     case ColumnKind::kOther:
       break;
   }

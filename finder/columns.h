@@ -33,10 +33,11 @@ enum class ColumnKind : std::uint8_t {
   kTown,
   kRelationship,
   kCivility,
+  kClasses,  // the children's classes: "6A", "6ème A, 4B"
 };
 
 /// The kind's name in the command line's JSON: "mobile", "phone", "email", "address", "postcode",
-/// "town", "relationship", "civility", "other".
+/// "town", "relationship", "civility", "classes", "other".
 std::string_view KindName(ColumnKind kind);
 
 /// The columns of a list: each one's kind, by its place in a line, and its title in the header.

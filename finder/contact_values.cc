@@ -685,4 +685,50 @@ std::optional<Relationship> ReadRelationship(std::string_view cell) {
   return ReadRelationshipWords(cell);
 }
 
+bool AppendClasses(std::string_view cell, std::string& key) {
+  constexpr std::size_t kMostClasses = 8, kClassLetters = 8;
+  std::string folded;
+  AppendFolded(cell.substr(0, 200), folded);
+  std::array<std::string, kMostClasses> classes;
+  std::size_t count = 0;
+  std::string part;
+  const auto end_part = [&] {
+    if (part.empty()) return true;
+    // "6EME A" is "6A": the "ème" after a class's number is dropped.
+    if (const std::size_t at = part.find("EME");
+        at != std::string::npos && at > 0 && part[at - 1] >= '0' && part[at - 1] <= '9') {
+      part.erase(at, 3);
+    }
+    const bool digit = part.find_first_of("0123456789") != std::string::npos;
+    const bool letter =
+        std::any_of(part.begin(), part.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!digit || !letter || part.size() > kClassLetters || count == kMostClasses) return false;
+    classes[count++] = std::move(part);
+    part.clear();
+    return true;
+  };
+  for (const char c : folded) {
+    if (c == ',' || c == ';' || c == '/' || c == '+' || c == '&') {
+      if (!end_part()) return false;
+    } else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      part += c;
+    } else if (c != ' ' && c != '-' && c != '.') {
+      return false;
+    }
+  }
+  if (!end_part() || count == 0) return false;
+  // A family's few classes, sorted in place: by insertion, as std::sort over part of the array
+  // makes GCC see a subscript past its end.
+  for (std::size_t k = 1; k < count; ++k) {
+    for (std::size_t at = k; at > 0 && classes[at] < classes[at - 1]; --at) {
+      std::swap(classes[at], classes[at - 1]);
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k > 0) key += '|';
+    key += classes[k];
+  }
+  return true;
+}
+
 }  // namespace durorudi

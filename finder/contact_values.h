@@ -95,6 +95,12 @@ struct Relationship {
 /// de la famille, Aide sociale à l'enfance...). Nothing for a cell that names none.
 std::optional<Relationship> ReadRelationship(std::string_view cell);
 
+/// Appends to `key` the children's classes `cell` names ("6A", "6ème A, 4B", "CM2 / CE1"), each
+/// in plain capitals without its spaces or its "ème", sorted and joined by "|". False, with `key`
+/// as it was, for a cell that names no class: each of its parts must hold a digit and a letter, in
+/// at most eight of them.
+bool AppendClasses(std::string_view cell, std::string& key);
+
 }  // namespace durorudi
 
 #endif  // DURORUDI_FINDER_CONTACT_VALUES_H_

@@ -52,9 +52,9 @@ std::uint64_t NameWordHash(Sign field, std::uint32_t word) {
 // list's length, the odds of two of its lines being one person before anything is known of them.
 constexpr double kTwiceShare = 0.05;
 
-// The least that the signs against a pair whose every contact differs must outweigh its names by,
-// in bits, for it to be two people: one chance in 64 left that it is one person who moved.
-constexpr double kTwoPeopleBits = -6;
+// The most that the signs of a pair whose every contact differs may add up to, in bits, for it to
+// be two people: one chance in 128 left that it is one person who moved.
+constexpr double kTwoPeopleBits = -7;
 
 }  // namespace
 
@@ -84,6 +84,9 @@ const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeight
      "as often as their names are common in the list, so a rare surname and first name say one "
      "person, MARTIN Marie hardly anything: the weight is the odds, in a list of this size with a "
      "school's share of guardians entered twice, that lines bearing them are one person"},
+    {0.90, true,
+     "the children's classes are the household's, shared by both parents; one person's two "
+     "entries name the same children, unless one was made before a child joined"},
 }};
 
 const double kOtherRelationshipBits = -1;
@@ -147,6 +150,8 @@ std::string_view SignName(Sign sign) {
       return "first_names";
     case Sign::kNames:
       return "names";
+    case Sign::kClasses:
+      return "classes";
     case Sign::kRelationship:
     case Sign::kSignCount:
       break;
@@ -345,6 +350,13 @@ std::string_view ReadOtherColumns(std::string_view line, const ListColumns& colu
           case ColumnKind::kTown:
             ReadPlace(kind, cell, place);
             break;
+          case ColumnKind::kClasses:
+            value.clear();
+            if (signs.classes == 0 && AppendClasses(cell, value)) {
+              signs.classes = SignHash(Sign::kClasses, value);
+              signs.classes_column = static_cast<std::uint8_t>(index);
+            }
+            break;
           case ColumnKind::kOther:
             break;
         }
@@ -444,6 +456,10 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
       if (row_signs.relationship != 0) {
         mine.with[Index(Sign::kRelationship)] += 1;
         mine.values.push_back({row_signs.relationship, line, false});
+      }
+      if (row_signs.classes != 0) {
+        mine.with[Index(Sign::kClasses)] += 1;
+        mine.values.push_back({row_signs.classes, line, false});
       }
       if (row_signs.surname_word != 0) {
         mine.values.push_back({NameWordHash(Sign::kNames, row_signs.surname_word), line, false});
@@ -726,6 +742,7 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   if (signs.relationship != 0) {
     signs.relationship_bits = bits(Sign::kRelationship, FindSlot(signs.relationship));
   }
+  if (signs.classes != 0) signs.classes_bits = bits(Sign::kClasses, FindSlot(signs.classes));
   ResolveNames(signs);
 }
 
@@ -837,17 +854,23 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   const std::size_t household_begin = signs.size();
   weigh(Sign::kFamilyEmail, a.emails, family_a, b.emails, family_b);
   weigh(Sign::kPhone, a.phones, all(a.phones), b.phones, all(b.phones));
-  if (a.address != 0 || b.address != 0) {
-    const RowSigns& some = a.address != 0 ? a : b;
-    const Shows shows = a.address == 0 || b.address == 0 ? Shows::kMissing
-                        : a.address == b.address         ? Shows::kAgrees
-                                                         : Shows::kDiffers;
-    signs.push_back({Sign::kAddress, columns_.KindOf(some.address_column), some.address_column,
-                     shows,
-                     shows == Shows::kAgrees    ? a.address_bits
-                     : shows == Shows::kDiffers ? DifferenceBits(Sign::kAddress)
+  // One value of a kind on each line, the address and the children's classes.
+  const auto weigh_one = [&](Sign sign, std::uint64_t x, std::uint64_t y, float bits,
+                             std::uint8_t x_column, std::uint8_t y_column) {
+    if (x == 0 && y == 0) return;
+    const std::uint8_t column = x != 0 ? x_column : y_column;
+    const Shows shows = x == 0 || y == 0 ? Shows::kMissing
+                        : x == y         ? Shows::kAgrees
+                                         : Shows::kDiffers;
+    signs.push_back({sign, columns_.KindOf(column), column, shows,
+                     shows == Shows::kAgrees    ? bits
+                     : shows == Shows::kDiffers ? DifferenceBits(sign)
                                                 : 0});
-  }
+  };
+  weigh_one(Sign::kAddress, a.address, b.address, a.address_bits, a.address_column,
+            b.address_column);
+  weigh_one(Sign::kClasses, a.classes, b.classes, a.classes_bits, a.classes_column,
+            b.classes_column);
   std::size_t kept = signs.size();
   for (std::size_t at = household_begin; at < signs.size(); ++at) {
     if (signs[at].shows == Shows::kAgrees &&
@@ -855,10 +878,11 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
       kept = at;
     }
   }
+  // An agreement too common to tell (a building's address, a class of thirty) says no household,
+  // but keeps the household from differing.
   const bool household_agrees =
       kept != signs.size() && signs[kept].weight >= telling_bits_[Index(signs[kept].sign)];
-  if (kept != signs.size() && !household_agrees) kept = signs.size();
-  if (!household_agrees) {
+  if (kept == signs.size()) {
     for (std::size_t at = household_begin; at < signs.size(); ++at) {
       if (signs[at].shows == Shows::kDiffers &&
           (kept == signs.size() || signs[at].sign == Sign::kAddress)) {
@@ -866,13 +890,9 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
       }
     }
   }
-  const bool household_differs = !household_agrees && kept != signs.size();
+  const bool household_differs = kept != signs.size() && signs[kept].shows == Shows::kDiffers;
   for (std::size_t at = household_begin; at < signs.size(); ++at) {
     if (at != kept) signs[at].weight = 0;
-  }
-  double against = 0;  // what the differing contacts weigh
-  for (const SignShown& sign : signs) {
-    if (sign.shows == Shows::kDiffers) against += sign.weight;
   }
 
   // A woman and a man are two people: said once, by the source both lines read their sex from, or
@@ -934,6 +954,8 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
                                  LivesWithNamesake(first, surname_a, b, second);
   }
 
+  for (const SignShown& sign : signs) evidence.score += sign.weight;
+
   // The verdict, by rules a user can check against the signs.
   if (sexes_conflict) {
     evidence.verdict = Verdict::kDifferent;
@@ -943,8 +965,16 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
     evidence.reason = Reason::kOwnContact;
   } else if (own_differs && household_differs) {
     // Every contact differing is also what one person who moved looks like: two people only where
-    // the names are common enough here for two people to bear them.
-    const bool two_people = names_bits + against <= kTwoPeopleBits;
+    // the names are common enough here for two people to bear them. A civility or a relationship
+    // that agrees is left out: the first names agreeing say the sex already.
+    double weighed = evidence.score;
+    for (const SignShown& sign : signs) {
+      if (sign.shows == Shows::kAgrees &&
+          (sign.sign == Sign::kCivility || sign.sign == Sign::kRelationship)) {
+        weighed -= sign.weight;
+      }
+    }
+    const bool two_people = weighed <= kTwoPeopleBits;
     evidence.verdict = two_people ? Verdict::kDifferent : Verdict::kUnsure;
     evidence.reason = two_people ? Reason::kContactsDiffer : Reason::kMayHaveMoved;
   } else if (household_agrees && !own_differs) {
@@ -955,7 +985,6 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
     evidence.reason = own_differs || household_differs || household_agrees ? Reason::kBothWays
                                                                            : Reason::kNothingToGoOn;
   }
-  for (const SignShown& sign : signs) evidence.score += sign.weight;
   // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
   // stable sort would. Each sign's rank worked out once, beside it.
   std::array<double, SignList::kCapacity> rank;

@@ -87,11 +87,12 @@ enum class Sign : std::uint8_t {
   kRelationship,
   kFirstNames,  // a woman's first name and a man's: Michel and Michelle
   kNames,       // the names themselves, worth more the rarer they are in the list
+  kClasses,     // the children's classes, a household's
   kSignCount,
 };
 
 /// The sign's name in the command line's JSON: "mobile", "email", "family_email", "phone",
-/// "address", "civility", "relationship", "first_names", "names".
+/// "address", "civility", "relationship", "first_names", "names", "classes".
 std::string_view SignName(Sign sign);
 
 /// One row of the weights' table.
@@ -187,14 +188,15 @@ struct RowSigns {
   Values mobiles, phones, emails;
   std::uint64_t address = 0;       // 0: none
   std::uint64_t relationship = 0;  // 0: none
-  float address_bits = 0, relationship_bits = 0;
+  std::uint64_t classes = 0;       // 0: none
+  float address_bits = 0, relationship_bits = 0, classes_bits = 0;
   // The first words of the surname and of the first names in plain capitals, hashed (0: none), and
   // how many of the list's lines carry each: filled in once the list's values are counted.
   std::uint32_t surname_word = 0, first_word = 0;
   float surname_lines = 0, first_lines = 0;
   // The surname and the first names as typed, hashed: two lines typed alike are `kSame`.
   std::uint32_t typed_names = 0;
-  std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0;
+  std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0, classes_column = 0;
   SexSigns sexes;
 
   /// The sex the line gives, by its civility, else its relationship, else its first name.

@@ -384,17 +384,10 @@ ShapeSearch::ShapeSearch(const PastedLines& lines, std::size_t parts) {
     std::vector<std::uint32_t> probing, targets;
     for (auto it = group; it != end; ++it) (it->probe ? probing : targets).push_back(it->row);
     group = end;
-    // A shape that more lines share than one person's entries, or that meets two people's names,
-    // points to no one.
-    if (probing.empty() || targets.empty() || probing.size() + targets.size() > 2 * kFewLines ||
-        targets.size() > kFewLines) {
-      continue;
-    }
-    bool one_person = true;
-    for (std::size_t k = 1; k < targets.size() && one_person; ++k) {
-      one_person = RelateNames(lines[targets[0]], lines[targets[k]]) != NameRelation::kOther;
-    }
-    if (!one_person) continue;
+    // Names alone tell one person only where the shape meets one line: beside two lines of the
+    // names it points to, they may be namesakes as well as one person entered twice, and the
+    // shape anyone's.
+    if (probing.size() != 1 || targets.size() != 1) continue;
     for (const std::uint32_t p : probing) {
       for (const std::uint32_t t : targets) {
         if (p == t) continue;

@@ -8,8 +8,9 @@
 // `ShapeSearch` finds the pairs of a list whose names are swapped, an initial or joined, each shape
 // by its own rule and linear in the list: every line's surname and first names reduced to their
 // first words' hashes, the lines that may meet in a shape told by bitmaps of those hashes, and only
-// they grouped and compared. A shape that several people's names could take (DUPONT J. beside a
-// DUPONT Jean and a DUPONT Julie) points to none of them, and pairs nothing.
+// they grouped and compared. A shape that meets more than one line (DUPONT J. beside a DUPONT Jean
+// and a DUPONT Julie, or beside two DUPONT Jean who may be namesakes) points to none of them, and
+// pairs nothing by names alone: a contact both lines carry pairs it (`ContactSearch`).
 #ifndef DURORUDI_FINDER_NAME_SHAPES_H_
 #define DURORUDI_FINDER_NAME_SHAPES_H_
 

@@ -49,7 +49,16 @@ TEST(ColumnsTest, KindsFromTheCells) {
        "Nom\tPrénom\tClasses\tNé le\tNotes\r\n"
        "DUPONT\tMarie\t6A, 4B\t12/03/1985\t#$%&\r\n"
        "LEROY\tAnne\tCM2\t01/01/1990\t@@@\r\n",
-       {kOther, kOther, kOther, kOther, kOther}},
+       {kOther, kOther, ColumnKind::kClasses, kOther, kOther}},
+      {"classes under another title, in every written form",
+       "Nom\tPrénom\tEnfants\r\n"
+       "DUPONT\tMarie\t6ème A / 4ème B\r\n"
+       "LEROY\tAnne\tCE1; CM2\r\n"
+       "PETIT\tLuc\t5e3\r\n",
+       {kOther, kOther, ColumnKind::kClasses}},
+      {"numbers alone are no classes",
+       "Nom\tPrénom\tNb enfants\r\nDUPONT\tMarie\t2\r\n",
+       {kOther, kOther, kOther}},
       // Nearly empty: the title tells.
       {"a nearly empty column under its title",
        "Nom\tPrénom\tPortable\tCourriel\r\n"

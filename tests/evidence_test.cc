@@ -389,7 +389,8 @@ TEST(EvidenceTest, BirthNameAndMarriedName) {
 }
 
 TEST(EvidenceTest, AListWithoutContactColumns) {
-  const std::string list = "Nom\tPrénom\tClasse\r\nMARTIN\tMarie\t6A\r\nMARTIN\tMarie\t5B\r\n";
+  const std::string list =
+      "Nom\tPrénom\tRemarque\r\nMARTIN\tMarie\tà rappeler\r\nMARTIN\tMarie\tvu\r\n";
   const PastedLines lines(list);
   const ListEvidence evidence(lines, ReadColumns(lines));
   EXPECT_FALSE(evidence.weighable());

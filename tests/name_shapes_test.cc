@@ -85,9 +85,13 @@ TEST(NameShapesTest, PairsByShape) {
       {"an initial", "DUPONT\tJ.\t\t\r\nDUPONT\tJean\t\t\r\n", {{1, 2}}},
       {"joined", "DUPONT Jean\t\tM.\t\r\nDUPONT\tJean\tM.\t\r\n", {{1, 2}}},
       {"joined in the other order", "Jean DUPONT\t\t\t\r\nDUPONT\tJean\t\t\r\n", {{1, 2}}},
-      {"one person's three entries, an initial among them",
+      {"an initial beside two lines of one name, namesakes or one person: names alone can't tell",
        "DUPONT\tJ.\t\t\r\nDUPONT\tJean\t\t\r\nDUPONT\tJean\t\t\r\n",
-       {{1, 2}, {1, 3}}},
+       {}},
+      {"swapped beside two lines of the names",
+       "MARTIN\tJulie\t\t\r\nMARTIN\tJulie\t\t\r\n"
+       "JULIE\tMartin\t\t\r\n",
+       {}},
       // Pairs of the keys are the keys' own, not the shapes'.
       {"names the keys pair", "MARTIN\tJulie\t\t\r\nMARTIN\tJulie\t\t\r\n", {}},
       {"an initial that two people's first names start with",
@@ -123,9 +127,12 @@ TEST(NameShapesTest, AsAPlainLoopFindsThem) {
     std::vector<std::string> lines;
     const int people = 2 + static_cast<int>(random() % 30);
     for (int person = 0; person < people; ++person) {
-      // A surname of its own: letters no other person's surname slips into.
+      // A surname of its own, whose key no other person's has: a syllable for each of its
+      // number's digits, never two letters alike side by side.
       std::string surname = "N";
-      for (int k = person; k > 0 || surname.size() < 4; k /= 7) surname += "AEIOUYZ"[k % 7];
+      for (int k = person; k > 0 || surname.size() < 4; k /= 7) {
+        surname += std::string("B") + "AEIOUY"[k % 7 % 6] + (k % 7 == 6 ? "R" : "");
+      }
       surname += "QX";
       const std::string first = kFirst[random() % 7];
       lines.push_back(surname + "\t" + first + "\t");

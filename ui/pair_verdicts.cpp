@@ -69,6 +69,9 @@ QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringV
     }
     case Sign::kFirstNames:
       return QStringLiteral("Pr\u00e9noms d'homme et de femme\u00a0: deux personnes");
+    case Sign::kClasses:
+      return agrees ? WithValue(QStringLiteral("M\u00eames classes"), cell.toString())
+                    : QStringLiteral("Classes diff\u00e9rentes");
     case Sign::kNames:
       // The pair's names are what the user reads in the pair itself: the tool tip says what the
       // other columns add.
