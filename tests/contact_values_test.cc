@@ -260,5 +260,31 @@ TEST(ContactValuesTest, PostcodesCivilitiesAndRelationships) {
   }
 }
 
+TEST(ContactValuesTest, Classes) {
+  struct Case {
+    const char* cell;
+    std::optional<std::string> classes;
+  } cases[] = {
+      {"6A", "6A"},
+      {"6ème A, 4ème B", "4B|6A"},
+      {"4B / 6a", "4B|6A"},
+      {"CM2; CE1", "CE1|CM2"},
+      {"5e3", "5E3"},
+      {"TS 2 + 1ère L", "1EREL|TS2"},
+      {"", std::nullopt},
+      {"2", std::nullopt},
+      {"LE BOURG", std::nullopt},
+      {"12 rue de Brest", std::nullopt},
+      {"29200", std::nullopt},
+      {"6A, 6B, 6C, 6D, 5A, 5B, 5C, 5D, 4A", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string key = "x";
+    const bool read = AppendClasses(c.cell, key);
+    EXPECT_EQ(read, c.classes.has_value()) << c.cell;
+    EXPECT_EQ(key, read ? "x" + *c.classes : "x") << c.cell;
+  }
+}
+
 }  // namespace
 }  // namespace durorudi

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kHeader =
     "Nom\tPrénom\tCivilité\tLien\tAdresse\tCode postal\tCommune\tTél. domicile\tPortable\t"
-    "Courriel\r\n";
+    "Courriel\tClasses\r\n";
 
 struct Guardian {
   const char* surname;
@@ -29,12 +29,13 @@ struct Guardian {
   const char* home = "";
   const char* mobile = "";
   const char* email = "";
+  const char* classes = "";
 };
 
 std::string LineOf(const Guardian& g) {
   return std::string(g.surname) + "\t" + g.first + "\t" + g.civility + "\t" + g.relationship +
          "\t" + g.street + "\t" + g.postcode + "\t" + g.town + "\t" + g.home + "\t" + g.mobile +
-         "\t" + g.email + "\r\n";
+         "\t" + g.email + "\t" + g.classes + "\r\n";
 }
 
 // Households that take part in no pair, so that the values of the pairs weighed are as rare as in
@@ -45,7 +46,7 @@ std::string OtherHouseholds() {
     const std::string n = std::to_string(10 + k);
     lines += "FAMILLE" + n + "\tAlice" + n + "\tMme\tMère\t" + n +
              " rue des Lilas\t35000\tRENNES\t" + "02 99 00 00 " + n + "\t06 00 00 00 " + n +
-             "\talice" + n + "@orange.fr\r\n";
+             "\talice" + n + "@orange.fr\t\r\n";
   }
   return lines;
 }
@@ -141,6 +142,14 @@ TEST(EvidenceTest, Verdicts) {
        CommonNames(),
        Verdict::kUnsure,
        Reason::kMayHaveMoved},
+      {"namesakes of common names, but their children in the same classes: one who moved?",
+       {"MARTIN", "Marie", "Mme", "Mère", "12 rue de la Paix", "35000", "RENNES", "",
+        "06 12 34 56 78", "", "6A, 4B"},
+       {"MARTIN", "Marie", "Mme", "Mère", "3 bd Voltaire", "29000", "QUIMPER", "", "07 11 22 33 44",
+        "", "4B, 6A"},
+       CommonNames(),
+       Verdict::kUnsure,
+       Reason::kBothWays},
       {"a slip in a woman's first name is no man's: one mobile, one address",
        {"SMITH", "Isabelle", "Mme", "", "12 rue de la Paix", "35000", "RENNES", "",
         "06 12 34 56 78"},
