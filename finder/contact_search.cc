@@ -123,7 +123,15 @@ void AddContacts(std::string_view line, std::uint32_t row, const ListColumns& co
       });
   const std::uint64_t place = postcode != 0 ? postcode : town;
   if (street != 0 && place != 0) {
-    add(Mix(street * 0x9E3779B97F4A7C15u ^ place ^ 0xADD7E55u) | 1, Carried::kAddress);
+    // With the first names' first letter: a household's people, whose first names mostly begin
+    // otherwise, then share no entry, and a list's addresses make few candidates. A slip in that
+    // very letter is left to a contact both lines carry.
+    const NameFields names = ReadNameFields(line);
+    const auto letter = names.FirstNames.empty()
+                            ? 0u
+                            : static_cast<unsigned char>(names.FirstNames.front()) | 0x20u;
+    add(Mix(street * 0x9E3779B97F4A7C15u ^ place ^ (std::uint64_t{letter} << 56) ^ 0xADD7E55u) | 1,
+        Carried::kAddress);
   }
 }
 
@@ -321,11 +329,18 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
       row.FirstNames.clear();
       AppendNameKey(names.FirstNames, row.FirstNames);
     };
+    WideKeyedRowInto(a, keys.wide_a);
+    WideKeyedRowInto(b, keys.wide_b);
+    // Most of an address's lines are a household's people, whose first names no slip parts: told
+    // by the wider keys before anything else is worked out.
+    if (candidate.by_address &&
+        !(SameOrOneSlip(keys.wide_a.Surname, keys.wide_b.Surname, 3) &&
+          SameOrOneSlip(keys.wide_a.FirstNames, keys.wide_b.FirstNames, 2))) {
+      return false;
+    }
     plain(names_a, keys.plain_a);
     plain(names_b, keys.plain_b);
     if (!keys.plain_a.Surname.empty() && keys.plain_a == keys.plain_b) return false;
-    WideKeyedRowInto(a, keys.wide_a);
-    WideKeyedRowInto(b, keys.wide_b);
     if (WideKeysMeet(keys.wide_a, keys.wide_b)) return false;
     // The names in any shape that points to one person; an address, a household's, only with a
     // slip in the names, which two of its people seldom show.

@@ -796,7 +796,8 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   PairEvidence evidence;
   SignList& signs = evidence.signs;
   // A pair of the name keys is typed alike or meets by its keys: nothing more to work out.
-  evidence.names = found_by != FoundBy::kKey        ? RelateNames(lines_[first], lines_[second])
+  evidence.names = found_by == FoundBy::kWide  ? RelateByWideKeys(lines_[first], lines_[second])
+                   : found_by != FoundBy::kKey ? RelateNames(lines_[first], lines_[second])
                    : a.typed_names == b.typed_names ? NameRelation::kSame
                                                     : NameRelation::kKey;
 

@@ -54,8 +54,31 @@ std::string WideKey(std::string_view text, NameField field) {
   return key;
 }
 
-bool SlipApart(const std::string& a, const std::string& b, std::size_t least) {
+// OneSlipApart on the bytes of keys of plain letters, which are their characters: most names'.
+bool OneByteSlipApart(std::string_view a, std::string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  if (b.size() - a.size() > 1) return false;
+  std::size_t start = 0;
+  while (start < a.size() && a[start] == b[start]) ++start;
+  if (a.size() == b.size()) {
+    if (start == a.size()) return false;
+    if (a.substr(start + 1) == b.substr(start + 1)) return true;
+    return start + 1 < a.size() && a[start] == b[start + 1] && a[start + 1] == b[start] &&
+           a.substr(start + 2) == b.substr(start + 2);
+  }
+  return a.substr(start) == b.substr(start + 1);
+}
+
+bool Ascii(std::string_view text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
+bool SlipApart(std::string_view a, std::string_view b, std::size_t least) {
   if (a == b) return false;
+  if (Ascii(a) && Ascii(b)) {
+    return a.size() >= least && b.size() >= least && a.size() <= kMaxSlipKeyLength &&
+           b.size() <= kMaxSlipKeyLength && OneByteSlipApart(a, b);
+  }
   const std::u32string p = CodePoints(a), q = CodePoints(b);
   return p.size() >= least && q.size() >= least && p.size() <= kMaxSlipKeyLength &&
          q.size() <= kMaxSlipKeyLength && OneSlipApart(p, q);
@@ -152,6 +175,18 @@ std::string_view NameRelationName(NameRelation relation) {
   return "other";
 }
 
+bool SameOrOneSlip(std::string_view a, std::string_view b, std::size_t least) {
+  return (a == b && !a.empty()) || SlipApart(a, b, least);
+}
+
+NameRelation RelateByWideKeys(std::string_view a, std::string_view b) {
+  WideRow x, y;
+  WideKeyedRowInto(a, x);
+  WideKeyedRowInto(b, y);
+  return x.Surname == y.Surname && x.FirstNames == y.FirstNames ? NameRelation::kKey
+                                                                : NameRelation::kSlip;
+}
+
 bool FirstNamesMeet(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return false;
   if (NameKey(a) == NameKey(b)) return true;
@@ -232,8 +267,25 @@ struct ShapeLine {
   bool no_first_names = false;
 };
 
-std::uint32_t KeyHash(const std::string& key) {
-  return key.empty() ? 0 : static_cast<std::uint32_t>(HashOfKey(key)) | 1;
+// A first word in capitals, its runs of one letter squashed and its last letter left out, hashed
+// (0: no word): what a field's shape key holds of it, worked out at a tenth of the cost, to tell
+// the lines that may meet in a shape; RelateNames then compares their shape keys.
+std::uint32_t WordKeyHash(std::string_view word);
+
+std::uint32_t FieldKeyHash(std::string_view field) {
+  FoldedFirstWord folded;
+  return WordKeyHash(FirstNameWord(field, folded));
+}
+
+std::uint32_t WordKeyHash(std::string_view word) {
+  if (word.empty()) return 0;
+  char key[kFirstWordBytes * 3];
+  std::size_t size = 0;
+  for (const char c : word) {
+    if (size == 0 || key[size - 1] != c) key[size++] = c;
+  }
+  if (size > 1) --size;
+  return static_cast<std::uint32_t>(HashOfKey(std::string_view(key, size))) | 1;
 }
 
 // The 64-bit hash of two fields' hashes in their order, which a bitmap places.
@@ -247,17 +299,24 @@ class Bits {
   explicit Bits(std::size_t values)
       : words_(std::bit_ceil(std::max<std::size_t>(64, values * 16)) / 64) {}
   void Set(std::uint64_t hash) {
-    const std::size_t bit = Place(hash);
-    std::atomic_ref<std::uint64_t>(words_[bit / 64])
-        .fetch_or(std::uint64_t{1} << (bit % 64), std::memory_order_relaxed);
+    for (const std::size_t bit : Places(hash)) {
+      std::atomic_ref<std::uint64_t>(words_[bit / 64])
+          .fetch_or(std::uint64_t{1} << (bit % 64), std::memory_order_relaxed);
+    }
   }
   bool Has(std::uint64_t hash) const {
-    const std::size_t bit = Place(hash);
-    return (words_[bit / 64] >> (bit % 64) & 1) != 0;
+    const auto [one, two] = Places(hash);
+    return (words_[one / 64] >> (one % 64) & words_[two / 64] >> (two % 64) & 1) != 0;
   }
 
  private:
-  std::size_t Place(std::uint64_t hash) const { return (hash >> 7) & (words_.size() * 64 - 1); }
+  // Two bits a value: one value in seventy found where it is not, where one bit made it one in
+  // sixteen, each a line grouped for nothing.
+  std::array<std::size_t, 2> Places(std::uint64_t hash) const {
+    const std::size_t mask = words_.size() * 64 - 1;
+    return {static_cast<std::size_t>(hash >> 7) & mask,
+            static_cast<std::size_t>(hash >> 37) & mask};
+  }
   std::vector<std::uint64_t> words_;
 };
 
@@ -280,28 +339,28 @@ ShapeSearch::ShapeSearch(const PastedLines& lines, std::size_t parts) {
   std::vector<std::vector<Entry>> joined(count);
   RunParts(count, [&](std::size_t part) {
     const std::size_t end = 1 + PartBegin(rows, count, part + 1);
-    std::string key;
     for (std::size_t row = 1 + PartBegin(rows, count, part); row < end; ++row) {
       const Names names = ReadNames(lines[row]);
       ShapeLine& line = shapes[row];
-      key.clear();
-      AppendWideNameKey(names.fields.Surname, NameField::kFirstNames, key);
-      line.surname = KeyHash(key);
+      line.surname = FieldKeyHash(names.fields.Surname);
       line.no_first_names = names.no_first_names;
       if (names.no_first_names) {
         for (const std::size_t cut : Cuts(names.fields.Surname)) {
-          const std::uint32_t left = KeyHash(ShapeKey(names.fields.Surname.substr(0, cut)));
-          const std::uint32_t right = KeyHash(ShapeKey(names.fields.Surname.substr(cut)));
+          const std::uint32_t left = FieldKeyHash(names.fields.Surname.substr(0, cut));
+          const std::uint32_t right = FieldKeyHash(names.fields.Surname.substr(cut));
           joined[part].push_back({PairHash(left, right), static_cast<std::uint32_t>(row), true});
           joined[part].push_back({PairHash(right, left), static_cast<std::uint32_t>(row), true});
         }
         continue;
       }
-      key.clear();
-      AppendWideNameKey(names.fields.FirstNames, NameField::kFirstNames, key);
-      line.first = KeyHash(key);
-      line.initial = InitialOf(names.fields.FirstNames);
-      if (line.initial == 0) line.lead = LeadOf(names.fields.FirstNames);
+      FoldedFirstWord folded;
+      const std::string_view word = FirstNameWord(names.fields.FirstNames, folded);
+      line.first = WordKeyHash(word);
+      if (word.size() == 1) {
+        line.initial = InitialOf(names.fields.FirstNames);
+      } else if (word.size() > 1) {
+        line.lead = word.front();
+      }
     }
   });
 
@@ -381,15 +440,18 @@ ShapeSearch::ShapeSearch(const PastedLines& lines, std::size_t parts) {
   for (auto group = entries.begin(); group != entries.end();) {
     auto end = group + 1;
     while (end != entries.end() && end->hash == group->hash) ++end;
-    std::vector<std::uint32_t> probing, targets;
-    for (auto it = group; it != end; ++it) (it->probe ? probing : targets).push_back(it->row);
-    group = end;
     // Names alone tell one person only where the shape meets one line: beside two lines of the
     // names it points to, they may be namesakes as well as one person entered twice, and the
     // shape anyone's.
-    if (probing.size() != 1 || targets.size() != 1) continue;
-    for (const std::uint32_t p : probing) {
-      for (const std::uint32_t t : targets) {
+    const auto probes = std::count_if(group, end, [](const Entry& entry) { return entry.probe; });
+    const auto first_probe = std::find_if(group, end, [](const Entry& e) { return e.probe; });
+    const auto first_target = std::find_if(group, end, [](const Entry& e) { return !e.probe; });
+    const bool one_each = end - group == 2 && probes == 1;
+    group = end;
+    if (!one_each) continue;
+    {
+      const std::uint32_t p = first_probe->row, t = first_target->row;
+      {
         if (p == t) continue;
         const NameRelation relation = RelateNames(lines[p], lines[t]);
         if (relation != NameRelation::kSwapped && relation != NameRelation::kInitial &&

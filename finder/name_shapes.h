@@ -62,6 +62,15 @@ inline bool FirstNamesInPlace(NameRelation relation) {
 /// How the names of the guardian lines `a` and `b` meet.
 NameRelation RelateNames(std::string_view a, std::string_view b);
 
+/// How the names of a pair that the wider search found by its keys meet: `kKey` where both wider
+/// keys are equal, `kSlip` where one slips. Works out only the wider keys, as a pair of that search
+/// needs no more.
+NameRelation RelateByWideKeys(std::string_view a, std::string_view b);
+
+/// Whether the keys `a` and `b` (UTF-8) are equal, or one typing slip apart with `least` letters at
+/// least on each side.
+bool SameOrOneSlip(std::string_view a, std::string_view b, std::size_t least);
+
 /// Whether the first names of `a` and `b` meet: by either key, or one slip apart.
 bool FirstNamesMeet(std::string_view a, std::string_view b);
 
