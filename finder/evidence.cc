@@ -42,10 +42,10 @@ std::uint32_t WordHash(std::string_view word) {
   return static_cast<std::uint32_t>(HashOfKey(word)) | 1;  // never 0, which is no word
 }
 
-// The hash under which the list's lines that carry a name's first word are counted, apart from
-// every other value.
-std::uint64_t NameWordHash(Sign field, std::uint32_t word) {
-  return Mix(std::uint64_t{word} ^ (static_cast<std::uint64_t>(field) + 0x51) << 40) | 1;
+// The key under which the list's lines that carry a name's first word are counted, a surname's
+// apart from a first name's (never 0, an empty slot).
+std::uint32_t NameKeyOf(Sign field, std::uint32_t word) {
+  return static_cast<std::uint32_t>(Mix(std::uint64_t{word} ^ (static_cast<std::uint64_t>(field) + 0x51) << 40)) | 1;
 }
 
 // The share of a list's lines that one guardian entered twice takes, in a school's list: with the
@@ -253,8 +253,14 @@ void ReadNameSigns(std::string_view line, std::string_view first_names, RowSigns
   const std::string_view surname_word = FirstNameWord(surname, folded);
   signs.surname_word = surname_word.empty() ? 0 : WordHash(surname_word);
   const std::string_view first_word = FirstNameWord(first_names, folded);
-  signs.first_word = first_word.empty() ? 0 : WordHash(first_word);
-  signs.sexes.first_names = FirstNameSex(first_word);
+  if (first_word.empty()) {
+    signs.first_word = 0;
+    signs.sexes.first_names = Sex::kUnknown;
+  } else {
+    const std::uint64_t hash = HashOfKey(first_word);
+    signs.first_word = static_cast<std::uint32_t>(hash) | 1;
+    signs.sexes.first_names = FirstNameSexOfHash(hash);
+  }
   signs.typed_names = static_cast<std::uint32_t>(
       Mix(HashOfKey(surname) * 0x9E3779B97F4A7C15u ^ HashOfKey(first_names)));
 }
@@ -418,8 +424,10 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     std::uint32_t row;
     bool email;
   };
+  // The names' first words, apart: a few thousand, in a table a cache holds.
   struct PartCounts {
     std::vector<Counted> values;
+    std::vector<std::uint32_t> names;
     std::array<double, static_cast<std::size_t>(Sign::kSignCount)> with{};
     std::array<double, 3> with_sex{};
   };
@@ -462,17 +470,24 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
         mine.values.push_back({row_signs.classes, line, false});
       }
       if (row_signs.surname_word != 0) {
-        mine.values.push_back({NameWordHash(Sign::kNames, row_signs.surname_word), line, false});
+        mine.names.push_back(NameKeyOf(Sign::kNames, row_signs.surname_word));
       }
       if (row_signs.first_word != 0) {
-        mine.values.push_back({NameWordHash(Sign::kFirstNames, row_signs.first_word), line, false});
+        mine.names.push_back(NameKeyOf(Sign::kFirstNames, row_signs.first_word));
       }
       mine.with_sex[static_cast<std::size_t>(row_signs.sexes.civility)] += 1;
     }
     part_counts[part] = std::move(mine);
   });
-  std::size_t values = 0;
-  for (const PartCounts& part : part_counts) values += part.values.size();
+  std::size_t values = 0, names = 0;
+  for (const PartCounts& part : part_counts) {
+    values += part.values.size();
+    names += part.names.size();
+  }
+  name_slots_.assign(std::bit_ceil(std::max<std::size_t>(64, names * 2)), NameSlot{});
+  for (const PartCounts& part : part_counts) {
+    for (const std::uint32_t key : part.names) CountName(key);
+  }
   slots_.assign(std::bit_ceil(std::max<std::size_t>(64, values * 2)), Slot{});
   seen_.assign(std::bit_ceil(std::max<std::size_t>(64, values * kSeenBitsPerValue)) / 64, 0);
   for (const PartCounts& part : part_counts) {
@@ -746,10 +761,31 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   ResolveNames(signs);
 }
 
+void ListEvidence::CountName(std::uint32_t key) {
+  const std::size_t mask = name_slots_.size() - 1;
+  for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
+    NameSlot& slot = name_slots_[at];
+    if (slot.key == 0 || slot.key == key) {
+      slot.key = key;
+      ++slot.count;
+      return;
+    }
+  }
+}
+
+double ListEvidence::NameLines(std::uint32_t key) const {
+  if (name_slots_.empty()) return 0;
+  const std::size_t mask = name_slots_.size() - 1;
+  for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
+    const NameSlot& slot = name_slots_[at];
+    if (slot.key == key) return slot.count * scale_;
+    if (slot.key == 0) return 0;
+  }
+}
+
 void ListEvidence::ResolveNames(RowSigns& signs) const {
   const auto lines = [&](Sign field, std::uint32_t word) {
-    return word == 0 ? 0.0f
-                     : static_cast<float>(CountIn(FindSlot(NameWordHash(field, word))).lines);
+    return word == 0 ? 0.0f : static_cast<float>(NameLines(NameKeyOf(field, word)));
   };
   signs.surname_lines = lines(Sign::kNames, signs.surname_word);
   signs.first_lines = lines(Sign::kFirstNames, signs.first_word);

@@ -304,6 +304,9 @@ class ListEvidence {
   void Resolve(RowSigns& signs) const;
   /// Fills in how many lines carry the first words of `signs`' names.
   void ResolveNames(RowSigns& signs) const;
+  /// Counts a line that carries the name of `key`; how many lines carry it, estimated.
+  void CountName(std::uint32_t key);
+  double NameLines(std::uint32_t key) const;
   /// Whether another guardian of `surname` (the key of line `row`'s surname), in the lines around
   /// `row`, shares `home`'s address or home phone; `other` is the pair's other line, whose signs
   /// `home` are.
@@ -321,6 +324,12 @@ class ListEvidence {
   // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
+  // The names' first words and how many lines carry each, alike: a surname's or a first name's.
+  struct NameSlot {
+    std::uint32_t key = 0;  // 0: empty
+    std::uint32_t count = 0;
+  };
+  std::vector<NameSlot> name_slots_;
   // Two bits set for each value counted, by its hash (a Bloom filter): most values a pair carries
   // are in no sample, and are found missing here, in a set a cache holds, an eighth of slots_'
   // bytes. One bit in eight for each value sent one value in nine to slots_, a wait on memory.

@@ -98,19 +98,18 @@ constexpr std::string_view kBoth[] = {
 };
 
 struct Named {
-  std::string_view word;
+  std::uint64_t hash;  // the name's HashOfKey
   Sex sex;
 };
 
-// The three lists in one, sorted for a binary search: a few comparisons for each paired line.
+// The three lists in one, by their names' hashes, for a binary search of numbers.
 const std::vector<Named>& Table() {
   static const std::vector<Named> table = [] {
     std::vector<Named> all;
-    for (const std::string_view word : kWomen) all.push_back({word, Sex::kFemale});
-    for (const std::string_view word : kMen) all.push_back({word, Sex::kMale});
-    for (const std::string_view word : kBoth) all.push_back({word, Sex::kUnknown});
-    std::sort(all.begin(), all.end(),
-              [](const Named& x, const Named& y) { return x.word < y.word; });
+    for (const std::string_view word : kWomen) all.push_back({HashOfKey(word), Sex::kFemale});
+    for (const std::string_view word : kMen) all.push_back({HashOfKey(word), Sex::kMale});
+    for (const std::string_view word : kBoth) all.push_back({HashOfKey(word), Sex::kUnknown});
+    std::sort(all.begin(), all.end(), [](const Named& x, const Named& y) { return x.hash < y.hash; });
     return all;
   }();
   return table;
@@ -167,12 +166,15 @@ std::string_view FirstNameWord(std::string_view name, FoldedFirstWord& folded) {
   return word.empty() && ended != name.end() ? first_word(name) : word;
 }
 
-Sex FirstNameSex(std::string_view word) {
+Sex FirstNameSexOfHash(std::uint64_t hash) {
   const std::vector<Named>& table = Table();
-  const auto found =
-      std::lower_bound(table.begin(), table.end(), word,
-                       [](const Named& x, std::string_view y) { return x.word < y; });
-  return found != table.end() && found->word == word ? found->sex : Sex::kUnknown;
+  const auto found = std::lower_bound(table.begin(), table.end(), hash,
+                                      [](const Named& x, std::uint64_t y) { return x.hash < y; });
+  return found != table.end() && found->hash == hash ? found->sex : Sex::kUnknown;
+}
+
+Sex FirstNameSex(std::string_view word) {
+  return word.empty() ? Sex::kUnknown : FirstNameSexOfHash(HashOfKey(word));
 }
 
 Sex SexOfFirstNames(std::string_view first_names) {

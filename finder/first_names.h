@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "finder/contact_values.h"
@@ -28,6 +29,10 @@ std::string_view FirstNameWord(std::string_view first_names, FoldedFirstWord& fo
 /// The sex that the first word `word` (in plain capitals, as FirstNameWord gives it) is given to:
 /// kUnknown for a name given to both, or not in the table.
 Sex FirstNameSex(std::string_view word);
+
+/// FirstNameSex of the word whose `HashOfKey` is `hash`: a few comparisons of numbers, for every
+/// paired line.
+Sex FirstNameSexOfHash(std::uint64_t hash);
 
 /// The sex of the first names `first_names`, by their first word.
 Sex SexOfFirstNames(std::string_view first_names);

@@ -1,9 +1,11 @@
 // Any bytes as a pasted list, its other columns read and weighed: the readers of each cell give
 // values of their own shape or nothing; the wider search with evidence hands out the pairs of the
-// names' search and, in their order among them, pairs found by contact that no name rule pairs;
+// names' search and, in their order among them, pairs found by contact, address or the names'
+// shapes that no key pairs, each of the names its rule says;
 // every pair's signs add up to its score and its verdict follows from them. The standard search
 // with evidence hands out the standard search's pairs, weighed as on one thread, and a hand-out
 // stopped leaves the next one whole.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include "finder/evidence.h"
 #include "finder/list_search.h"
 #include "finder/name_key.h"
+#include "finder/name_shapes.h"
 #include "finder/wide_key.h"
 
 namespace {
@@ -77,30 +80,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      durorudi::Weighing::kWithEvidence, parts);
   using Pair = std::tuple<std::size_t, std::size_t, bool>;
   std::vector<Pair> by_names;
-  names.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-    by_names.emplace_back(first, second, wide_only);
+  std::vector<std::pair<std::size_t, std::size_t>> by_shape;
+  names.ForEachFoundPair([&](std::size_t first, std::size_t second, durorudi::FoundBy by) {
+    if (by == durorudi::FoundBy::kShape) {
+      by_shape.emplace_back(first, second);
+    } else {
+      by_names.emplace_back(first, second, by == durorudi::FoundBy::kWide);
+    }
     return by_names.size() < 10'000;
   });
   std::vector<Pair> found;
+  std::vector<std::pair<std::size_t, std::size_t>> beyond;
   const durorudi::PastedLines& lines = weighed.lines();
   weighed.ForEachWeighedPair([&](std::size_t first, std::size_t second, durorudi::FoundBy by,
                                  const durorudi::PairEvidence& evidence) {
     assert(first < second && second < lines.size());
-    if (by == durorudi::FoundBy::kContact) {
-      // No rule of the names pairs it.
+    if (by != durorudi::FoundBy::kKey && by != durorudi::FoundBy::kWide) {
+      // No rule of the names' keys pairs it, and its names meet as its rule says, from both
+      // sides alike.
       const durorudi::NameRow a = durorudi::KeyedRow(lines[first]),
                               b = durorudi::KeyedRow(lines[second]);
-      assert(!(a == b));
+      assert(a.Surname.empty() || !(a == b));
       assert(!durorudi::WideKeysMeet(durorudi::WideKeyedRow(lines[first]),
                                      durorudi::WideKeyedRow(lines[second])));
+      const durorudi::NameRelation relation = durorudi::RelateNames(lines[first], lines[second]);
+      assert(relation == durorudi::RelateNames(lines[second], lines[first]));
+      assert(relation == evidence.names || !weighed.evidence()->weighable());
+      assert(relation != durorudi::NameRelation::kOther);
+      if (by == durorudi::FoundBy::kAddress) assert(relation == durorudi::NameRelation::kSlip);
+      if (by == durorudi::FoundBy::kShape) {
+        assert(relation == durorudi::NameRelation::kSwapped ||
+               relation == durorudi::NameRelation::kInitial ||
+               relation == durorudi::NameRelation::kJoined);
+      }
+      beyond.emplace_back(first, second);
     } else {
       found.emplace_back(first, second, by == durorudi::FoundBy::kWide);
     }
     CheckEvidence(evidence, *weighed.evidence());
     return found.size() < 10'000;
   });
-  // Beside the pairs found by contact, the pairs of the names alone, in the same order.
-  if (by_names.size() < 10'000 && found.size() < 10'000) assert(found == by_names);
+  // Beside the pairs found beyond the keys, the pairs of the names alone, in the same order; the
+  // names' shapes among the pairs beyond them.
+  if (by_names.size() < 10'000 && found.size() < 10'000) {
+    assert(found == by_names);
+    for (const auto& pair : by_shape) {
+      assert(std::binary_search(beyond.begin(), beyond.end(), pair));
+    }
+  }
 
   // The standard search weighed, its lines read while its pairs are handed out: the pairs of the
   // standard search, each weighed as on one thread, however the hand-out ends.

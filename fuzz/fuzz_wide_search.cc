@@ -1,6 +1,7 @@
 // Any bytes as a pasted list, read as the command line reads it and searched by the wider search:
 // the search finds exactly the pairs of the plain double loop by the same rules, in the same order,
-// each with the right mark of what only it finds. Read as UTF-16 as well, the bytes come back
+// each with the right mark of what only it finds, and beside them pairs whose names meet in a
+// shape the keys miss, seen so from both sides. Read as UTF-16 as well, the bytes come back
 // unchanged.
 #include <cassert>
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "finder/encoding.h"
 #include "finder/list_search.h"
+#include "finder/name_shapes.h"
 #include "finder/pasted_lines.h"
 #include "tests/plain_search.h"
 
@@ -37,14 +39,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const durorudi::ListSearch search(bytes, durorudi::SearchKind::kWide, parts);
     const Pairs expected = durorudi::plain::PlainWideSearch(search.lines());
     Pairs found;
-    search.ForEachPair([&](std::size_t first, std::size_t second, bool wide_only) {
-      found.emplace_back(first, second, wide_only);
+    std::size_t shapes = 0;
+    search.ForEachFoundPair([&](std::size_t first, std::size_t second, durorudi::FoundBy by) {
+      if (by != durorudi::FoundBy::kShape) {
+        found.emplace_back(first, second, by == durorudi::FoundBy::kWide);
+        return true;
+      }
+      // The names in a shape the keys miss, seen so from both sides.
+      ++shapes;
+      const durorudi::PastedLines& lines = search.lines();
+      const auto relation = durorudi::RelateNames(lines[first], lines[second]);
+      assert(relation == durorudi::RelateNames(lines[second], lines[first]));
+      assert(relation == durorudi::NameRelation::kSwapped ||
+             relation == durorudi::NameRelation::kInitial ||
+             relation == durorudi::NameRelation::kJoined);
       return true;
     });
     assert(found == expected);
+    assert(search.CountPairs() == found.size() + shapes);
     // Stopped by its sink at any pair, it hands out no more.
     if (!found.empty()) {
-      const std::size_t stop = size % found.size();
+      const std::size_t stop = size % (found.size() + shapes);
       std::size_t handed = 0;
       const bool finished =
           search.ForEachPair([&](std::size_t, std::size_t, bool) { return handed++ < stop; });
