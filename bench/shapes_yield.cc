@@ -27,7 +27,7 @@ constexpr std::pair<Entry, const char*> kShapes[] = {
     {Entry::kJoined, "both names in one cell"},
     {Entry::kShortSlip, "a slip in a short first name"},
     {Entry::kEachSlip, "a slip in each name"},
-    {Entry::kMoved, "moved: new address, new mobile"},
+    {Entry::kMoved, "moved: new address and mobile, every one counted"},
 };
 
 struct Shape {

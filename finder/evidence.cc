@@ -45,7 +45,9 @@ std::uint32_t WordHash(std::string_view word) {
 // The key under which the list's lines that carry a name's first word are counted, a surname's
 // apart from a first name's (never 0, an empty slot).
 std::uint32_t NameKeyOf(Sign field, std::uint32_t word) {
-  return static_cast<std::uint32_t>(Mix(std::uint64_t{word} ^ (static_cast<std::uint64_t>(field) + 0x51) << 40)) | 1;
+  return static_cast<std::uint32_t>(
+             Mix(std::uint64_t{word} ^ (static_cast<std::uint64_t>(field) + 0x51) << 40)) |
+         1;
 }
 
 // The share of a list's lines that one guardian entered twice takes, in a school's list: with the
@@ -405,8 +407,13 @@ bool SurnameHoldsTheOther(std::string_view a, std::string_view b) {
   return holds(p, q) || holds(q, p);
 }
 
-ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::size_t parts)
-    : lines_(lines), columns_(std::move(columns)), weighable_(columns_.Weighable()), parts_(parts) {
+ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::size_t parts,
+                           bool wide_keys)
+    : lines_(lines),
+      columns_(std::move(columns)),
+      weighable_(columns_.Weighable()),
+      wide_keys_(wide_keys),
+      parts_(parts) {
   if (!weighable_) return;
   const std::size_t rows = lines.size() > 0 ? lines.size() - 1 : 0;
   record_of_row_ = std::make_unique<ZeroedTable<std::uint32_t>>(lines.size());
@@ -484,9 +491,19 @@ ListEvidence::ListEvidence(const PastedLines& lines, ListColumns columns, std::s
     values += part.values.size();
     names += part.names.size();
   }
+  // Counted in a table for every name the sample holds, then laid out again in one for the names
+  // it holds apart, a fraction of them, which a cache holds better.
   name_slots_.assign(std::bit_ceil(std::max<std::size_t>(64, names * 2)), NameSlot{});
+  std::size_t distinct = 0;
   for (const PartCounts& part : part_counts) {
-    for (const std::uint32_t key : part.names) CountName(key);
+    for (const std::uint32_t key : part.names) distinct += CountName(key) ? 1 : 0;
+  }
+  {
+    std::vector<NameSlot> counted(std::bit_ceil(std::max<std::size_t>(64, distinct * 2)));
+    counted.swap(name_slots_);
+    for (const NameSlot& slot : counted) {
+      if (slot.key != 0) PutName(slot);
+    }
   }
   slots_.assign(std::bit_ceil(std::max<std::size_t>(64, values * 2)), Slot{});
   seen_.assign(std::bit_ceil(std::max<std::size_t>(64, values * kSeenBitsPerValue)) / 64, 0);
@@ -559,6 +576,7 @@ void ListEvidence::ReadRecords(const std::vector<std::uint32_t>& fresh, std::siz
       ReadNameSigns(line, ReadOtherColumns(line, columns_, scratch, signs), signs);
       Resolve(signs);
     }
+    if (wide_keys_) NoteWideKeys(line, signs, scratch);
     before = &signs;
     before_rest = rest;
   }
@@ -729,8 +747,10 @@ const RowSigns* ListEvidence::RecordOf(std::size_t row) const {
 
 const RowSigns& ListEvidence::SignsOf(std::size_t row, std::optional<RowSigns>& read) const {
   if (const RowSigns* record = RecordOf(row)) return *record;
-  read = ReadRowSigns(lines_[row], columns_);
+  RowScratch scratch;
+  read = ReadRowSigns(lines_[row], columns_, scratch);
   Resolve(*read);
+  if (wide_keys_) NoteWideKeys(lines_[row], *read, scratch);
   return *read;
 }
 
@@ -761,16 +781,34 @@ void ListEvidence::Resolve(RowSigns& signs) const {
   ResolveNames(signs);
 }
 
-void ListEvidence::CountName(std::uint32_t key) {
+void ListEvidence::NoteWideKeys(std::string_view line, RowSigns& signs, RowScratch& scratch) const {
+  const NameFields names = ReadNameFields(line);
+  std::string& key = scratch.value;
+  key.clear();
+  AppendWideNameKey(names.Surname, NameField::kSurname, key);
+  key += '\t';
+  AppendWideNameKey(names.FirstNames, NameField::kFirstNames, key);
+  signs.wide_names = static_cast<std::uint32_t>(HashOfKey(key)) | 1;
+}
+
+bool ListEvidence::CountName(std::uint32_t key) {
   const std::size_t mask = name_slots_.size() - 1;
   for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
     NameSlot& slot = name_slots_[at];
     if (slot.key == 0 || slot.key == key) {
+      const bool fresh = slot.key == 0;
       slot.key = key;
       ++slot.count;
-      return;
+      return fresh;
     }
   }
+}
+
+void ListEvidence::PutName(const NameSlot& counted) {
+  const std::size_t mask = name_slots_.size() - 1;
+  std::size_t at = Mix(counted.key) & mask;
+  while (name_slots_[at].key != 0) at = (at + 1) & mask;
+  name_slots_[at] = counted;
 }
 
 double ListEvidence::NameLines(std::uint32_t key) const {
@@ -832,10 +870,14 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   PairEvidence evidence;
   SignList& signs = evidence.signs;
   // A pair of the name keys is typed alike or meets by its keys: nothing more to work out.
-  evidence.names = found_by == FoundBy::kWide  ? RelateByWideKeys(lines_[first], lines_[second])
-                   : found_by != FoundBy::kKey ? RelateNames(lines_[first], lines_[second])
-                   : a.typed_names == b.typed_names ? NameRelation::kSame
-                                                    : NameRelation::kKey;
+  evidence.names =
+      found_by == FoundBy::kWide
+          ? (a.wide_names != 0 && b.wide_names != 0
+                 ? (a.wide_names == b.wide_names ? NameRelation::kKey : NameRelation::kSlip)
+                 : RelateByWideKeys(lines_[first], lines_[second]))
+      : found_by != FoundBy::kKey      ? RelateNames(lines_[first], lines_[second])
+      : a.typed_names == b.typed_names ? NameRelation::kSame
+                                       : NameRelation::kKey;
 
   // Compares the values of one kind that `x_in` and `y_in` take of `x` and `y`, a bit for each of
   // their values; answers what it found, having added its sign. The values stay in the records:

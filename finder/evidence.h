@@ -194,8 +194,9 @@ struct RowSigns {
   // how many of the list's lines carry each: filled in once the list's values are counted.
   std::uint32_t surname_word = 0, first_word = 0;
   float surname_lines = 0, first_lines = 0;
-  // The surname and the first names as typed, hashed: two lines typed alike are `kSame`.
-  std::uint32_t typed_names = 0;
+  // The surname and the first names as typed, hashed: two lines typed alike are `kSame`; and
+  // their wider keys, hashed, where the wider search's pairs are weighed (0: not worked out).
+  std::uint32_t typed_names = 0, wide_names = 0;
   std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0, classes_column = 0;
   SexSigns sexes;
 
@@ -228,9 +229,10 @@ class ListEvidence {
   static constexpr std::size_t kCountedLines = 16'384;
 
   /// Takes the columns of `lines` (which must outlive this) and counts their values, in `parts`
-  /// parts side by side.
+  /// parts side by side. `wide_keys`: the pairs weighed are the wider search's, whose lines' wider
+  /// keys are kept with their records, to tell how each pair's names meet once for each line.
   explicit ListEvidence(const PastedLines& lines, ListColumns columns,
-                        std::size_t parts = kAutoParts);
+                        std::size_t parts = kAutoParts, bool wide_keys = false);
 
   /// Reads the signs of `rows` that are not read yet, side by side, and keeps them, so that every
   /// pair they stand in is weighed without reading them again. A line not prepared is read when a
@@ -262,6 +264,11 @@ class ListEvidence {
   PairEvidence Weigh(std::size_t first, std::size_t second, FoundBy found_by = FoundBy::kKey) const;
 
  private:
+  // The names' first words and how many lines carry each, alike: a surname's or a first name's.
+  struct NameSlot {
+    std::uint32_t key = 0;  // 0: empty
+    std::uint32_t count = 0;
+  };
   /// How many of the list's lines carry a value (estimated beyond kCountedLines), and whether two
   /// people's names carry it.
   struct Count {
@@ -304,8 +311,13 @@ class ListEvidence {
   void Resolve(RowSigns& signs) const;
   /// Fills in how many lines carry the first words of `signs`' names.
   void ResolveNames(RowSigns& signs) const;
-  /// Counts a line that carries the name of `key`; how many lines carry it, estimated.
-  void CountName(std::uint32_t key);
+  /// Keeps in `signs` the hash of `line`'s wider keys.
+  void NoteWideKeys(std::string_view line, RowSigns& signs, RowScratch& scratch) const;
+  /// Counts a line that carries the name of `key`, answering whether it is the first; how many
+  /// lines carry it, estimated.
+  bool CountName(std::uint32_t key);
+  /// Lays `counted` into name_slots_, where it is not yet.
+  void PutName(const NameSlot& counted);
   double NameLines(std::uint32_t key) const;
   /// Whether another guardian of `surname` (the key of line `row`'s surname), in the lines around
   /// `row`, shares `home`'s address or home phone; `other` is the pair's other line, whose signs
@@ -316,6 +328,7 @@ class ListEvidence {
   const PastedLines& lines_;
   ListColumns columns_;
   bool weighable_ = false;
+  bool wide_keys_ = false;
   double scale_ = 1;  // the sample's step
   double rows_ = 0;   // the guardians' lines
   // The lines that carry a value of each kind, counted as the values are.
@@ -324,11 +337,6 @@ class ListEvidence {
   // The least weight of an agreement that tells: that of a value carried by kFewCarriers lines.
   std::array<double, static_cast<std::size_t>(Sign::kSignCount)> telling_bits_{};
   std::vector<Slot> slots_;  // open addressing, at most half full
-  // The names' first words and how many lines carry each, alike: a surname's or a first name's.
-  struct NameSlot {
-    std::uint32_t key = 0;  // 0: empty
-    std::uint32_t count = 0;
-  };
   std::vector<NameSlot> name_slots_;
   // Two bits set for each value counted, by its hash (a Bloom filter): most values a pair carries
   // are in no sample, and are found missing here, in a set a cache holds, an eighth of slots_'

@@ -102,15 +102,24 @@ struct Named {
   Sex sex;
 };
 
-// The three lists in one, by their names' hashes, for a binary search of numbers.
+// The three lists in one table, open addressing by their names' hashes, at most a third full: a
+// name is found, or found missing, in one or two probes.
+constexpr std::size_t kTableSlots = 2048;
+static_assert(std::size(kWomen) + std::size(kMen) + std::size(kBoth) < kTableSlots / 3);
+
 const std::vector<Named>& Table() {
   static const std::vector<Named> table = [] {
-    std::vector<Named> all;
-    for (const std::string_view word : kWomen) all.push_back({HashOfKey(word), Sex::kFemale});
-    for (const std::string_view word : kMen) all.push_back({HashOfKey(word), Sex::kMale});
-    for (const std::string_view word : kBoth) all.push_back({HashOfKey(word), Sex::kUnknown});
-    std::sort(all.begin(), all.end(), [](const Named& x, const Named& y) { return x.hash < y.hash; });
-    return all;
+    std::vector<Named> slots(kTableSlots, Named{0, Sex::kUnknown});
+    const auto put = [&](std::string_view word, Sex sex) {
+      const std::uint64_t hash = HashOfKey(word);
+      std::size_t at = hash & (kTableSlots - 1);
+      while (slots[at].hash != 0) at = (at + 1) & (kTableSlots - 1);
+      slots[at] = {hash, sex};
+    };
+    for (const std::string_view word : kWomen) put(word, Sex::kFemale);
+    for (const std::string_view word : kMen) put(word, Sex::kMale);
+    for (const std::string_view word : kBoth) put(word, Sex::kUnknown);
+    return slots;
   }();
   return table;
 }
@@ -168,9 +177,10 @@ std::string_view FirstNameWord(std::string_view name, FoldedFirstWord& folded) {
 
 Sex FirstNameSexOfHash(std::uint64_t hash) {
   const std::vector<Named>& table = Table();
-  const auto found = std::lower_bound(table.begin(), table.end(), hash,
-                                      [](const Named& x, std::uint64_t y) { return x.hash < y; });
-  return found != table.end() && found->hash == hash ? found->sex : Sex::kUnknown;
+  for (std::size_t at = hash & (kTableSlots - 1);; at = (at + 1) & (kTableSlots - 1)) {
+    if (table[at].hash == hash) return table[at].sex;
+    if (table[at].hash == 0) return Sex::kUnknown;
+  }
 }
 
 Sex FirstNameSex(std::string_view word) {

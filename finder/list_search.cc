@@ -79,7 +79,7 @@ ListSearch::ListSearch(std::string_view bytes, ListEncoding encoding, bool marke
     if (weighing == Weighing::kNamesOnly || part + 1 != side_by_side) return;
     ListColumns columns = ReadColumns(lines_);
     if (kind == SearchKind::kWide && columns.Weighable()) contacts_.emplace(lines_, columns, parts);
-    evidence_.emplace(lines_, std::move(columns), parts);
+    evidence_.emplace(lines_, std::move(columns), parts, kind == SearchKind::kWide);
   });
   if (kind != SearchKind::kWide) return;
   // The pairs the names' keys miss, by contact, by address and by the names' shapes, in one list
