@@ -54,10 +54,6 @@ std::uint32_t NameKeyOf(Sign field, std::uint32_t word) {
 // list's length, the odds of two of its lines being one person before anything is known of them.
 constexpr double kTwiceShare = 0.05;
 
-// The most that the signs of a pair whose every contact differs may add up to, in bits, for it to
-// be two people: one chance in 128 left that it is one person who moved.
-constexpr double kTwoPeopleBits = -7;
-
 }  // namespace
 
 const std::array<SignWeight, static_cast<std::size_t>(Sign::kSignCount)> kWeights = {{
@@ -106,34 +102,6 @@ double DifferenceBits(Sign sign) { return kDifferenceBits[Index(sign)]; }
 
 }  // namespace
 
-std::string_view VerdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kSame:
-      return "same";
-    case Verdict::kLikely:
-      return "likely";
-    case Verdict::kDifferent:
-      return "different";
-    case Verdict::kUnsure:
-      break;
-  }
-  return "unsure";
-}
-
-std::string_view VerdictWords(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kSame:
-      return "même personne";
-    case Verdict::kLikely:
-      return "probablement la même";
-    case Verdict::kDifferent:
-      return "sans doute deux personnes";
-    case Verdict::kUnsure:
-      break;
-  }
-  return "à vérifier";
-}
-
 std::string_view SignName(Sign sign) {
   switch (sign) {
     case Sign::kMobile:
@@ -159,26 +127,6 @@ std::string_view SignName(Sign sign) {
       break;
   }
   return "relationship";
-}
-
-std::string_view ReasonName(Reason reason) {
-  switch (reason) {
-    case Reason::kOwnContact:
-      return "own_contact";
-    case Reason::kHousehold:
-      return "household";
-    case Reason::kBothWays:
-      return "both_ways";
-    case Reason::kMayHaveMoved:
-      return "may_have_moved";
-    case Reason::kContactsDiffer:
-      return "contacts_differ";
-    case Reason::kTwoSexes:
-      return "two_sexes";
-    case Reason::kNothingToGoOn:
-      break;
-  }
-  return "nothing_to_go_on";
 }
 
 std::string_view ShowsName(Shows shows) {
@@ -1036,34 +984,17 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   for (const SignShown& sign : signs) evidence.score += sign.weight;
 
   // The verdict, by rules a user can check against the signs.
-  if (sexes_conflict) {
-    evidence.verdict = Verdict::kDifferent;
-    evidence.reason = Reason::kTwoSexes;
-  } else if (own_agrees) {
-    evidence.verdict = Verdict::kSame;
-    evidence.reason = Reason::kOwnContact;
-  } else if (own_differs && household_differs) {
-    // Every contact differing is also what one person who moved looks like: two people only where
-    // the names are common enough here for two people to bear them. A civility or a relationship
-    // that agrees is left out: the first names agreeing say the sex already.
-    double weighed = evidence.score;
-    for (const SignShown& sign : signs) {
-      if (sign.shows == Shows::kAgrees &&
-          (sign.sign == Sign::kCivility || sign.sign == Sign::kRelationship)) {
-        weighed -= sign.weight;
-      }
+  VerdictFacts facts{sexes_conflict,   own_agrees,        own_differs,
+                     household_agrees, household_differs, evidence.score};
+  for (const SignShown& sign : signs) {
+    if (sign.shows == Shows::kAgrees &&
+        (sign.sign == Sign::kCivility || sign.sign == Sign::kRelationship)) {
+      facts.weighed -= sign.weight;
     }
-    const bool two_people = weighed <= kTwoPeopleBits;
-    evidence.verdict = two_people ? Verdict::kDifferent : Verdict::kUnsure;
-    evidence.reason = two_people ? Reason::kContactsDiffer : Reason::kMayHaveMoved;
-  } else if (household_agrees && !own_differs) {
-    evidence.verdict = Verdict::kLikely;
-    evidence.reason = Reason::kHousehold;
-  } else {
-    evidence.verdict = Verdict::kUnsure;
-    evidence.reason = own_differs || household_differs || household_agrees ? Reason::kBothWays
-                                                                           : Reason::kNothingToGoOn;
   }
+  const Decision decision = Decide(facts);
+  evidence.verdict = decision.verdict;
+  evidence.reason = decision.reason;
   // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
   // stable sort would. Each sign's rank worked out once, beside it.
   std::array<double, SignList::kCapacity> rank;

@@ -36,39 +36,9 @@
 #include "finder/pasted_lines.h"
 #include "finder/person_rules.h"
 #include "finder/table_memory.h"
+#include "finder/verdict.h"
 
 namespace durorudi {
-
-/// What the other columns say of a pair.
-enum class Verdict {
-  kSame,       // a mobile or a personal e-mail is the same, and nothing says a woman and a man
-  kLikely,     // the household agrees, and no personal contact differs
-  kUnsure,     // nothing to go on, or signs both ways
-  kDifferent,  // a woman and a man; or every contact differs, and names this common are often
-               // two people's
-};
-
-/// Why the verdict is what it is, for the window to say in words.
-enum class Reason : std::uint8_t {
-  kNothingToGoOn,   // no column to weigh, or none filled on both sides
-  kOwnContact,      // a mobile or a personal e-mail agrees
-  kHousehold,       // the household agrees (the address, a landline, a family e-mail, classes)
-  kBothWays,        // some signs for, some against
-  kMayHaveMoved,    // every contact differs, but names this rare are seldom two people's
-  kContactsDiffer,  // every contact differs, and names this common are often two people's
-  kTwoSexes,        // a woman and a man
-};
-
-/// The reason's name in the command line's JSON: "nothing_to_go_on", "own_contact", "household",
-/// "both_ways", "may_have_moved", "contacts_differ", "two_sexes".
-std::string_view ReasonName(Reason reason);
-
-/// The verdict's name in the command line's JSON: "same", "likely", "unsure", "different".
-std::string_view VerdictName(Verdict verdict);
-
-/// The verdict in the user's words: « même personne », « probablement la même », « à vérifier »,
-/// « sans doute deux personnes ».
-std::string_view VerdictWords(Verdict verdict);
 
 /// What a pair shows in one kind of column.
 enum class Shows : std::uint8_t { kAgrees, kDiffers, kMissing };
