@@ -342,13 +342,9 @@ ContactSearch::ContactSearch(const PastedLines& lines, const ListColumns& column
     plain(names_b, keys.plain_b);
     if (!keys.plain_a.Surname.empty() && keys.plain_a == keys.plain_b) return false;
     if (WideKeysMeet(keys.wide_a, keys.wide_b)) return false;
-    // The names in any shape that points to one person; an address, a household's, only with a
-    // slip in the names, which two of its people seldom show.
+    // The names in any shape that points to one person (an address's, told above, a slip).
     const NameRelation relation = RelateNames(a, b);
-    if (relation == NameRelation::kOther ||
-        (candidate.by_address && relation != NameRelation::kSlip)) {
-      return false;
-    }
+    if (relation == NameRelation::kOther) return false;
     const SexSigns x = ReadRowSigns(a, columns, keys.row).sexes;
     const SexSigns y = ReadRowSigns(b, columns, keys.row).sexes;
     return FirstNamesInPlace(relation) ? !AWomanAndAMan(x, y)

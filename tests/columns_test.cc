@@ -56,6 +56,10 @@ TEST(ColumnsTest, KindsFromTheCells) {
        "LEROY\tAnne\tCE1; CM2\r\n"
        "PETIT\tLuc\t5e3\r\n",
        {kOther, kOther, ColumnKind::kClasses}},
+      {"a column the title calls classes, few of its cells read as one",
+       "Nom\tPrénom\tClasse\r\n"
+       "DUPONT\tMarie\t6A\r\nLEROY\tAnne\tvoir\r\nPETIT\tLuc\t?\r\nROUX\tLéa\tx\r\n",
+       {kOther, kOther, ColumnKind::kClasses}},
       {"numbers alone are no classes",
        "Nom\tPrénom\tNb enfants\r\nDUPONT\tMarie\t2\r\n",
        {kOther, kOther, kOther}},

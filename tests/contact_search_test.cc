@@ -121,8 +121,8 @@ TEST(ContactSearchTest, PairsByAContactOfOnePerson) {
        "DUPONT\tPual\t\t\t\t06 12 34 56 78\t\r\n",
        {{1, 2}}},
       {"swapped names read no sex from the surname now in the first names' column",
-       "MARTIN\tJulie\tMme\t\t\t06 12 34 56 78\t\r\n"
-       "JULIE\tMartin\t\t\t\t06 12 34 56 78\t\r\n",
+       "MICHEL\tJulie\tMme\t\t\t06 12 34 56 78\t\r\n"
+       "JULIE\tMichel\t\t\t\t06 12 34 56 78\t\r\n",
        {{1, 2}}},
       // Near misses that stay apart.
       {"a mother and her daughter, one mobile",

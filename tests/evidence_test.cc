@@ -311,6 +311,98 @@ TEST(EvidenceTest, SignsAndTheirWeights) {
   }
 }
 
+// Fathers of households taking part in no pair: beside the mothers of OtherHouseholds, a civility
+// or a relationship that agrees is worth about a bit.
+std::vector<Guardian> Fathers() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    for (int k = 0; k < 40; ++k) {
+      t.push_back("PERE" + std::to_string(10 + k));
+      t.push_back("Marc" + std::to_string(10 + k));
+      t.push_back("07 00 00 00 " + std::to_string(10 + k));
+    }
+    return t;
+  }();
+  std::vector<Guardian> fathers;
+  for (int k = 0; k < 40; ++k) {
+    fathers.push_back({texts[3 * k].c_str(), texts[3 * k + 1].c_str(), "M.", "Père", "", "", "", "",
+                       texts[3 * k + 2].c_str()});
+  }
+  return fathers;
+}
+
+TEST(EvidenceTest, TheNamesWeighedByHowCommonTheyAre) {
+  // The list: the pair, 16 lines of CommonNames, 40 of OtherHouseholds.
+  const double lines = 2 + 16 + 40;
+  const auto names_weight = [](const PairEvidence& evidence) {
+    for (const SignShown& sign : evidence.signs) {
+      if (sign.sign == Sign::kNames) return sign.weight;
+    }
+    return -100.0;
+  };
+  const Guardian marie = {"MARTIN", "Marie"}, apolline = {"BERNARDIN", "Apolline"};
+  // Eight other MARTINs and eight other Maries; no other BERNARDIN nor Apolline.
+  EXPECT_NEAR(names_weight(WeighPair(marie, marie, CommonNames())), std::log2(0.05 * lines / 81),
+              1e-9);
+  EXPECT_NEAR(names_weight(WeighPair(apolline, apolline, CommonNames())),
+              std::log2(0.05 * lines / 1), 1e-9);
+  // The more common side of each name, where a slip makes one rarer: MARTIN, on one line of the
+  // pair and eight others, then Marie on both and eight others.
+  EXPECT_NEAR(names_weight(WeighPair(marie, {"MARTINN", "Marie"}, CommonNames(), FoundBy::kWide)),
+              std::log2(0.05 * lines / (8 * 9)), 1e-9);
+
+  struct Case {
+    const char* name;
+    Guardian a, b;
+    std::vector<Guardian> more;
+    Verdict verdict;
+  } cases[] = {
+      // The names and every contact differing make two people at 8.7 bits against; the civility
+      // and the relationship agreeing, which the same first names say already, would make it 6.8.
+      {"namesakes of a common surname: a civility that agrees adds nothing",
+       {"MARTIN", "Apolline", "Mme", "Mère", "12 rue de la Paix", "35000", "RENNES", "",
+        "06 12 34 56 78", "a.martin@free.fr"},
+       {"MARTIN", "Apolline", "Mme", "Mère", "3 bd Voltaire", "29000", "QUIMPER", "",
+        "07 11 22 33 44", "apo@laposte.net"},
+       [] {
+         std::vector<Guardian> more = CommonNames();
+         for (const Guardian& father : Fathers()) more.push_back(father);
+         return more;
+       }(),
+       Verdict::kDifferent},
+      // One building's address, too many lines' to tell: the household neither agrees nor
+      // differs, though the home phones differ.
+      {"namesakes in one building of flats",
+       {"MARTIN", "Marie", "", "", "1 place de la Gare", "35000", "RENNES", "02 99 00 00 01",
+        "06 12 34 56 78"},
+       {"MARTIN", "Marie", "", "", "1 place de la Gare", "35000", "RENNES", "02 99 00 00 02",
+        "07 11 22 33 44"},
+       [] {
+         std::vector<Guardian> more = CommonNames();
+         for (int k = 0; k < 12; ++k) {
+           more.push_back({"VOISIN", "Paul", "", "", "1 place de la Gare", "35000", "RENNES"});
+         }
+         return more;
+       }(),
+       Verdict::kUnsure},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PairEvidence evidence = WeighPair(c.a, c.b, c.more);
+    EXPECT_EQ(evidence.verdict, c.verdict) << VerdictName(evidence.verdict);
+  }
+
+  // A birth name and a married name are a woman's: never said of a man.
+  const Guardian paul = {"DUPONT-MARTIN", "Paul", "M.", "", "", "", "", "", "06 12 34 56 78"};
+  const Guardian sophie = {"DUPONT-MARTIN", "Sophie", "Mme", "", "", "", "", "", "06 12 34 56 78"};
+  EXPECT_FALSE(WeighPair(paul, {"MARTIN", "Paul", "M.", "", "", "", "", "", "06 12 34 56 78"}, {},
+                         FoundBy::kContact)
+                   .birth_and_married);
+  EXPECT_TRUE(WeighPair(sophie, {"MARTIN", "Sophie", "", "", "", "", "", "", "06 12 34 56 78"}, {},
+                        FoundBy::kContact)
+                  .birth_and_married);
+}
+
 TEST(EvidenceTest, AValueTheSampleDidNotSee) {
   // A list longer than the sample is counted on every third line, each count taken three times.
   // A value on lines the sample skips is carried by the pair's two lines alone; the e-mails of the

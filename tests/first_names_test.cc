@@ -88,6 +88,11 @@ TEST(FirstNamesTest, TheBestSourceDecides) {
     SexSource source;
   } cases[] = {
       {"two civilities", {f, u, u}, {m, u, u}, true, SexSource::kCivility},
+      {"a civility over a relationship typed wrong: Mme and Père",
+       {f, m, u},
+       {f, u, u},
+       false,
+       SexSource::kCivility},
       {"a civility over a first name: Mme Michel is a woman",
        {f, u, m},
        {f, u, u},

@@ -57,6 +57,7 @@ TEST(NameShapesTest, RelateNames) {
       {"DUPONT Jean\t\t", "DUPONT\tJacques", R::kOther},
       {"DUPONT\t\t", "MARTIN\tJean", R::kOther},
       {"AB\tCD", "XY\tEF", R::kOther},
+      {"DUPONT\tAl", "DUPONT\tBo", R::kOther},  // keys of one letter slip into any other
       {"DUPONT\tJean", "DUPONT-MARTIN\t\t", R::kOther},
   };
   for (const Case& c : cases) {
