@@ -148,6 +148,16 @@ std::string HostileList(std::int64_t shape, std::size_t rows) {
         list += name + std::string(40, '6') + n + "\t" + std::string(10'000, 'a') + "@x.fr\t" +
                 std::string(300, '9') + " rue\r\n";
         break;
+      case 4:  // every guardian entered twice, once with an initial (the same initial on every
+               // line), each with a mobile of her own
+        // Each surname twice over, so that two of them differ by two letters at least, no slip.
+        list += name_of(k / 2, "AEIOU") + name_of(k / 2, "AEIOU") +
+                (k % 2 == 0 ? "\tJean\t" : "\tJ.\t") + "06 " + n + "\t\t\r\n";
+        break;
+      case 5:  // every guardian entered twice with her names swapped, and one mobile for all
+        list += (k % 2 == 0 ? name : name_of(k - 1, "OUIEA") + "\t" + name_of(k - 1, "AEIOU") + "\t") +
+                "06 00 00 00 00\t\t\r\n";
+        break;
       default:  // lines without the other columns
         list += name + "\r\n";
         break;
@@ -177,7 +187,7 @@ void BM_HostileEvidence(benchmark::State& state) {
 }
 BENCHMARK(BM_HostileEvidence)
     ->ArgNames({"shape", "rows"})
-    ->ArgsProduct({{0, 1, 2, 3}, {10'000, 100'000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {10'000, 100'000}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -971,7 +971,6 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
   // Birth name and married name: a woman's first names under two surnames, one holding the other,
   // or one the surname of another guardian who shares the other's home (address or home phone).
   if (evidence.names == NameRelation::kSurnamesDiffer && !sexes_conflict &&
-      sexes_a.Decided() != Sex::kMale && sexes_b.Decided() != Sex::kMale &&
       (sexes_a.Decided() == Sex::kFemale || sexes_b.Decided() == Sex::kFemale)) {
     const NameFields names_a = ReadNameFields(lines_[first]);
     const NameFields names_b = ReadNameFields(lines_[second]);

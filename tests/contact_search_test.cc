@@ -191,6 +191,10 @@ TEST(ContactSearchTest, PairsBySlipsAtOneAddress) {
        "DUPONT\tMarc\tM.\t12 rue de la Paix\t35000\t\r\n"
        "DUPONT\tJulie\tMme\t12 rue de la Paix\t35000\t\r\n",
        {}},
+      {"two surnames of one first name at one address: no slip, no pair",
+       "LEROY\tSophie\t\t12 rue de la Paix\t35000\t\r\n"
+       "MARTIN\tSophie\t\t12 rue de la Paix\t35000\t\r\n",
+       {}},
       {"an address pairs no other shape: swapped names are the names' own",
        "MARTIN\tJulie\t\t12 rue de la Paix\t35000\t\r\n"
        "JULIE\tMartin\t\t12 rue de la Paix\t35000\t\r\n",

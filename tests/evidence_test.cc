@@ -356,6 +356,7 @@ TEST(EvidenceTest, TheNamesWeighedByHowCommonTheyAre) {
     Guardian a, b;
     std::vector<Guardian> more;
     Verdict verdict;
+    Reason reason;
   } cases[] = {
       // The names and every contact differing make two people at 8.7 bits against; the civility
       // and the relationship agreeing, which the same first names say already, would make it 6.8.
@@ -369,7 +370,8 @@ TEST(EvidenceTest, TheNamesWeighedByHowCommonTheyAre) {
          for (const Guardian& father : Fathers()) more.push_back(father);
          return more;
        }(),
-       Verdict::kDifferent},
+       Verdict::kDifferent,
+       Reason::kContactsDiffer},
       // One building's address, too many lines' to tell: the household neither agrees nor
       // differs, though the home phones differ.
       {"namesakes in one building of flats",
@@ -384,12 +386,14 @@ TEST(EvidenceTest, TheNamesWeighedByHowCommonTheyAre) {
          }
          return more;
        }(),
-       Verdict::kUnsure},
+       Verdict::kUnsure,
+       Reason::kBothWays},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PairEvidence evidence = WeighPair(c.a, c.b, c.more);
     EXPECT_EQ(evidence.verdict, c.verdict) << VerdictName(evidence.verdict);
+    EXPECT_EQ(evidence.reason, c.reason) << ReasonName(evidence.reason);
   }
 
   // A birth name and a married name are a woman's: never said of a man.
