@@ -35,35 +35,12 @@
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
 #include "finder/person_rules.h"
+#include "finder/row_signs.h"
+#include "finder/signs.h"
 #include "finder/table_memory.h"
 #include "finder/verdict.h"
 
 namespace durorudi {
-
-/// What a pair shows in one kind of column.
-enum class Shows : std::uint8_t { kAgrees, kDiffers, kMissing };
-
-/// "agrees", "differs", "missing".
-std::string_view ShowsName(Shows shows);
-
-/// The kinds of sign, each a row of `kWeights`.
-enum class Sign : std::uint8_t {
-  kMobile,
-  kEmail,        // an e-mail of one person
-  kFamilyEmail,  // an e-mail the list shows under two different first names
-  kPhone,        // a number that is no mobile: a home's, a work's
-  kAddress,      // the street address, with its postcode or town
-  kCivility,
-  kRelationship,
-  kFirstNames,  // a woman's first name and a man's: Michel and Michelle
-  kNames,       // the names themselves, worth more the rarer they are in the list
-  kClasses,     // the children's classes, a household's
-  kSignCount,
-};
-
-/// The sign's name in the command line's JSON: "mobile", "email", "family_email", "phone",
-/// "address", "civility", "relationship", "first_names", "names", "classes".
-std::string_view SignName(Sign sign);
 
 /// One row of the weights' table.
 struct SignWeight {
@@ -90,37 +67,6 @@ inline constexpr double kFewCarriers = 4;
 /// The most an agreement counts, in bits: a value carried by no other line tells at most this much.
 inline constexpr double kMostBits = 12;
 
-/// One kind of column weighed for a pair.
-struct SignShown {
-  Sign sign;
-  ColumnKind kind;       // the kind of the column it was read in
-  std::uint16_t column;  // the column, from 0: the first line's, where it agrees
-  Shows shows;
-  double weight;  // in bits; 0 for a household's sign that another of its signs outweighs, and
-                  // for a woman and a man said by another sign already
-  bool two_sexes = false;  // the two values are a woman's and a man's
-};
-
-/// The signs of one pair, at most one of each kind: kept in place, since every pair of a list of a
-/// million may be weighed.
-class SignList {
- public:
-  static constexpr std::size_t kCapacity = static_cast<std::size_t>(Sign::kSignCount);
-  void push_back(const SignShown& sign) { signs_[size_++] = sign; }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  SignShown& operator[](std::size_t at) { return signs_[at]; }
-  const SignShown& operator[](std::size_t at) const { return signs_[at]; }
-  SignShown* begin() { return signs_.data(); }
-  SignShown* end() { return signs_.data() + size_; }
-  const SignShown* begin() const { return signs_.data(); }
-  const SignShown* end() const { return signs_.data() + size_; }
-
- private:
-  std::array<SignShown, kCapacity> signs_;
-  std::size_t size_ = 0;
-};
-
 /// What a pair's other columns say, and the verdict.
 struct PairEvidence {
   Verdict verdict = Verdict::kUnsure;
@@ -136,54 +82,6 @@ struct PairEvidence {
   /// The signs weighed, the most telling first (the largest weight, for or against).
   SignList signs;
 };
-
-/// A guardian's other columns, as the weighing compares them: each value as a hash, with the column
-/// it stands in.
-struct RowSigns {
-  // Two values of one kind at most (a home and a work phone): the lines of the pairs weighed are
-  // kept this way, and a million of them must stay small.
-  static constexpr std::size_t kMaxValues = 2;
-  struct Values {
-    std::array<std::uint64_t, kMaxValues> hashes{};
-    // What each value's agreement is worth, from how many of the list's lines carry it, and
-    // whether two first names carry it (a household's e-mail): filled in once the list's values
-    // are counted.
-    std::array<float, kMaxValues> bits{};
-    std::array<bool, kMaxValues> shared_by_two_names{};
-    std::array<std::uint8_t, kMaxValues> columns{};
-    std::uint8_t count = 0;
-    void Add(std::uint64_t hash, std::size_t column);
-    bool Has(std::uint64_t hash) const;
-  };
-  Values mobiles, phones, emails;
-  std::uint64_t address = 0;       // 0: none
-  std::uint64_t relationship = 0;  // 0: none
-  std::uint64_t classes = 0;       // 0: none
-  float address_bits = 0, relationship_bits = 0, classes_bits = 0;
-  // The first words of the surname and of the first names in plain capitals, hashed (0: none), and
-  // how many of the list's lines carry each: filled in once the list's values are counted.
-  std::uint32_t surname_word = 0, first_word = 0;
-  float surname_lines = 0, first_lines = 0;
-  // The surname and the first names as typed, hashed: two lines typed alike are `kSame`; and
-  // their wider keys, hashed, where the wider search's pairs are weighed (0: not worked out).
-  std::uint32_t typed_names = 0, wide_names = 0;
-  std::uint8_t address_column = 0, civility_column = 0, relationship_column = 0, classes_column = 0;
-  SexSigns sexes;
-
-  /// The sex the line gives, by its civility, else its relationship, else its first name.
-  Sex sex() const { return sexes.Decided(); }
-};
-
-/// The buffers a reader of many lines reuses from one line to the next: its own, never a
-/// thread_local one. In the Windows build (MinGW's thread storage), a thread_local string on a
-/// thread that ends corrupted the heap, and the window crashed soon after.
-struct RowScratch {
-  std::string value, street, place;
-};
-
-/// Reads the signs of `line`, whose columns are `columns`, into buffers of its own or `scratch`.
-RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns);
-RowSigns ReadRowSigns(std::string_view line, const ListColumns& columns, RowScratch& scratch);
 
 /// Whether the surnames `a` and `b` look like a birth name and a married name by themselves: one
 /// holds the other as a whole word ("DUPONT-MARTIN" and "MARTIN", "DUPONT épouse MARTIN").
@@ -329,21 +227,6 @@ class ListEvidence {
   std::unique_ptr<ZeroedTable<RowSigns>> records_;
   mutable std::size_t record_count_ = 0;
 };
-
-/// The hash of a value of kind `sign`, as `RowSigns` keeps it (never 0).
-std::uint64_t SignHash(Sign sign, std::string_view value);
-
-/// What a cell of a phone or e-mail column holds, as a sign: an e-mail (kEmail), a mobile (kMobile)
-/// or another phone (kPhone), with the hash of its comparable value.
-struct Contact {
-  Sign sign;
-  std::uint64_t hash;
-};
-
-/// The contact in `cell` of a column of `kind`, read by what the cell holds: a mobile typed into
-/// the home's column is a mobile, an e-mail typed into a phone's is an e-mail; a number abroad is
-/// taken as its column says. Nothing for a cell of no contact; `scratch` is a buffer to reuse.
-std::optional<Contact> ReadContact(std::string_view cell, ColumnKind kind, std::string& scratch);
 
 }  // namespace durorudi
 
