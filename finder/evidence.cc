@@ -583,10 +583,194 @@ double ListEvidence::NamesBits(const RowSigns& a, const RowSigns& b, NameRelatio
                     kMostBits);
 }
 
+namespace {
+
+using SignBits = std::array<double, static_cast<std::size_t>(Sign::kSignCount)>;
+
+// The comparisons of one pair, each adding its signs to `signs`: a person's own contacts, the
+// household's, the sexes. Kept on the stack for each pair weighed; the values stay in the records,
+// since copied into lists of their own for every pair they cost a tenth of the weighing.
+struct Comparisons {
+  const ListColumns& columns;
+  const SignBits& telling;  // the least weight of an agreement that tells, by sign
+  SignList& signs;
+
+  // Compares the values of one kind that `x_in` and `y_in` take of `x` and `y`, a bit for each of
+  // their values; answers what it found, having added its sign.
+  Shows Values(Sign sign, const RowSigns::Values& x, unsigned x_in, const RowSigns::Values& y,
+               unsigned y_in) {
+    if (x_in == 0 || y_in == 0) {
+      if ((x_in | y_in) == 0) return Shows::kMissing;
+      const std::uint16_t column =
+          x_in != 0 ? x.columns[std::countr_zero(x_in)] : y.columns[std::countr_zero(y_in)];
+      signs.push_back({sign, columns.KindOf(column), column, Shows::kMissing, 0});
+      return Shows::kMissing;
+    }
+    for (unsigned i = 0; i < x.count; ++i) {
+      if ((x_in >> i & 1) == 0) continue;
+      for (unsigned j = 0; j < y.count; ++j) {
+        if ((y_in >> j & 1) == 0 || y.hashes[j] != x.hashes[i]) continue;
+        signs.push_back(
+            {sign, columns.KindOf(x.columns[i]), x.columns[i], Shows::kAgrees, x.bits[i]});
+        return Shows::kAgrees;
+      }
+    }
+    const std::uint16_t column = x.columns[std::countr_zero(x_in)];
+    signs.push_back({sign, columns.KindOf(column), column, Shows::kDiffers, DifferenceBits(sign)});
+    return Shows::kDiffers;
+  }
+
+  // One value of a kind on each line: the address, the children's classes.
+  void Value(Sign sign, std::uint64_t x, std::uint64_t y, float bits, std::uint8_t x_column,
+             std::uint8_t y_column) {
+    if (x == 0 && y == 0) return;
+    const std::uint8_t column = x != 0 ? x_column : y_column;
+    const Shows shows = x == 0 || y == 0 ? Shows::kMissing
+                        : x == y         ? Shows::kAgrees
+                                         : Shows::kDiffers;
+    signs.push_back({sign, columns.KindOf(column), column, shows,
+                     shows == Shows::kAgrees    ? bits
+                     : shows == Shows::kDiffers ? DifferenceBits(sign)
+                                                : 0});
+  }
+
+  // Whether the sign last added agrees, on a value few enough lines carry to tell who the pair is:
+  // a placeholder number or a town's e-mail is shown with its small weight, but says nothing.
+  bool Tells(Shows shows) const {
+    const SignShown& last = signs[signs.size() - 1];
+    return shows == Shows::kAgrees && last.weight >= telling[Index(last.sign)];
+  }
+
+  // The e-mails the list shows under two people's names, a bit for each.
+  static unsigned Family(const RowSigns::Values& emails) {
+    unsigned in = 0;
+    for (unsigned k = 0; k < emails.count; ++k) {
+      in |= static_cast<unsigned>(emails.shared_by_two_names[k]) << k;
+    }
+    return in;
+  }
+  static unsigned All(const RowSigns::Values& values) { return (1u << values.count) - 1; }
+
+  // A person's own contacts: the mobiles, and the e-mails the list shows under one person's names
+  // only (a pair's own two lines point to one person, so only other lines can show a household's).
+  struct Own {
+    bool agrees, differs;
+  };
+  Own OwnContacts(const RowSigns& a, const RowSigns& b) {
+    const Shows mobile =
+        Values(Sign::kMobile, a.mobiles, All(a.mobiles), b.mobiles, All(b.mobiles));
+    const bool mobile_tells = Tells(mobile);
+    const Shows email = Values(Sign::kEmail, a.emails, All(a.emails) & ~Family(a.emails), b.emails,
+                               All(b.emails) & ~Family(b.emails));
+    return {mobile_tells || Tells(email), mobile == Shows::kDiffers || email == Shows::kDiffers};
+  }
+
+  // The household: one sign, its strongest agreement, else one difference (the address's first);
+  // its other signs shown with weight 0. An agreement too common to tell (a building's address, a
+  // class of thirty) says no household, but keeps the household from differing.
+  struct Household {
+    bool agrees, differs;
+  };
+  Household HouseholdOf(const RowSigns& a, const RowSigns& b) {
+    const std::size_t begin = signs.size();
+    Values(Sign::kFamilyEmail, a.emails, Family(a.emails), b.emails, Family(b.emails));
+    Values(Sign::kPhone, a.phones, All(a.phones), b.phones, All(b.phones));
+    Value(Sign::kAddress, a.address, b.address, a.address_bits, a.address_column, b.address_column);
+    Value(Sign::kClasses, a.classes, b.classes, a.classes_bits, a.classes_column, b.classes_column);
+    std::size_t kept = signs.size();
+    for (std::size_t at = begin; at < signs.size(); ++at) {
+      if (signs[at].shows == Shows::kAgrees &&
+          (kept == signs.size() || signs[at].weight > signs[kept].weight)) {
+        kept = at;
+      }
+    }
+    const bool agrees =
+        kept != signs.size() && signs[kept].weight >= telling[Index(signs[kept].sign)];
+    if (kept == signs.size()) {
+      for (std::size_t at = begin; at < signs.size(); ++at) {
+        if (signs[at].shows == Shows::kDiffers &&
+            (kept == signs.size() || signs[at].sign == Sign::kAddress)) {
+          kept = at;
+        }
+      }
+    }
+    const bool differs = kept != signs.size() && signs[kept].shows == Shows::kDiffers;
+    for (std::size_t at = begin; at < signs.size(); ++at) {
+      if (at != kept) signs[at].weight = 0;
+    }
+    return {agrees, differs};
+  }
+
+  // A woman and a man are two people: said once, by the source both lines read their sex from, or
+  // the weaker of theirs (`x` and `y` are what the lines say, their first names left out where
+  // their column holds something else). A civility or a relationship that agrees is a sign too.
+  // Answers whether the pair is a woman and a man.
+  bool Sexes(const RowSigns& a, const RowSigns& b, const SexSigns& x, const SexSigns& y,
+             const std::array<double, 3>& civility_bits) {
+    const bool conflict = AWomanAndAMan(x, y);
+    const SexSource source = conflict ? ConflictSource(x, y) : SexSource::kNone;
+    if (a.sexes.civility != Sex::kUnknown && b.sexes.civility != Sex::kUnknown) {
+      const bool agrees = a.sexes.civility == b.sexes.civility;
+      signs.push_back({Sign::kCivility, columns.KindOf(a.civility_column), a.civility_column,
+                       agrees ? Shows::kAgrees : Shows::kDiffers,
+                       agrees ? civility_bits[static_cast<std::size_t>(a.sexes.civility)]
+                              : DifferenceBits(Sign::kCivility),
+                       !agrees});
+    }
+    if (a.relationship != 0 && b.relationship != 0) {
+      const bool agrees = a.relationship == b.relationship;
+      // Mère and Père where the civilities said a woman and a man already: shown, not counted
+      // again.
+      const bool of_two_sexes = a.sexes.relationship != Sex::kUnknown &&
+                                b.sexes.relationship != Sex::kUnknown &&
+                                a.sexes.relationship != b.sexes.relationship;
+      signs.push_back({Sign::kRelationship, columns.KindOf(a.relationship_column),
+                       a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
+                       agrees                               ? a.relationship_bits
+                       : source == SexSource::kRelationship ? DifferenceBits(Sign::kRelationship)
+                       : of_two_sexes                       ? 0.0
+                                                            : kOtherRelationshipBits,
+                       !agrees && (of_two_sexes || source == SexSource::kRelationship)});
+    } else if (source == SexSource::kRelationship) {
+      // One side's civility against the other's relationship: the relationship's column says it.
+      const RowSigns& related = a.relationship != 0 ? a : b;
+      signs.push_back({Sign::kRelationship, columns.KindOf(related.relationship_column),
+                       related.relationship_column, Shows::kDiffers,
+                       DifferenceBits(Sign::kRelationship), true});
+    }
+    if (source == SexSource::kFirstNames) {
+      signs.push_back({Sign::kFirstNames, columns.KindOf(1), 1, Shows::kDiffers,
+                       DifferenceBits(Sign::kFirstNames), true});
+    }
+    return conflict;
+  }
+
+  // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
+  // stable sort would. Each sign's rank worked out once, beside it.
+  void Rank() {
+    std::array<double, SignList::kCapacity> rank;
+    for (std::size_t k = 0; k < signs.size(); ++k) {
+      rank[k] = signs[k].shows == Shows::kMissing ? -1.0 : std::abs(signs[k].weight);
+    }
+    for (std::size_t k = 1; k < signs.size(); ++k) {
+      const SignShown moving = signs[k];
+      const double moving_rank = rank[k];
+      std::size_t at = k;
+      for (; at > 0 && rank[at - 1] < moving_rank; --at) {
+        signs[at] = signs[at - 1];
+        rank[at] = rank[at - 1];
+      }
+      signs[at] = moving;
+      rank[at] = moving_rank;
+    }
+  }
+};
+
+}  // namespace
+
 PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, const RowSigns& a,
                                       const RowSigns& b, FoundBy found_by) const {
   PairEvidence evidence;
-  SignList& signs = evidence.signs;
   // A pair of the name keys is typed alike or meets by its keys: nothing more to work out.
   evidence.names =
       found_by == FoundBy::kWide
@@ -597,150 +781,22 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
       : a.typed_names == b.typed_names ? NameRelation::kSame
                                        : NameRelation::kKey;
 
-  // Compares the values of one kind that `x_in` and `y_in` take of `x` and `y`, a bit for each of
-  // their values; answers what it found, having added its sign. The values stay in the records:
-  // copied into lists of their own for every pair, they cost a tenth of the weighing.
-  const auto weigh = [&](Sign sign, const RowSigns::Values& x, unsigned x_in,
-                         const RowSigns::Values& y, unsigned y_in) {
-    if (x_in == 0 || y_in == 0) {
-      if ((x_in | y_in) == 0) return Shows::kMissing;
-      const std::uint16_t column =
-          x_in != 0 ? x.columns[std::countr_zero(x_in)] : y.columns[std::countr_zero(y_in)];
-      signs.push_back({sign, columns_.KindOf(column), column, Shows::kMissing, 0});
-      return Shows::kMissing;
-    }
-    for (unsigned i = 0; i < x.count; ++i) {
-      if ((x_in >> i & 1) == 0) continue;
-      for (unsigned j = 0; j < y.count; ++j) {
-        if ((y_in >> j & 1) == 0 || y.hashes[j] != x.hashes[i]) continue;
-        signs.push_back(
-            {sign, columns_.KindOf(x.columns[i]), x.columns[i], Shows::kAgrees, x.bits[i]});
-        return Shows::kAgrees;
-      }
-    }
-    const std::uint16_t column = x.columns[std::countr_zero(x_in)];
-    signs.push_back({sign, columns_.KindOf(column), column, Shows::kDiffers, DifferenceBits(sign)});
-    return Shows::kDiffers;
-  };
-  const auto all = [](const RowSigns::Values& values) { return (1u << values.count) - 1; };
-
-  // A person's own contacts: the mobiles, and the e-mails the list shows under one person's names
-  // only (a pair's own two lines point to one person, so only other lines can show a household's).
-  const auto family = [](const RowSigns::Values& emails) {
-    unsigned in = 0;
-    for (unsigned k = 0; k < emails.count; ++k) {
-      in |= static_cast<unsigned>(emails.shared_by_two_names[k]) << k;
-    }
-    return in;
-  };
-  const unsigned family_a = family(a.emails), family_b = family(b.emails);
-  const unsigned own_a = all(a.emails) & ~family_a, own_b = all(b.emails) & ~family_b;
-  // An agreement on a value many lines carry (a placeholder number, a town's e-mail) is shown with
-  // its small weight, but says nothing of who the pair is.
-  const auto tells = [&](Shows shows) {
-    return shows == Shows::kAgrees &&
-           signs[signs.size() - 1].weight >= telling_bits_[Index(signs[signs.size() - 1].sign)];
-  };
-  const Shows mobile = weigh(Sign::kMobile, a.mobiles, all(a.mobiles), b.mobiles, all(b.mobiles));
-  const bool mobile_tells = tells(mobile);
-  const Shows email = weigh(Sign::kEmail, a.emails, own_a, b.emails, own_b);
-  const bool own_agrees = mobile_tells || tells(email);
-  const bool own_differs = mobile == Shows::kDiffers || email == Shows::kDiffers;
-
-  // The household: one sign, its strongest agreement, else one difference (the address's first).
-  const std::size_t household_begin = signs.size();
-  weigh(Sign::kFamilyEmail, a.emails, family_a, b.emails, family_b);
-  weigh(Sign::kPhone, a.phones, all(a.phones), b.phones, all(b.phones));
-  // One value of a kind on each line, the address and the children's classes.
-  const auto weigh_one = [&](Sign sign, std::uint64_t x, std::uint64_t y, float bits,
-                             std::uint8_t x_column, std::uint8_t y_column) {
-    if (x == 0 && y == 0) return;
-    const std::uint8_t column = x != 0 ? x_column : y_column;
-    const Shows shows = x == 0 || y == 0 ? Shows::kMissing
-                        : x == y         ? Shows::kAgrees
-                                         : Shows::kDiffers;
-    signs.push_back({sign, columns_.KindOf(column), column, shows,
-                     shows == Shows::kAgrees    ? bits
-                     : shows == Shows::kDiffers ? DifferenceBits(sign)
-                                                : 0});
-  };
-  weigh_one(Sign::kAddress, a.address, b.address, a.address_bits, a.address_column,
-            b.address_column);
-  weigh_one(Sign::kClasses, a.classes, b.classes, a.classes_bits, a.classes_column,
-            b.classes_column);
-  std::size_t kept = signs.size();
-  for (std::size_t at = household_begin; at < signs.size(); ++at) {
-    if (signs[at].shows == Shows::kAgrees &&
-        (kept == signs.size() || signs[at].weight > signs[kept].weight)) {
-      kept = at;
-    }
-  }
-  // An agreement too common to tell (a building's address, a class of thirty) says no household,
-  // but keeps the household from differing.
-  const bool household_agrees =
-      kept != signs.size() && signs[kept].weight >= telling_bits_[Index(signs[kept].sign)];
-  if (kept == signs.size()) {
-    for (std::size_t at = household_begin; at < signs.size(); ++at) {
-      if (signs[at].shows == Shows::kDiffers &&
-          (kept == signs.size() || signs[at].sign == Sign::kAddress)) {
-        kept = at;
-      }
-    }
-  }
-  const bool household_differs = kept != signs.size() && signs[kept].shows == Shows::kDiffers;
-  for (std::size_t at = household_begin; at < signs.size(); ++at) {
-    if (at != kept) signs[at].weight = 0;
-  }
-
-  // A woman and a man are two people: said once, by the source both lines read their sex from, or
-  // the weaker of theirs. A civility or a relationship that agrees is a sign too.
+  Comparisons compare{columns_, telling_bits_, evidence.signs};
+  const Comparisons::Own own = compare.OwnContacts(a, b);
+  const Comparisons::Household household = compare.HouseholdOf(a, b);
   const bool in_place = FirstNamesInPlace(evidence.names);
   const SexSigns sexes_a = in_place ? a.sexes : WithoutFirstNames(a.sexes);
   const SexSigns sexes_b = in_place ? b.sexes : WithoutFirstNames(b.sexes);
-  const bool sexes_conflict = AWomanAndAMan(sexes_a, sexes_b);
-  const SexSource conflict = sexes_conflict ? ConflictSource(sexes_a, sexes_b) : SexSource::kNone;
-  if (a.sexes.civility != Sex::kUnknown && b.sexes.civility != Sex::kUnknown) {
-    const bool agrees = a.sexes.civility == b.sexes.civility;
-    signs.push_back({Sign::kCivility, columns_.KindOf(a.civility_column), a.civility_column,
-                     agrees ? Shows::kAgrees : Shows::kDiffers,
-                     agrees ? civility_bits_[static_cast<std::size_t>(a.sexes.civility)]
-                            : DifferenceBits(Sign::kCivility),
-                     !agrees});
-  }
-  if (a.relationship != 0 && b.relationship != 0) {
-    const bool agrees = a.relationship == b.relationship;
-    // Mère and Père where the civilities said a woman and a man already: shown, not counted again.
-    const bool of_two_sexes = a.sexes.relationship != Sex::kUnknown &&
-                              b.sexes.relationship != Sex::kUnknown &&
-                              a.sexes.relationship != b.sexes.relationship;
-    signs.push_back({Sign::kRelationship, columns_.KindOf(a.relationship_column),
-                     a.relationship_column, agrees ? Shows::kAgrees : Shows::kDiffers,
-                     agrees                                 ? a.relationship_bits
-                     : conflict == SexSource::kRelationship ? DifferenceBits(Sign::kRelationship)
-                     : of_two_sexes                         ? 0.0
-                                                            : kOtherRelationshipBits,
-                     !agrees && (of_two_sexes || conflict == SexSource::kRelationship)});
-  } else if (conflict == SexSource::kRelationship) {
-    // One side's civility against the other's relationship: the relationship's column says it.
-    const RowSigns& related = a.relationship != 0 ? a : b;
-    signs.push_back({Sign::kRelationship, columns_.KindOf(related.relationship_column),
-                     related.relationship_column, Shows::kDiffers,
-                     DifferenceBits(Sign::kRelationship), true});
-  }
-  if (conflict == SexSource::kFirstNames) {
-    signs.push_back({Sign::kFirstNames, columns_.KindOf(1), 1, Shows::kDiffers,
-                     DifferenceBits(Sign::kFirstNames), true});
-  }
-
+  const bool two_sexes = compare.Sexes(a, b, sexes_a, sexes_b, civility_bits_);
   // The names, where both surnames and first names meet in some shape.
-  const double names_bits = NamesBits(a, b, evidence.names);
   if (evidence.names != NameRelation::kSurnamesDiffer && evidence.names != NameRelation::kOther) {
-    signs.push_back({Sign::kNames, columns_.KindOf(0), 0, Shows::kAgrees, names_bits});
+    evidence.signs.push_back(
+        {Sign::kNames, columns_.KindOf(0), 0, Shows::kAgrees, NamesBits(a, b, evidence.names)});
   }
 
   // Birth name and married name: a woman's first names under two surnames, one holding the other,
   // or one the surname of another guardian who shares the other's home (address or home phone).
-  if (evidence.names == NameRelation::kSurnamesDiffer && !sexes_conflict &&
+  if (evidence.names == NameRelation::kSurnamesDiffer && !two_sexes &&
       (sexes_a.Decided() == Sex::kFemale || sexes_b.Decided() == Sex::kFemale)) {
     const NameFields names_a = ReadNameFields(lines_[first]);
     const NameFields names_b = ReadNameFields(lines_[second]);
@@ -750,37 +806,19 @@ PairEvidence ListEvidence::WeighSigns(std::size_t first, std::size_t second, con
                                  LivesWithNamesake(first, surname_a, b, second);
   }
 
-  for (const SignShown& sign : signs) evidence.score += sign.weight;
-
   // The verdict, by rules a user can check against the signs.
-  VerdictFacts facts{sexes_conflict,   own_agrees,        own_differs,
-                     household_agrees, household_differs, evidence.score};
-  for (const SignShown& sign : signs) {
-    if (sign.shows == Shows::kAgrees &&
-        (sign.sign == Sign::kCivility || sign.sign == Sign::kRelationship)) {
-      facts.weighed -= sign.weight;
+  VerdictFacts facts{two_sexes, own.agrees, own.differs, household.agrees, household.differs};
+  for (const SignShown& sign : evidence.signs) {
+    evidence.score += sign.weight;
+    if (sign.shows != Shows::kAgrees ||
+        (sign.sign != Sign::kCivility && sign.sign != Sign::kRelationship)) {
+      facts.weighed += sign.weight;
     }
   }
   const Decision decision = Decide(facts);
   evidence.verdict = decision.verdict;
   evidence.reason = decision.reason;
-  // The most telling first, by insertion: a handful of signs, and no buffer to allocate as a
-  // stable sort would. Each sign's rank worked out once, beside it.
-  std::array<double, SignList::kCapacity> rank;
-  for (std::size_t k = 0; k < signs.size(); ++k) {
-    rank[k] = signs[k].shows == Shows::kMissing ? -1.0 : std::abs(signs[k].weight);
-  }
-  for (std::size_t k = 1; k < signs.size(); ++k) {
-    const SignShown moving = signs[k];
-    const double moving_rank = rank[k];
-    std::size_t at = k;
-    for (; at > 0 && rank[at - 1] < moving_rank; --at) {
-      signs[at] = signs[at - 1];
-      rank[at] = rank[at - 1];
-    }
-    signs[at] = moving;
-    rank[at] = moving_rank;
-  }
+  compare.Rank();
   return evidence;
 }
 
