@@ -155,8 +155,9 @@ std::string HostileList(std::int64_t shape, std::size_t rows) {
                 (k % 2 == 0 ? "\tJean\t" : "\tJ.\t") + "06 " + n + "\t\t\r\n";
         break;
       case 5:  // every guardian entered twice with her names swapped, and one mobile for all
-        list += (k % 2 == 0 ? name : name_of(k - 1, "OUIEA") + "\t" + name_of(k - 1, "AEIOU") + "\t") +
-                "06 00 00 00 00\t\t\r\n";
+        list +=
+            (k % 2 == 0 ? name : name_of(k - 1, "OUIEA") + "\t" + name_of(k - 1, "AEIOU") + "\t") +
+            "06 00 00 00 00\t\t\r\n";
         break;
       default:  // lines without the other columns
         list += name + "\r\n";

@@ -4,7 +4,8 @@
 // households (two parents at one address with a landline, a family e-mail now and then, and their
 // children's classes), and the shapes of a second entry, each drawn alone: names swapped, an
 // initial, both names in the surname's cell, a slip in a short first name, a slip in each name, a
-// move to a new address with a new mobile. Nothing here is taken from the other generators.
+// move to a new address with a new mobile. Its draws are its own; France's commonest surnames are
+// the same in every generator.
 #include <algorithm>
 #include <array>
 #include <cmath>

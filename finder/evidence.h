@@ -9,12 +9,16 @@
 // that one person's entries differ; a value missing on either side is worth nothing. The weights'
 // table is `kWeights`, each row with its reason.
 //
-// A household's fields (the address, a landline, an e-mail the list shows under two different first
-// names) move together: two spouses share them all. They are one sign, the strongest of them, never
-// added up. A mobile or an e-mail of one person is the strongest sign of one person; a civility or
-// a relationship that says a woman on one side and a man on the other, the strongest of two.
+// A household's fields (the address, a landline, the children's classes, an e-mail the list shows
+// under two people's names) move together: two spouses share them all. They are one sign, the
+// strongest of them, never added up. A mobile or an e-mail of one person is the strongest sign of
+// one person; a civility, a relationship or a first name that says a woman on one side and a man on
+// the other, the strongest of two, counted once. The names themselves are a sign too, worth the
+// odds that two lines of this list bearing them are one person.
 //
-// The verdict follows from the signs by rules a user can check, and carries the signs that made it.
+// A line's values are read by `row_signs`; a pair is weighed by one comparison for each family of
+// signs; the verdict follows from the signs by the rules of `verdict`, and carries the signs that
+// made it.
 #ifndef DURORUDI_FINDER_EVIDENCE_H_
 #define DURORUDI_FINDER_EVIDENCE_H_
 
