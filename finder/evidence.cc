@@ -637,8 +637,9 @@ struct Comparisons {
   // Whether the sign last added agrees, on a value few enough lines carry to tell who the pair is:
   // a placeholder number or a town's e-mail is shown with its small weight, but says nothing.
   bool Tells(Shows shows) const {
+    if (shows != Shows::kAgrees) return false;  // nothing may have been added
     const SignShown& last = signs[signs.size() - 1];
-    return shows == Shows::kAgrees && last.weight >= telling[Index(last.sign)];
+    return last.weight >= telling[Index(last.sign)];
   }
 
   // The e-mails the list shows under two people's names, a bit for each.
