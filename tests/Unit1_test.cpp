@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -16,9 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,7 +28,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
-#include <QHelpEvent>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -45,9 +45,9 @@
 #include "ui/report_text.h"
 #include "ui/set_aside.h"
 #include "ui/settings.h"
-#include "ui/verdict_gutter.h"
 #include "ui/status_text.h"
 #include "ui/translations.h"
+#include "ui/verdict_gutter.h"
 #include "ui/window_search.h"
 
 namespace {
@@ -641,11 +641,11 @@ class WindowTest : public QObject {
     }
     // What searches nothing leaves the report shown before as it was, and says so.
     const bool searched = !report.isNull();
-    const QString said =
-        searched ? status
-                 : status + QStringLiteral(
-                                " Le rapport affich\u00e9 reste celui de la recherche "
-                                "pr\u00e9c\u00e9dente.");
+    const QString said = searched
+                             ? status
+                             : status + QStringLiteral(
+                                            " Le rapport affich\u00e9 reste celui de la recherche "
+                                            "pr\u00e9c\u00e9dente.");
     QCOMPARE(Status(), said);
     QCOMPARE(Child<QLabel>("StatusBar1")->toolTip(), said);  // read whole where the line is cut
     QCOMPARE(Memo2()->toPlainText(), searched ? report : shown_before);
@@ -1322,7 +1322,7 @@ class WindowTest : public QObject {
     QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Memo2()->toPlainText(), edited);
     QVERIFY(!Child<QCheckBox>("CheckBox1")->isChecked());  // as it was searched
-    QVERIFY(!settings::WideSearch());                       // and so for the next run
+    QVERIFY(!settings::WideSearch());                      // and so for the next run
     QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(Child<QCheckBox>("CheckBox1")->isChecked());
 
@@ -1526,7 +1526,8 @@ class WindowTest : public QObject {
         }
       }
       for (const int block : greyed) {
-        const bool first = block + 1 < lines.size() && file.Contains(lines[block], lines[block + 1]);
+        const bool first =
+            block + 1 < lines.size() && file.Contains(lines[block], lines[block + 1]);
         const bool second = block > 0 && file.Contains(lines[block - 1], lines[block]);
         QVERIFY2(first || second, qPrintable(where));
       }
@@ -1777,8 +1778,10 @@ class WindowTest : public QObject {
       QCOMPARE(GutterTip(pair.line), pair.tip);
       // The pair's bar, on both its lines, in its verdict's colour.
       for (const int line : {pair.line, pair.line + 1}) {
-        const int y = Memo2()->cursorRect(QTextCursor(
-            Memo2()->document()->findBlockByNumber(line))).center().y();
+        const int y = Memo2()
+                          ->cursorRect(QTextCursor(Memo2()->document()->findBlockByNumber(line)))
+                          .center()
+                          .y();
         QVERIFY2(gutter.pixelColor(1, y * gutter.height() / Gutter()->height()) ==
                      VerdictColour(pair.verdict),
                  qPrintable(at));
@@ -1838,7 +1841,8 @@ class WindowTest : public QObject {
     QVERIFY(petit >= 0);
     QCOMPARE(lines[petit + 1], kFamilies.split(u'\n')[12]);
     QVERIFY(GutterTip(static_cast<int>(petit))
-                .startsWith(QStringLiteral("M\u00eame portable, autre nom\u00a0: nom de naissance\u00a0?")));
+                .startsWith(QStringLiteral(
+                    "M\u00eame portable, autre nom\u00a0: nom de naissance\u00a0?")));
   }
 
   // Grouped by verdict, the most certain first, from the menu and kept for the next run; a
@@ -1924,14 +1928,15 @@ class WindowTest : public QObject {
     ChooseInMemoMenu(0, QStringLiteral("Copier avec l'avis en premi\u00e8re colonne"));
     const QString with_verdicts = QApplication::clipboard()->text();
     const QStringList rows = kFamilies.split(u'\n');
-    QVERIFY(with_verdicts.startsWith(QStringLiteral("m\u00eame personne\t") + rows[1] +
-                                     QStringLiteral("\r\nm\u00eame personne\t") + rows[2] +
-                                     QStringLiteral("\r\n\r\nsans doute deux personnes\t") +
+    // The verdict in its column, and how the names meet in the next, empty for the keys' pairs.
+    QVERIFY(with_verdicts.startsWith(QStringLiteral("m\u00eame personne\t\t") + rows[1] +
+                                     QStringLiteral("\r\nm\u00eame personne\t\t") + rows[2] +
+                                     QStringLiteral("\r\n\r\nsans doute deux personnes\t\t") +
                                      rows[3]));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("sans doute deux personnes")));
-    QVERIFY(Status().endsWith(
-        QStringLiteral("L'avis sur chaque paire est en premi\u00e8re colonne.")));
+    QVERIFY(
+        Status().endsWith(QStringLiteral("L'avis sur chaque paire est en premi\u00e8re colonne.")));
     QCOMPARE(CopiedText(), plain);
   }
 };

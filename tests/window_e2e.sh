@@ -156,7 +156,8 @@ sleep 0.5
 xdotool key Up Up Return
 sleep 0.5
 timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/verdicts-copied" || true
-grep -q $'^m\xc3\xaame personne\tMARTIN\tMarie' "$work/verdicts-copied" \
+# The verdict in its column, how the names meet in the next (empty for a pair of the keys).
+grep -q $'^m\xc3\xaame personne\t\tMARTIN\tMarie' "$work/verdicts-copied" \
   || fail "the copy with the verdicts: $(cat "$work/verdicts-copied")"
 timeout 5 xclip -selection clipboard -o -t text/html >"$work/verdicts.html" \
   || fail "the copy with the verdicts offers no HTML table"

@@ -88,6 +88,7 @@ void PairVerdicts::Add(const durorudi::PairEvidence& evidence, durorudi::FoundBy
   Pair& pair = pairs_.emplace_back();
   pair.verdict = evidence.verdict;
   pair.found_by = found_by;
+  pair.names = evidence.names;
   pair.birth_and_married = evidence.birth_and_married;
   for (const durorudi::SignShown& sign : evidence.signs) {
     pair.notes[pair.count++] = {
@@ -132,14 +133,56 @@ QString VerdictMark(Verdict verdict) {
   return QStringLiteral("?");
 }
 
-QString PairMarkWords(const PairVerdicts::Pair& pair) {
-  if (pair.found_by == durorudi::FoundBy::kContact) {
-    const bool mobile = pair.count > 0 && pair.notes[0].Sign() == Sign::kMobile &&
-                        pair.notes[0].Shows() == Shows::kAgrees;
-    return mobile ? QStringLiteral("m\u00eame portable, autre nom\u00a0: nom de naissance\u00a0?")
-                  : QStringLiteral("m\u00eame courriel, autre nom\u00a0: nom de naissance\u00a0?");
+QString NamesInWords(const PairVerdicts::Pair& pair) {
+  using durorudi::FoundBy;
+  using durorudi::NameRelation;
+  if (pair.found_by == FoundBy::kKey || pair.found_by == FoundBy::kWide) return {};
+  if (pair.birth_and_married) return QStringLiteral("nom de naissance et nom d'usage\u00a0?");
+  switch (pair.names) {
+    case NameRelation::kSwapped:
+      return QStringLiteral("nom et pr\u00e9nom invers\u00e9s");
+    case NameRelation::kInitial:
+      return QStringLiteral("initiale");
+    case NameRelation::kJoined:
+      return QStringLiteral("nom et pr\u00e9nom dans une m\u00eame case");
+    case NameRelation::kSlip:
+      return QStringLiteral("une faute dans les noms");
+    case NameRelation::kMissing:
+      return QStringLiteral("sans pr\u00e9nom");
+    default:
+      break;
   }
-  return VerdictInWords(pair.verdict);
+  return QStringLiteral("autre nom");
+}
+
+QString PairMarkWords(const PairVerdicts::Pair& pair) {
+  if (pair.found_by == durorudi::FoundBy::kKey || pair.found_by == durorudi::FoundBy::kWide) {
+    return VerdictInWords(pair.verdict);
+  }
+  // What the two lines share, by the pair's strongest sign that agrees.
+  QString shared;
+  for (std::uint8_t k = 0; k < pair.count && shared.isEmpty(); ++k) {
+    if (pair.notes[k].Shows() != Shows::kAgrees) continue;
+    switch (pair.notes[k].Sign()) {
+      case Sign::kMobile:
+        shared = QStringLiteral("m\u00eame portable");
+        break;
+      case Sign::kEmail:
+        shared = QStringLiteral("m\u00eame courriel");
+        break;
+      case Sign::kAddress:
+        shared = QStringLiteral("m\u00eame adresse");
+        break;
+      default:
+        break;
+    }
+  }
+  if (pair.birth_and_married && !shared.isEmpty()) {
+    return shared + QStringLiteral(", autre nom\u00a0: nom de naissance\u00a0?");
+  }
+  const QString names = NamesInWords(pair);
+  return shared.isEmpty() ? VerdictInWords(pair.verdict) + QStringLiteral(", ") + names
+                          : shared + QStringLiteral("\u00a0: ") + names;
 }
 
 QStringList EvidenceSentences(const PairVerdicts::Pair& pair, QStringView first,
@@ -151,8 +194,10 @@ QStringList EvidenceSentences(const PairVerdicts::Pair& pair, QStringView first,
     const QString sentence = SignSentence(note, first, second);
     if (!sentence.isEmpty()) sentences.append(sentence);
   }
-  if (pair.birth_and_married) {
-    sentences.append(QStringLiteral("Nom de naissance et nom d'usage\u00a0?"));
+  if (const QString names = NamesInWords(pair); !names.isEmpty()) {
+    QString sentence = names;
+    sentence[0] = sentence[0].toUpper();
+    sentences.append(sentence);
   }
   return sentences;
 }

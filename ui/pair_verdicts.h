@@ -33,6 +33,7 @@ class PairVerdicts {
   struct Pair {
     durorudi::Verdict verdict = durorudi::Verdict::kUnsure;
     durorudi::FoundBy found_by = durorudi::FoundBy::kKey;
+    durorudi::NameRelation names = durorudi::NameRelation::kKey;
     bool birth_and_married = false;
     std::uint8_t count = 0;
     std::array<Note, durorudi::SignList::kCapacity> notes{};
@@ -74,8 +75,15 @@ QString VerdictInWords(durorudi::Verdict verdict);
 /// probably one, ? to check, ≠ for two people.
 QString VerdictMark(durorudi::Verdict verdict);
 
-/// What the mark beside the pair says: its verdict, and for a pair found by a shared contact alone,
-/// why it is a pair at all (« même portable, autre nom : nom de naissance ? »).
+/// How the pair's names meet, where the names' keys did not pair them: « nom et prénom inversés »,
+/// « initiale », « nom et prénom dans une même case », « une faute dans les noms », « sans
+/// prénom », « nom de naissance et nom d'usage ? » where the finder says so, « autre nom »
+/// otherwise. Empty for a pair of the keys, whose names the user sees meet.
+QString NamesInWords(const PairVerdicts::Pair& pair);
+
+/// What the mark beside the pair says: its verdict, and for a pair found by a shared contact or
+/// address alone, why it is a pair at all (« même portable, autre nom : nom de naissance ? », «
+/// même portable : nom et prénom inversés »).
 QString PairMarkWords(const PairVerdicts::Pair& pair);
 
 /// The signs of `pair`, whose lines are `first` and `second`, in French, the most telling first:

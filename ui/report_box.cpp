@@ -384,7 +384,11 @@ BoxReading ReportBox::WithVerdicts(BoxReading box) const {
   std::vector<QString> words(box.lines.size());
   for (const BoxPair& pair : box.pairs) {
     const PairVerdicts::Pair* weighed = VerdictOf(box.lines[pair.line], box.lines[pair.line + 1]);
-    const QString said = weighed != nullptr ? PairMarkWords(*weighed) : QString();
+    // One of the four verdicts in its column, how the names meet in the next where the keys did
+    // not pair them: a spreadsheet sorts and filters by either.
+    const QString said = weighed != nullptr
+                             ? VerdictInWords(weighed->verdict) + u'\t' + NamesInWords(*weighed)
+                             : QString(u'\t');
     words[pair.line] = words[pair.line + 1] = said;
   }
   for (qsizetype line = 0; line < box.lines.size(); ++line) {

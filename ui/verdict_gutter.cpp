@@ -29,8 +29,25 @@ QColor VerdictColour(durorudi::Verdict verdict) {
 }
 
 std::pair<QString, QString> GutterWords(const PairVerdicts::Pair& pair) {
-  if (pair.found_by == durorudi::FoundBy::kContact) {
-    return {QStringLiteral("autre nom"), QStringLiteral("naissance\u00a0?")};
+  using durorudi::NameRelation;
+  if (pair.found_by != durorudi::FoundBy::kKey && pair.found_by != durorudi::FoundBy::kWide) {
+    // How the names meet, which is why the pair is one at all; the bar's colour says the verdict.
+    if (pair.birth_and_married)
+      return {QStringLiteral("autre nom"), QStringLiteral("naissance\u00a0?")};
+    switch (pair.names) {
+      case NameRelation::kSwapped:
+        return {QStringLiteral("nom, pr\u00e9nom"), QStringLiteral("invers\u00e9s")};
+      case NameRelation::kInitial:
+        return {QStringLiteral("initiale"), QString()};
+      case NameRelation::kJoined:
+        return {QStringLiteral("noms dans"), QStringLiteral("une case")};
+      case NameRelation::kSlip:
+        return {QStringLiteral("une faute"), QStringLiteral("dans les noms")};
+      case NameRelation::kMissing:
+        return {QStringLiteral("sans"), QStringLiteral("pr\u00e9nom")};
+      default:
+        return {QStringLiteral("autre nom"), QString()};
+    }
   }
   switch (pair.verdict) {
     case durorudi::Verdict::kSame:
@@ -56,11 +73,21 @@ VerdictGutter::VerdictGutter(TMemo& memo, PairAt pair_at)
 int VerdictGutter::WidthNeeded() const {
   const QFontMetrics metrics(font());
   int words = 0;
+  const auto widest = [&](const PairVerdicts::Pair& pair) {
+    const auto [first, second] = GutterWords(pair);
+    words = std::max({words, metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)});
+  };
   for (const auto verdict : kVerdictsByCertainty) {
     PairVerdicts::Pair pair;
     pair.verdict = verdict;
-    const auto [first, second] = GutterWords(pair);
-    words = std::max({words, metrics.horizontalAdvance(first), metrics.horizontalAdvance(second)});
+    widest(pair);
+  }
+  // And the words of every way the names of a pair beyond their keys meet.
+  for (int names = 0; names <= static_cast<int>(durorudi::NameRelation::kOther); ++names) {
+    PairVerdicts::Pair pair;
+    pair.found_by = durorudi::FoundBy::kContact;
+    pair.names = static_cast<durorudi::NameRelation>(names);
+    widest(pair);
   }
   int mark = 0;
   for (const auto verdict : kVerdictsByCertainty) {
