@@ -149,6 +149,18 @@ class MemoTest : public QObject {
     QVERIFY(!memo_->document()->isModified());
   }
 
+  // The box's menu by the keyboard: the Menu key, and Shift+F10 as Windows' boxes open it.
+  void MenuByTheKeyboard() {
+    memo_->setContextMenuPolicy(Qt::CustomContextMenu);
+    memo_->ShowText(QStringLiteral("A\tB\r\nA\tB\r\n"));
+    QSignalSpy asked(memo_, &QWidget::customContextMenuRequested);
+    QTest::keyClick(memo_, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(asked.count(), 1);
+    QTest::keyClick(memo_, Qt::Key_F10);
+    QTest::keyClick(memo_, Qt::Key_F10, Qt::ControlModifier);
+    QCOMPARE(asked.count(), 1);  // F10 alone is the window's, Ctrl+F10 no menu's
+  }
+
   // Whatever the user does first in the box, and whatever the window does to it from outside,
   // finds the report there whole: the rest is put in before it.
   void FirstGestureFindsTheReportWhole() {

@@ -300,8 +300,9 @@ class SetAsideTest : public QObject {
                            QStringLiteral("size=64k"), QStringLiteral("tmpfs"), at}) != 0) {
       QSKIP("no right to mount a small disk here");
     }
-    const auto unmount = qScopeGuard(
-        [&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), at}); });
+    const auto unmount = qScopeGuard([&] {
+      QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), at});
+    });
     const QString path = QDir(at).filePath(QStringLiteral("paires-ecartees.txt"));
     SetAsidePairs pairs(path);
     QVERIFY(!pairs.SetAside(u"A", u"B").failure);
@@ -327,6 +328,39 @@ class SetAsideTest : public QObject {
     const QByteArray after = file.readAll();
     QVERIFY(after.size() >= before.size() && after.endsWith('\n'));
     QCOMPARE(SetAsidePairs(path).size() + 1, pairs.size());
+#else
+    QSKIP("a memory disk is mounted on Linux only");
+#endif
+  }
+
+  // A disk with no byte free: not even the lock's file can be made. The cause is the full disk,
+  // with the system's own words for it.
+  void RealDiskWithNoByteFree() {
+#ifdef Q_OS_LINUX
+    QTemporaryDir mount_point;
+    const QString at = mount_point.path();
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=64k,nr_inodes=8"), QStringLiteral("tmpfs"), at}) !=
+        0) {
+      QSKIP("no right to mount a small disk here");
+    }
+    const auto unmount = qScopeGuard([&] {
+      QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), at});
+    });
+    {
+      QFile filler(QDir(at).filePath(QStringLiteral("filler")));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      while (filler.write(QByteArray(4096, 'x')) > 0) {
+      }
+    }
+    // And every file the disk may hold made.
+    for (int k = 0; k < 8; ++k)
+      QFile(QDir(at).filePath(QString::number(k))).open(QIODevice::WriteOnly);
+    SetAsidePairs pairs(QDir(at).filePath(QStringLiteral("paires-ecartees.txt")));
+    const FileFailure failure = pairs.SetAside(u"A", u"B").failure;
+    QCOMPARE(failure.cause, FileFailureCause::kDiskFull);
+    QVERIFY2(!failure.system.isEmpty(), "no word of the system's");
 #else
     QSKIP("a memory disk is mounted on Linux only");
 #endif

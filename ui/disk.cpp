@@ -110,7 +110,16 @@ class SystemDisk : public Disk {
       failure = FailureAt(FileFailureCause::kBusy, path, QString());
     } else {
       // The lock's file could not be made: for want of rights, or of room on a full disk.
-      failure = WriteFailureOf(path, QFileDevice::PermissionsError, QString());
+      // QLockFile keeps no message: the file opened plainly gives the system's own.
+      QFile probe(path + QStringLiteral(".lock"));
+      if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        probe.close();
+        probe.remove();
+      }
+      failure = WriteFailureOf(
+          path,
+          probe.error() != QFileDevice::NoError ? probe.error() : QFileDevice::PermissionsError,
+          probe.errorString());
     }
     return nullptr;
   }

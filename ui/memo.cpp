@@ -1,6 +1,8 @@
 #include "ui/memo.h"
 
 #include <QAbstractUndoItem>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -221,6 +223,15 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter) {
     if (event->modifiers() & Qt::ControlModifier) insertPlainText(QStringLiteral("\n"));
+    event->accept();
+    return;
+  }
+  // Shift+F10 opens the box's menu, as Windows' own boxes do and as the Menu key does here; the
+  // platform does not turn it into a menu event everywhere.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    const QPoint at = cursorRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    QApplication::sendEvent(this, &menu);
     event->accept();
     return;
   }
