@@ -1750,9 +1750,11 @@ class WindowTest : public QObject {
       QString tip;
     } pairs[] = {
         {0, durorudi::Verdict::kSame,
-         QStringLiteral("M\u00eame personne\u00a0:\nM\u00eame adresse\nM\u00eame portable\u00a0: "
-                        "06 12 34 56 78\nM\u00eame civilit\u00e9\nM\u00eame lien avec "
-                        "l'\u00e9l\u00e8ve")},
+         // One address and one mobile, each written two ways.
+         QStringLiteral(
+             "M\u00eame personne\u00a0:\nM\u00eame adresse (\u00e9crit autrement)\nM\u00eame "
+             "portable\u00a0: 06 12 34 56 78 (\u00e9crit autrement)\nM\u00eame "
+             "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve")},
         {3, durorudi::Verdict::kDifferent,
          QStringLiteral("Sans doute deux personnes\u00a0:\nPortable diff\u00e9rent\nAdresse "
                         "diff\u00e9rente\nCourriel diff\u00e9rent\nM\u00eame "
@@ -1768,10 +1770,26 @@ class WindowTest : public QObject {
          QStringLiteral("\u00c0 v\u00e9rifier\u00a0:\nM\u00eame civilit\u00e9\nM\u00eame lien "
                         "avec l'\u00e9l\u00e8ve")},
         {12, durorudi::Verdict::kLikely,
-         QStringLiteral("Probablement la m\u00eame\u00a0:\nM\u00eame adresse\nM\u00eame "
-                        "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve\nM\u00eame "
-                        "t\u00e9l\u00e9phone fixe\u00a0: 04 78 00 00 04")},
+         QStringLiteral(
+             "Probablement la m\u00eame\u00a0:\nM\u00eame adresse (\u00e9crit "
+             "autrement)\nM\u00eame civilit\u00e9\nM\u00eame lien avec "
+             "l'\u00e9l\u00e8ve\nM\u00eame t\u00e9l\u00e9phone fixe\u00a0: 04 78 00 00 04")},
     };
+    // The marks follow the evidence: the first pair's mobile and street, one value each written two
+    // ways, are not dark red; its home phone and e-mail, given on one line only, are.
+    QStringList red;
+    for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
+      if (mark.cursor.blockNumber() <= 1 &&
+          mark.format.foreground().color() == QColor(kDifferingColour)) {
+        red.append(mark.cursor.selectedText());
+      }
+    }
+    QVERIFY2(red.contains(QStringLiteral("02 99 00 00 01")) &&
+                 red.contains(QStringLiteral("marie.martin@exemple.fr")),
+             qPrintable(red.join(u'|')));
+    QVERIFY2(!red.contains(QStringLiteral("0612345678")) &&
+                 !red.contains(QStringLiteral("12 r. des Lilas")),
+             qPrintable(red.join(u'|')));
     const QImage gutter = Gutter()->grab().toImage();
     for (const auto& pair : pairs) {
       const QString at = QString::number(pair.line);

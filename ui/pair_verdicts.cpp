@@ -33,9 +33,29 @@ QString WithValue(const QString& sentence, const QString& value) {
   return value.isEmpty() ? sentence : QStringLiteral("%1\u00a0: %2").arg(sentence, value);
 }
 
+// Whether `sign` is of a value the evidence makes comparable, which two lines may write otherwise
+// and still agree on: a phone, an e-mail, an address, the children's classes.
+bool ReadAsAValue(Sign sign) {
+  switch (sign) {
+    case Sign::kMobile:
+    case Sign::kEmail:
+    case Sign::kFamilyEmail:
+    case Sign::kPhone:
+    case Sign::kAddress:
+    case Sign::kClasses:
+      return true;
+    default:
+      return false;
+  }
+}
+
 QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringView second) {
   const bool agrees = note.Shows() == Shows::kAgrees;
   const QStringView cell = Cell(first, note.column);
+  // One value written two ways: said, as the box no longer marks its column.
+  if (agrees && ReadAsAValue(note.Sign()) && cell != Cell(second, note.column)) {
+    return SignSentence(note, first, first) + QStringLiteral(" (\u00e9crit autrement)");
+  }
   switch (note.Sign()) {
     case Sign::kMobile:
       return agrees ? WithValue(QStringLiteral("M\u00eame portable"), ShownPhone(cell))
@@ -131,6 +151,16 @@ QString VerdictMark(Verdict verdict) {
       break;
   }
   return QStringLiteral("?");
+}
+
+void UnmarkAgreeingColumns(const PairVerdicts::Pair& pair, std::vector<bool>& differing) {
+  for (std::uint8_t k = 0; k < pair.count; ++k) {
+    const PairVerdicts::Note& note = pair.notes[k];
+    if (note.Shows() == Shows::kAgrees && ReadAsAValue(note.Sign()) &&
+        note.column < differing.size()) {
+      differing[note.column] = false;
+    }
+  }
 }
 
 QString NamesInWords(const PairVerdicts::Pair& pair) {

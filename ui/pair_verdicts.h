@@ -75,6 +75,11 @@ QString VerdictInWords(durorudi::Verdict verdict);
 /// probably one, ? to check, ≠ for two people.
 QString VerdictMark(durorudi::Verdict verdict);
 
+/// Clears in `differing` (by column) the columns where the evidence reads `pair`'s two lines as one
+/// value written two ways: the same mobile in two forms, one address abbreviated. They are not
+/// marked as differing; the tool tip says they are written otherwise.
+void UnmarkAgreeingColumns(const PairVerdicts::Pair& pair, std::vector<bool>& differing);
+
 /// How the pair's names meet, where the names' keys did not pair them: « nom et prénom inversés »,
 /// « initiale », « nom et prénom dans une même case », « une faute dans les noms », « sans
 /// prénom », « nom de naissance et nom d'usage ? » where the finder says so, « autre nom »

@@ -284,6 +284,9 @@ void ReportBox::UpdateVerdicts() {
       verdicts || view_->found->report.empty()) {
     const int width = Verdicts() != nullptr ? gutter_->WidthNeeded() : 0;
     if (memo_.GutterWidth() != width) memo_.SetGutter(gutter_, width);
+    // The marks follow the evidence, now at hand: marked again.
+    marked_ = {-1, -1};
+    MarkShownPairs();
   }
   gutter_->update();
   // A screen reader reads the box, not the gutter's paint: the pair at the text cursor, told.
@@ -464,7 +467,10 @@ void ReportBox::MarkShownPairs() {
     if (*wide_only) {
       for (const QTextBlock& line : {block, second}) marks.append({QTextCursor(line), tint});
     }
-    const std::vector<bool> columns = DifferingColumns(first_line, second_line);
+    std::vector<bool> columns = DifferingColumns(first_line, second_line);
+    if (const PairVerdicts::Pair* weighed = VerdictOf(first_line, second_line)) {
+      UnmarkAgreeingColumns(*weighed, columns);
+    }
     for (const auto& [line, text] :
          {std::pair(block, first_line), std::pair(second, second_line)}) {
       for (const auto& [start, end] : DifferingSpans(text, columns)) {
