@@ -1754,7 +1754,9 @@ class WindowTest : public QObject {
          QStringLiteral(
              "M\u00eame personne\u00a0:\nM\u00eame adresse (\u00e9crit autrement)\nM\u00eame "
              "portable\u00a0: 06 12 34 56 78 (\u00e9crit autrement)\nM\u00eame "
-             "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve")},
+             "civilit\u00e9\nM\u00eame lien avec l'\u00e9l\u00e8ve\n"
+             // The fuller line to keep: the second lacks the home phone and the e-mail.
+             "Garder la 1re ligne (t\u00e9l\u00e9phone, courriel)")},
         {3, durorudi::Verdict::kDifferent,
          QStringLiteral("Sans doute deux personnes\u00a0:\nPortable diff\u00e9rent\nAdresse "
                         "diff\u00e9rente\nCourriel diff\u00e9rent\nM\u00eame "
@@ -1770,10 +1772,11 @@ class WindowTest : public QObject {
          QStringLiteral("\u00c0 v\u00e9rifier\u00a0:\nM\u00eame civilit\u00e9\nM\u00eame lien "
                         "avec l'\u00e9l\u00e8ve")},
         {12, durorudi::Verdict::kLikely,
-         QStringLiteral(
-             "Probablement la m\u00eame\u00a0:\nM\u00eame adresse (\u00e9crit "
-             "autrement)\nM\u00eame civilit\u00e9\nM\u00eame lien avec "
-             "l'\u00e9l\u00e8ve\nM\u00eame t\u00e9l\u00e9phone fixe\u00a0: 04 78 00 00 04")},
+         QStringLiteral("Probablement la m\u00eame\u00a0:\nM\u00eame adresse (\u00e9crit "
+                        "autrement)\nM\u00eame civilit\u00e9\nM\u00eame lien avec "
+                        "l'\u00e9l\u00e8ve\nM\u00eame t\u00e9l\u00e9phone fixe\u00a0: 04 78 00 00 "
+                        "04\nGarder la "
+                        "1re ligne")},
     };
     // The marks follow the evidence: the first pair's mobile and street, one value each written two
     // ways, are not dark red; its home phone and e-mail, given on one line only, are.
@@ -1946,11 +1949,12 @@ class WindowTest : public QObject {
     ChooseInMemoMenu(0, QStringLiteral("Copier avec l'avis en premi\u00e8re colonne"));
     const QString with_verdicts = QApplication::clipboard()->text();
     const QStringList rows = kFamilies.split(u'\n');
-    // The verdict in its column, and how the names meet in the next, empty for the keys' pairs.
-    QVERIFY(with_verdicts.startsWith(QStringLiteral("m\u00eame personne\t\t") + rows[1] +
-                                     QStringLiteral("\r\nm\u00eame personne\t\t") + rows[2] +
-                                     QStringLiteral("\r\n\r\nsans doute deux personnes\t\t") +
-                                     rows[3]));
+    // The verdict in its column, how the names meet in the next (empty for the keys' pairs), and
+    // which line to keep in the third (none for two people).
+    QVERIFY(with_verdicts.startsWith(
+        QStringLiteral("m\u00eame personne\t\t\u00e0 garder\t") + rows[1] +
+        QStringLiteral("\r\nm\u00eame personne\t\t\u00e0 fusionner dans l'autre\t") + rows[2] +
+        QStringLiteral("\r\n\r\nsans doute deux personnes\t\t\t") + rows[3]));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("sans doute deux personnes")));
     QVERIFY(

@@ -156,8 +156,9 @@ sleep 0.5
 xdotool key Up Up Return
 sleep 0.5
 timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/verdicts-copied" || true
-# The verdict in its column, how the names meet in the next (empty for a pair of the keys).
-grep -q $'^m\xc3\xaame personne\t\tMARTIN\tMarie' "$work/verdicts-copied" \
+# The verdict in its column, how the names meet in the next (empty for a pair of the keys), the
+# line to keep in the third.
+grep -q $'^m\xc3\xaame personne\t\t\xc3\xa0 garder\tMARTIN\tMarie' "$work/verdicts-copied" \
   || fail "the copy with the verdicts: $(cat "$work/verdicts-copied")"
 timeout 5 xclip -selection clipboard -o -t text/html >"$work/verdicts.html" \
   || fail "the copy with the verdicts offers no HTML table"

@@ -43,6 +43,17 @@ class PairVerdicts {
   /// no verdict, as before such columns were read.
   explicit PairVerdicts(bool weighable) : weighable_(weighable) {}
 
+  /// As above, with the list's columns, by which a hint says which line of a pair to keep.
+  PairVerdicts(bool weighable, const durorudi::ListColumns& columns) : weighable_(weighable) {
+    kinds_ = columns.kinds;
+    for (const std::string& title : columns.titles)
+      titles_.push_back(QString::fromStdString(title));
+  }
+
+  /// The list's columns' kinds and titles (none where not given).
+  const std::vector<durorudi::ColumnKind>& kinds() const { return kinds_; }
+  const std::vector<QString>& titles() const { return titles_; }
+
   /// Adds the next pair of the report.
   void Add(const durorudi::PairEvidence& evidence, durorudi::FoundBy found_by);
 
@@ -60,6 +71,8 @@ class PairVerdicts {
  private:
   bool weighable_;
   std::vector<Pair> pairs_;
+  std::vector<durorudi::ColumnKind> kinds_;
+  std::vector<QString> titles_;
 };
 
 /// The verdicts, the most certain first: the order of the report when it is grouped by verdict.

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/keep_hint.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
 #include "ui/status_text.h"
@@ -268,8 +269,13 @@ std::optional<VerdictGutter::ShownPair> ReportBox::WeighedPair(const QTextBlock&
   const QString second = CopiedLine(first_line.next());
   const PairVerdicts::Pair* pair = VerdictOf(first, second);
   if (pair == nullptr) return std::nullopt;
-  return VerdictGutter::ShownPair{pair, EvidenceText(*pair, first, second),
-                                  set_aside_.Contains(first, second)};
+  QString text = EvidenceText(*pair, first, second);
+  if (const QString hint =
+          KeepHint(*pair, first, second, Verdicts()->kinds(), Verdicts()->titles());
+      !hint.isEmpty()) {
+    text += u'\n' + hint;
+  }
+  return VerdictGutter::ShownPair{pair, text, set_aside_.Contains(first, second)};
 }
 
 std::optional<VerdictGutter::ShownPair> ReportBox::GutterPairAt(const QTextBlock& block) const {
@@ -389,10 +395,17 @@ BoxReading ReportBox::WithVerdicts(BoxReading box) const {
     const PairVerdicts::Pair* weighed = VerdictOf(box.lines[pair.line], box.lines[pair.line + 1]);
     // One of the four verdicts in its column, how the names meet in the next where the keys did
     // not pair them: a spreadsheet sorts and filters by either.
-    const QString said = weighed != nullptr
-                             ? VerdictInWords(weighed->verdict) + u'\t' + NamesInWords(*weighed)
-                             : QString(u'\t');
-    words[pair.line] = words[pair.line + 1] = said;
+    if (weighed == nullptr) {
+      words[pair.line] = words[pair.line + 1] = QStringLiteral("\t\t");
+      continue;
+    }
+    // And which line to keep, and what to carry over from the other, in a third.
+    const QString said = VerdictInWords(weighed->verdict) + u'\t' + NamesInWords(*weighed) + u'\t';
+    const auto [keep_first, keep_second] =
+        KeepHintByLine(*weighed, box.lines[pair.line], box.lines[pair.line + 1],
+                       Verdicts()->kinds(), Verdicts()->titles());
+    words[pair.line] = said + keep_first;
+    words[pair.line + 1] = said + keep_second;
   }
   for (qsizetype line = 0; line < box.lines.size(); ++line) {
     if (box.lines[line].isEmpty() && words[line].isEmpty()) continue;

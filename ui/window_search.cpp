@@ -111,7 +111,9 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits
   std::size_t characters = 0;
   const durorudi::ListEvidence* evidence = search.evidence();
   std::shared_ptr<PairVerdicts> verdicts;
-  if (evidence != nullptr) verdicts = std::make_shared<PairVerdicts>(evidence->weighable());
+  if (evidence != nullptr) {
+    verdicts = std::make_shared<PairVerdicts>(evidence->weighable(), evidence->columns());
+  }
   const auto add = [&](std::size_t first, std::size_t second, bool wide_only) {
     const auto [first_length, second_length] =
         result.report.Add(lines[first], lines[second], wide_only, first, second);
@@ -224,7 +226,7 @@ std::shared_ptr<const PairVerdicts> ReportWeighing::Go(std::chrono::steady_clock
   if (!evidence_) {
     const durorudi::PastedLines& lines = searched_->lines();
     evidence_ = std::make_unique<const durorudi::ListEvidence>(lines, durorudi::ReadColumns(lines));
-    verdicts_ = std::make_shared<PairVerdicts>(evidence_->weighable());
+    verdicts_ = std::make_shared<PairVerdicts>(evidence_->weighable(), evidence_->columns());
     if (!evidence_->weighable()) weighed_ = report_.size();
   }
   std::vector<std::size_t> rows;
