@@ -39,6 +39,7 @@ struct Wanted {
 
 Wanted ContactColumns(const ListColumns& columns) {
   Wanted wanted;
+  bool street = false;
   for (std::size_t index = 0; index < std::min(columns.kinds.size(), kMaxColumns); ++index) {
     const std::uint64_t bit = std::uint64_t{1} << index;
     switch (columns.kinds[index]) {
@@ -48,6 +49,8 @@ Wanted ContactColumns(const ListColumns& columns) {
         wanted.contacts |= bit;
         break;
       case ColumnKind::kStreet:
+        street = true;
+        [[fallthrough]];
       case ColumnKind::kPostcode:
       case ColumnKind::kTown:
         wanted.address |= bit;
@@ -56,14 +59,8 @@ Wanted ContactColumns(const ListColumns& columns) {
         break;
     }
   }
-  // A street alone, with no place, is many towns' "1 RUE DE L'EGLISE".
-  const bool has_street = [&] {
-    for (std::size_t index = 0; index < std::min(columns.kinds.size(), kMaxColumns); ++index) {
-      if (columns.kinds[index] == ColumnKind::kStreet) return true;
-    }
-    return false;
-  }();
-  if (!has_street || wanted.address == 0) wanted.address = 0;
+  // A place alone is no address; a street without a place is passed over line by line.
+  if (!street) wanted.address = 0;
   return wanted;
 }
 

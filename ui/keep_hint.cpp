@@ -6,15 +6,9 @@ namespace {
 
 using durorudi::ColumnKind;
 
-// The cell of `line` in column `column`, from 0, without its spaces around; empty beyond its last.
+// The cell of `line` in column `column`, without its double quotes: a value to carry over.
 QStringView Cell(QStringView line, std::size_t column) {
-  for (std::size_t k = 0; k < column; ++k) {
-    const qsizetype tab = line.indexOf(u'\t');
-    if (tab < 0) return {};
-    line = line.sliced(tab + 1);
-  }
-  const qsizetype tab = line.indexOf(u'\t');
-  QStringView cell = (tab < 0 ? line : line.first(tab)).trimmed();
+  QStringView cell = CellOfLine(line, column);
   if (cell.size() >= 2 && cell.front() == u'"' && cell.back() == u'"') {
     cell = cell.sliced(1, cell.size() - 2).trimmed();
   }

@@ -11,17 +11,6 @@ using durorudi::Shows;
 using durorudi::Sign;
 using durorudi::Verdict;
 
-// The cell of `line` in column `column`, from 0; empty beyond its last.
-QStringView Cell(QStringView line, std::size_t column) {
-  for (std::size_t k = 0; k < column; ++k) {
-    const qsizetype tab = line.indexOf(u'\t');
-    if (tab < 0) return {};
-    line = line.sliced(tab + 1);
-  }
-  const qsizetype tab = line.indexOf(u'\t');
-  return (tab < 0 ? line : line.first(tab)).trimmed();
-}
-
 // A phone as people read it where the cell holds one: "06 12 34 56 78".
 QString ShownPhone(QStringView cell) {
   const std::optional<durorudi::Phone> phone = durorudi::ReadPhone(cell.toUtf8().toStdString());
@@ -51,9 +40,9 @@ bool ReadAsAValue(Sign sign) {
 
 QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringView second) {
   const bool agrees = note.Shows() == Shows::kAgrees;
-  const QStringView cell = Cell(first, note.column);
+  const QStringView cell = CellOfLine(first, note.column);
   // One value written two ways: said, as the box no longer marks its column.
-  if (agrees && ReadAsAValue(note.Sign()) && cell != Cell(second, note.column)) {
+  if (agrees && ReadAsAValue(note.Sign()) && cell != CellOfLine(second, note.column)) {
     return SignSentence(note, first, first) + QStringLiteral(" (\u00e9crit autrement)");
   }
   switch (note.Sign()) {
@@ -80,8 +69,8 @@ QString SignSentence(const PairVerdicts::Note& note, QStringView first, QStringV
                    ? QStringLiteral("M\u00eame civilit\u00e9")
                    : QStringLiteral("M\u00eame lien avec l'\u00e9l\u00e8ve");
       }
-      const QString both =
-          QStringLiteral("%1 et %2").arg(cell.toString(), Cell(second, note.column).toString());
+      const QString both = QStringLiteral("%1 et %2")
+                               .arg(cell.toString(), CellOfLine(second, note.column).toString());
       // A woman and a man are two people; two words of one sex (Tutrice and Grand-mère) may be
       // one person entered under either.
       return note.two_sexes ? QStringLiteral("%1\u00a0: deux personnes").arg(both)
@@ -151,6 +140,16 @@ QString VerdictMark(Verdict verdict) {
       break;
   }
   return QStringLiteral("?");
+}
+
+QStringView CellOfLine(QStringView line, std::size_t column) {
+  for (std::size_t k = 0; k < column; ++k) {
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0) return {};
+    line = line.sliced(tab + 1);
+  }
+  const qsizetype tab = line.indexOf(u'\t');
+  return (tab < 0 ? line : line.first(tab)).trimmed();
 }
 
 void UnmarkAgreeingColumns(const PairVerdicts::Pair& pair, std::vector<bool>& differing) {

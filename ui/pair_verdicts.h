@@ -88,6 +88,9 @@ QString VerdictInWords(durorudi::Verdict verdict);
 /// probably one, ? to check, ≠ for two people.
 QString VerdictMark(durorudi::Verdict verdict);
 
+/// The cell of `line` in column `column`, from 0, without its spaces around; empty beyond its last.
+QStringView CellOfLine(QStringView line, std::size_t column);
+
 /// Clears in `differing` (by column) the columns where the evidence reads `pair`'s two lines as one
 /// value written two ways: the same mobile in two forms, one address abbreviated. They are not
 /// marked as differing; the tool tip says they are written otherwise.
