@@ -111,7 +111,8 @@ class SystemDisk : public Disk {
     } else {
       // The lock's file could not be made: for want of rights, or of room on a full disk.
       // QLockFile keeps no message: the file opened plainly gives the system's own.
-      QFile probe(path + QStringLiteral(".lock"));
+      // Beside the lock, never as it: another window's lock, made meanwhile, stays whole.
+      QFile probe(path + QStringLiteral(".lock-probe"));
       if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         probe.close();
         probe.remove();
