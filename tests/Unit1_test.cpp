@@ -39,7 +39,9 @@
 #include "finder/list_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
+#include "tests/box_model.h"
 #include "tests/whole_report.h"
+#include "ui/memo.h"
 #include "ui/pair_verdicts.h"
 #include "ui/report_marks.h"
 #include "ui/report_text.h"
@@ -193,6 +195,8 @@ class WindowTest : public QObject {
 
   // Opens the report box's menu on line `block` and chooses the entry `entry`, as the keyboard
   // would; returns the menu's entries as they were offered, "-" for a disabled one's mark.
+  // An `entry` ending in "(" stands for any entry it starts, whatever count follows; the box's own
+  // entries are named by their object names ("edit-undo").
   QStringList ChooseInMemoMenu(int block, const QString& entry) {
     QStringList offered;
     QTimer::singleShot(0, [&] {
@@ -202,7 +206,10 @@ class WindowTest : public QObject {
       for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
         offered.append((action->isEnabled() ? QString() : QStringLiteral("-")) + action->text());
-        if (action->text() == entry) chosen = action;
+        if (action->text() == entry || action->objectName() == entry ||
+            (entry.endsWith(u'(') && action->text().startsWith(entry))) {
+          chosen = action;
+        }
       }
       if (chosen == nullptr || !chosen->isEnabled()) {
         menu->close();
@@ -1496,97 +1503,301 @@ class WindowTest : public QObject {
     }
   }
 
-  // Random runs of searches, judgments, typing, Ctrl+Z, Ctrl+Y and copies: after every step the
-  // pairs greyed in the box are those the file sets aside, the copy takes none of them, and the
-  // status counts what the copy took. A failing run names its seed.
+  // The model's reports: each list by the standard search and the wider one, with the pairs its
+  // columns say are two people.
+  static std::vector<BoxModel::Report> ModelReports(const QStringList& lists) {
+    std::vector<BoxModel::Report> reports;
+    for (const QString& list : lists) {
+      for (const bool wide : {false, true}) {
+        const WindowSearch found = WindowReport(list, kWindowLimits, wide);
+        BoxModel::Report report;
+        for (std::size_t pair = 0; pair < found.report.size(); ++pair) {
+          report.pairs.emplace_back(found.report.First(pair).toString(),
+                                    found.report.Second(pair).toString());
+        }
+        const std::shared_ptr<const PairVerdicts> verdicts =
+            found.verdicts->ready ? found.verdicts->ready : WeighReport(list, found);
+        report.weighed = verdicts && verdicts->weighable() && !report.pairs.empty();
+        for (std::size_t pair = 0; report.weighed && pair < verdicts->size(); ++pair) {
+          if ((*verdicts)[pair].verdict == durorudi::Verdict::kDifferent) {
+            report.two_people.push_back(report.pairs[pair]);
+          }
+        }
+        reports.push_back(std::move(report));
+      }
+    }
+    return reports;
+  }
+
+  // Random runs of the gestures on the pairs set aside and on the box's history (searches, the
+  // wider search ticked and unticked, judgments one at a time or the namesakes at once, taking
+  // back, showing and hiding the pairs set aside, forgetting them, typing, Ctrl+Z, Ctrl+Y,
+  // copies), checked after every step against a plain model: the box's lines, what the file
+  // holds, the pairs greyed, what the copy takes, whether the box counts as typed into, what
+  // Ctrl+Z and Ctrl+Y may still do, and what the status says. A failing run names its seed.
   void BoxCopyStatusAndFileAgree() {
     const QStringList lists = {
         QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nC\tD\t1\nC\tD\t2\nE\tF\t1\nE\tF\t2\n"),
         QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\nA\tB\t3\nG\tH\t1\nG\tH\t2\n"),
         QStringLiteral("N\tP\tT\nC\tD\t1\nC\tD\t2\nDUPONT\tJean\t1\nDUPOND\tJean\t2\n"),
+        kFamilies,
     };
-    const quint32 seed = QRandomGenerator::global()->generate();
+    BoxModel model(ModelReports(lists));
+    // A failing run is run again with its seed in DURORUDI_SEED.
+    const quint32 seed = qEnvironmentVariableIsSet("DURORUDI_SEED")
+                             ? qEnvironmentVariable("DURORUDI_SEED").toUInt()
+                             : QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
-    const auto check = [&](int step, const QString& what) {
-      const QString where = QStringLiteral("seed %1, step %2 (%3)").arg(seed).arg(step).arg(what);
-      const SetAsidePairs file;
+    const QString two_people_entry = QStringLiteral(
+        "\u00c9carter les paires \u00ab\u00a0sans doute deux personnes\u00a0\u00bb (");
+    const auto agree = [&](const QString& where) {
       Memo2()->viewport()->repaint();
       QApplication::processEvents();
       Memo2()->viewport()->repaint();
-      QSet<int> greyed;
+      const BoxModel::State& now = model.now();
+      QVERIFY2(MemoLines() == now.lines,
+               qPrintable(where + u'\n' + MemoLines().join(u'|') + u'\n' + now.lines.join(u'|')));
+      const SetAsidePairs file;
+      QVERIFY2(file.size() == static_cast<std::size_t>(model.file().size()), qPrintable(where));
+      for (const BoxModel::Pair& pair : model.file()) {
+        QVERIFY2(file.Contains(pair.first, pair.second), qPrintable(where));
+      }
+      QSet<int> greyed, expected;
       for (const QTextEdit::ExtraSelection& mark : Memo2()->extraSelections()) {
         if (mark.format.foreground().color() == QColor(kSetAsideColour)) {
           greyed.insert(mark.cursor.blockNumber());
         }
       }
-      const QStringList lines = Memo2()->toPlainText().split(u'\n');
-      for (int k = 0; k + 1 < lines.size(); ++k) {
-        if (file.Contains(lines[k], lines[k + 1]) && (k == 0 || lines[k - 1].isEmpty())) {
-          QVERIFY2(greyed.contains(k) && greyed.contains(k + 1), qPrintable(where));
-        }
+      for (const int start : model.PairStarts()) {
+        if (model.file().contains(model.PairOf(start))) expected << start << start + 1;
       }
-      for (const int block : greyed) {
-        const bool first =
-            block + 1 < lines.size() && file.Contains(lines[block], lines[block + 1]);
-        const bool second = block > 0 && file.Contains(lines[block - 1], lines[block]);
-        QVERIFY2(first || second, qPrintable(where));
-      }
-      if (!Button(2)->isEnabled()) return;
-      const QStringList copied = CopiedText().split(QStringLiteral("\r\n"));
-      if (Status() == CopyStatus(0, 0)) return;  // nothing copied: the clipboard kept its text
-      std::uint64_t pairs = 0;
-      // A pair: two lines of columns after an empty line (typing puts no TAB in a line).
-      for (int k = 0; k + 1 < copied.size(); ++k) {
-        if (copied[k].contains(u'\t') && copied[k + 1].contains(u'\t') &&
-            (k == 0 || copied[k - 1].isEmpty())) {
-          QVERIFY2(!file.Contains(copied[k], copied[k + 1]),
-                   qPrintable(where + u' ' + copied.join(u'|')));
-          ++pairs;
-        }
-      }
-      if (pairs > 0) {
-        QVERIFY2(Status().startsWith(Counted(pairs, QStringLiteral("paire copi\u00e9e"),
-                                             QStringLiteral("paires copi\u00e9es"))),
-                 qPrintable(where + u' ' + Status() + u' ' + copied.join(u'|')));
+      QVERIFY2(greyed == expected, qPrintable(where));
+      QVERIFY2(Memo2()->document()->isModified() == now.edited, qPrintable(where));
+      QVERIFY2(Memo2()->document()->isUndoAvailable() == model.can_undo(), qPrintable(where));
+      QVERIFY2(Memo2()->document()->isRedoAvailable() == model.can_redo(), qPrintable(where));
+      if (now.report >= 0) {
+        QVERIFY2(Child<QCheckBox>("CheckBox1")->isChecked() == (now.report % 2 == 1),
+                 qPrintable(where));
       }
     };
-    for (int step = 0; step < 300; ++step) {
-      const int choice = static_cast<int>(random.bounded(6));
-      QString what;
-      switch (choice) {
-        case 0:
-          what = QStringLiteral("search");
-          PasteAndSearch(lists[static_cast<int>(random.bounded(lists.size()))]);
-          break;
-        case 1: {
-          what = QStringLiteral("judge");
-          const int blocks = Memo2()->blockCount();
-          ChooseInMemoMenu(static_cast<int>(random.bounded(blocks)),
-                           QStringLiteral("Ce n'est pas un doublon"));
-          break;
+    model.Search(0);
+    PasteAndSearch(lists[0]);
+    for (int step = 0; step < 2'000; ++step) {
+      const int choice = static_cast<int>(random.bounded(20));
+      const int line = static_cast<int>(random.bounded(Memo2()->blockCount()));
+      const std::optional<int> pair = model.PairStart(line);
+      const bool aside = pair && model.file().contains(model.PairOf(*pair));
+      QString what = QStringLiteral("seed %1, step %2: ").arg(seed).arg(step);
+      QString said;  // what the status must say, where it can be told whole
+      const bool edited = model.now().edited;
+      if (choice < 2) {
+        const int list = static_cast<int>(random.bounded(lists.size()));
+        what += QStringLiteral("search %1").arg(list);
+        const bool wide = Child<QCheckBox>("CheckBox1")->isChecked();
+        model.Search(2 * list + (wide ? 1 : 0));
+        PasteAndSearch(lists[list]);
+        QVERIFY2(Status().contains(QStringLiteral("Le rapport modifi\u00e9 est remplac\u00e9")) ==
+                     edited,
+                 qPrintable(what + u' ' + Status()));
+      } else if (choice < 3) {
+        what += QStringLiteral("wide search ticked or unticked");
+        const int report = model.now().report;
+        model.Search(report % 2 == 0 ? report + 1 : report - 1);
+        QTest::mouseClick(Child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+      } else if (choice < 7) {
+        what += QStringLiteral("judge line %1").arg(line);
+        ChooseInMemoMenu(line, aside ? QStringLiteral("C'est un doublon")
+                                     : QStringLiteral("Ce n'est pas un doublon"));
+        if (pair && aside) {
+          model.TakeBack(*pair);
+          said = SetAsideStatus(SetAsideChange::kTakenBack);
+        } else if (pair) {
+          said = SetAsideStatus(model.now().shown ? SetAsideChange::kSetAsideShown
+                                                  : SetAsideChange::kSetAside);
+          model.SetAside(*pair);
         }
-        case 2:
-          what = QStringLiteral("type");
-          Memo2()->moveCursor(QTextCursor::End);
-          QTest::keyClicks(Memo2(), QStringLiteral("x"));
-          break;
-        case 3:
-          what = QStringLiteral("undo");
-          QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
-          break;
-        case 4:
-          what = QStringLiteral("redo");
-          QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
-          break;
-        default:
-          what = QStringLiteral("take back");
-          ChooseInMemoMenu(static_cast<int>(random.bounded(Memo2()->blockCount())),
-                           QStringLiteral("C'est un doublon"));
-          break;
+      } else if (choice < 8) {
+        what += QStringLiteral("namesakes");
+        const std::vector<BoxModel::Pair> two = model.TwoPeople();
+        const NextBox yes([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        ChooseInMemoMenu(line, two_people_entry);
+        if (!two.empty()) {
+          said = SetAsideStatus(
+              model.now().shown ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, {},
+              two.size());
+          model.SetAsideTwoPeople();
+        }
+      } else if (choice < 10) {
+        what += QStringLiteral("show or hide the pairs set aside");
+        bool any = model.now().shown;
+        for (const BoxModel::Pair& pair : model.report(model.now().report).pairs) {
+          any = any || model.file().contains(pair);
+        }
+        ChooseInMemoMenu(line, model.now().shown
+                                   ? SetAsideMenuText(SetAsideMenuEntry::kHide)
+                                   : SetAsideMenuText(SetAsideMenuEntry::kShow, 0).chopped(2));
+        if (any) model.ToggleShown();
+      } else if (choice < 11 && random.bounded(4) == 0) {
+        what += QStringLiteral("forget");
+        const NextBox yes([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        ChooseInMemoMenu(line, SetAsideMenuText(SetAsideMenuEntry::kForget));
+        if (!model.file().isEmpty()) model.Forget();
+      } else if (choice < 12) {
+        what += QStringLiteral("type");
+        Memo2()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(Memo2(), QStringLiteral("x"));
+        model.Type();
+      } else if (choice < 18) {
+        const bool undo = choice < 15;
+        what += undo ? QStringLiteral("undo") : QStringLiteral("redo");
+        QTest::keyClick(Memo2(), undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        switch (model.UndoOrRedo(undo)) {
+          case BoxModel::Kind::kNone:
+            said = NothingToUndoStatus(undo);
+            break;
+          case BoxModel::Kind::kType:
+            said = TypingUndoneStatus(undo);
+            break;
+          case BoxModel::Kind::kTakeBack:
+            said = SetAsideStatus(undo ? SetAsideChange::kTakeBackUndone
+                                       : SetAsideChange::kTakeBackRedone);
+            break;
+          case BoxModel::Kind::kJudge:
+            QVERIFY2(Status().contains(undo ? QStringLiteral("Annul\u00e9")
+                                            : QStringLiteral("R\u00e9tabli")),
+                     qPrintable(what + u' ' + Status()));
+            break;
+          case BoxModel::Kind::kShow:
+            QVERIFY2(Status().startsWith(undo ? QStringLiteral("Annul\u00e9\u00a0: ")
+                                              : QStringLiteral("R\u00e9tabli\u00a0: ")),
+                     qPrintable(what + u' ' + Status()));
+            break;
+          case BoxModel::Kind::kReport:
+            // Brought back, the earlier report tells the pairs greyed in it, and only those.
+            if (undo && !model.now().shown) {
+              std::uint64_t greyed = 0;
+              for (const int start : model.PairStarts()) {
+                greyed += model.file().contains(model.PairOf(start));
+              }
+              QVERIFY2(greyed == 0 ? !Status().contains(QStringLiteral("depuis"))
+                                   : Status().contains(SetAsideSinceStatus(greyed)),
+                       qPrintable(what + u' ' + Status()));
+            }
+            break;
+        }
+      } else {
+        what += QStringLiteral("copy");
+        const QStringList copied = model.Copied();
+        const QString before = QApplication::clipboard()->text();
+        const QString text = CopiedText();
+        QVERIFY2(text == (copied.isEmpty() ? before : ClipboardText(copied)),
+                 qPrintable(what + u'\n' + text));
+        if (copied.isEmpty()) said = CopyStatus(0, 0);
       }
-      check(step, what);
+      if (!said.isEmpty()) {
+        QVERIFY2(Status().startsWith(said), qPrintable(what + u'\n' + Status() + u'\n' + said));
+      }
+      agree(what);
       if (QTest::currentTestFailed()) return;
+      if (qEnvironmentVariableIsSet("DURORUDI_SEED")) {
+        qInfo("%s [%s] %d", qPrintable(what), qPrintable(Status()),
+              Memo2()->document()->isModified());
+      }
     }
+  }
+
+  // The review's sequence on a list with families: the namesakes set aside, a judgment and its
+  // Ctrl+Z, the list pasted again and Ctrl+Z, the pairs set aside shown, one of them taken back and
+  // Ctrl+Z, from the menu's Annuler: the file, the box, the copy and the status agree at each step,
+  // and no judgment counts as typing.
+  void JudgmentsShownAndUndoneAgree() {
+    const QStringList rows = kFamilies.split(u'\n');
+    PasteAndSearch(kFamilies);
+    QTRY_VERIFY(Gutter()->isVisible());
+    {
+      const NextBox yes([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+      ChooseInMemoMenu(0, QStringLiteral("\u00c9carter les paires \u00ab\u00a0sans doute deux "
+                                         "personnes\u00a0\u00bb ("));
+    }
+    QCOMPARE(SetAsidePairs().size(), 2u);
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    QCOMPARE(SetAsidePairs().size(), 3u);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kUndone));
+    QCOMPARE(SetAsidePairs().size(), 2u);
+    QVERIFY(!Memo2()->document()->isModified());
+    PasteAndSearch(kFamilies);
+    QVERIFY2(!Status().contains(QStringLiteral("modifi\u00e9")), qPrintable(Status()));
+    // Nothing typed, nothing kept behind the new report.
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Status(), NothingToUndoStatus(true));
+    QCOMPARE(MemoLines().size(), 3 * 3);
+    ChooseInMemoMenu(0, QStringLiteral("Afficher les paires \u00e9cart\u00e9es ("));
+    QCOMPARE(MemoLines().size(), 5 * 3);
+    const int durand = static_cast<int>(MemoLines().indexOf(rows[3]));
+    QVERIFY(durand >= 0);
+    ChooseInMemoMenu(durand, QStringLiteral("C'est un doublon"));
+    QCOMPARE(SetAsidePairs().size(), 1u);
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kTakenBack));
+    QVERIFY(CopiedText().contains(rows[3]));
+    ChooseInMemoMenu(durand, QStringLiteral("edit-undo"));
+    QCOMPARE(Status(), SetAsideStatus(SetAsideChange::kTakeBackUndone));
+    QCOMPARE(SetAsidePairs().size(), 2u);
+    const QString copied = CopiedText();
+    QVERIFY(!copied.contains(rows[3]) && !copied.contains(rows[5]));
+    QVERIFY2(Status().startsWith(QStringLiteral("3 paires copi\u00e9es")), qPrintable(Status()));
+    // Ctrl+Z again hides the pairs set aside, as they were before being shown.
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MemoLines().size(), 3 * 3);
+    QVERIFY(Status().startsWith(ShownAgainStatus(true, SetAsideStatus(SetAsideChange::kHidden))));
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(MemoLines().size(), 5 * 3);
+    QVERIFY(Status().startsWith(ShownAgainStatus(false, SetAsideStatus(SetAsideChange::kShown))));
+    // Nothing was typed: the window closes without a question.
+    QVERIFY(form_->close());
+  }
+
+  // Ctrl+Z and Ctrl+Y keep in view the pair they touch, deep in a report; an edited report brought
+  // back comes back where it was left.
+  void UndoKeepsThePlace() {
+    QString list = QStringLiteral("NOM\tPRENOM\tN\n");
+    for (int k = 0; k < 300; ++k) {
+      QString name = QStringLiteral("N");
+      for (const QChar digit : QString::number(k)) name += QChar(u'A' + digit.digitValue()) + u'Z';
+      list += QStringLiteral("%1\tJean\t1\n%1\tJean\t2\n").arg(name);
+    }
+    PasteAndSearch(list);
+    QScrollBar* scroll = Memo2()->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const auto shown = [&](int block) {
+      for (const TMemo::ShownLine& line : static_cast<TMemo*>(Memo2())->ShownLines()) {
+        if (line.block.blockNumber() == block) return true;
+      }
+      return false;
+    };
+    const int first_shown = scroll->value();
+    const int pair = first_shown + 3 - (first_shown + 3) % 3 + 3;  // a pair's first line
+    QVERIFY(shown(pair + 1));
+    const QString first_line = MemoLines()[pair];
+    ChooseInMemoMenu(pair, QStringLiteral("Ce n'est pas un doublon"));
+    Memo2()->moveCursor(QTextCursor::Start);  // the user reads elsewhere, then comes back
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MemoLines()[pair], first_line);
+    QCOMPARE(Memo2()->textCursor().blockNumber(), pair);
+    QVERIFY(shown(pair) && shown(pair + 1));
+    QCOMPARE(scroll->value(), first_shown);
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(scroll->value(), first_shown);
+    // Typed into deep down, replaced by a search, brought back by Ctrl+Z: where it was.
+    QTest::keyClicks(Memo2(), QStringLiteral("vu"));
+    const int typed_at = Memo2()->textCursor().position();
+    const int typed_scroll = scroll->value();
+    PasteAndSearch(kWorkedExample);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(scroll->value(), typed_scroll);
+    QCOMPARE(Memo2()->textCursor().position(), typed_at);
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(scroll->value(), 0);
   }
 
   // A large report shows its first lines at once and takes the rest in after: whatever the user

@@ -88,8 +88,7 @@ TForm1::TForm1(Search search, QWidget* parent)
                         static_cast<QWidget*>(ui_->Label1), static_cast<QWidget*>(ui_->Image1),
                         static_cast<QWidget*>(ui_->Label2), static_cast<QWidget*>(ui_->Label3),
                         static_cast<QWidget*>(ui_->Label5), static_cast<QWidget*>(ui_->Label8),
-                        static_cast<QWidget*>(ui_->Label6),
-                        static_cast<QWidget*>(ui_->Label7)}) {
+                        static_cast<QWidget*>(ui_->Label6), static_cast<QWidget*>(ui_->Label7)}) {
     help_design_.append({item, item->geometry()});
     if (auto* label = qobject_cast<QLabel*>(item); label != nullptr && label->pixmap().isNull()) {
       label->setWordWrap(true);
@@ -107,6 +106,9 @@ TForm1::TForm1(Search search, QWidget* parent)
           ui_->CheckBox1->setChecked(view.wide);
           settings::SetWideSearch(view.wide);
         }
+        // So does the order its pairs were shown in, for the next search.
+        if (settings::ByCertainty() != view.by_certainty)
+          settings::SetByCertainty(view.by_certainty);
         SetStatus(status, tip);
       },
       [this] { return ui_->StatusBar1->text(); }, FirstStatus());
@@ -122,27 +124,27 @@ TForm1::TForm1(Search search, QWidget* parent)
     auto* action = new QAction(button != nullptr ? button->text() : what, this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(
-        what, keys.front().toString(QKeySequence::NativeText)));
+    action->setToolTip(
+        QStringLiteral("%1 (%2)").arg(what, keys.front().toString(QKeySequence::NativeText)));
     addAction(action);
     if (button != nullptr) button->setDefaultAction(action);
     connect(action, &QAction::triggered, this, run);
     return action;
   };
-  paste_action_ = command(
-      ui_->SpeedButton1, {QKeySequence(Qt::Key_F5)},
-      QStringLiteral("Coller la liste copi\u00e9e dans Vadrino et chercher les doublons"),
-      [this] { SpeedButton1Click(); });
+  paste_action_ =
+      command(ui_->SpeedButton1, {QKeySequence(Qt::Key_F5)},
+              QStringLiteral("Coller la liste copi\u00e9e dans Vadrino et chercher les doublons"),
+              [this] { SpeedButton1Click(); });
   copy_action_ =
       command(ui_->SpeedButton2, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
               QStringLiteral("Copier les paires de doublons, \u00e0 coller dans un tableur"),
               [this] { SpeedButton2Click(); });
-  help_action_ = command(ui_->SpeedButton3, {QKeySequence(Qt::Key_F1)},
-                         QStringLiteral("Afficher ou masquer l'aide"),
-                         [this] { SpeedButton3Click(); });
-  // Undo and redo from anywhere in the window: after a click on the check box, the Ctrl+Z the status
-  // offers still works. Where the report box has the focus it takes its own keys first; Ctrl+Y,
-  // the Windows habit, is not one of them everywhere.
+  help_action_ =
+      command(ui_->SpeedButton3, {QKeySequence(Qt::Key_F1)},
+              QStringLiteral("Afficher ou masquer l'aide"), [this] { SpeedButton3Click(); });
+  // Undo and redo from anywhere in the window: after a click on the check box, the Ctrl+Z the
+  // status offers still works. Where the report box has the focus it takes its own keys first;
+  // Ctrl+Y, the Windows habit, is not one of them everywhere.
   undo_action_ = command(nullptr, {QKeySequence::Undo}, QStringLiteral("Annuler"),
                          [this] { box_->UndoOrRedo(true); });
   redo_action_ = command(
@@ -160,10 +162,10 @@ TForm1::TForm1(Search search, QWidget* parent)
     });
   });
   ui_->Memo2->SetPasteHandler([this](const QMimeData& pasted) { PasteAndSearch(&pasted); });
+  ui_->Memo2->SetUndoHandler([this](bool undo) { box_->UndoOrRedo(undo); });
   ui_->Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ui_->Memo2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { ShowMemoMenu(pos); });
-
 }
 
 TForm1::~TForm1() {
@@ -176,6 +178,7 @@ TForm1::~TForm1() {
     child->removeEventFilter(this);
   }
   ui_->Memo2->SetPasteHandler(nullptr);
+  ui_->Memo2->SetUndoHandler(nullptr);
 }
 
 void TForm1::SpeedButton1Click() { PasteAndSearch(QApplication::clipboard()->mimeData()); }
@@ -183,10 +186,9 @@ void TForm1::SpeedButton1Click() { PasteAndSearch(QApplication::clipboard()->mim
 void TForm1::PasteAndSearch(const QMimeData* pasted) {
   RunCommand([this, pasted] {
     const QString text = pasted != nullptr && pasted->hasText() ? pasted->text() : QString();
-    const PastedReport own = OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat),
-                                       last_copied_, [this] {
-                                         return ClipboardText(box_->Copied().lines);
-                                       });
+    const PastedReport own =
+        OwnReport(text, pasted != nullptr && pasted->hasFormat(kReportFormat), last_copied_,
+                  [this] { return ClipboardText(box_->Copied().lines); });
     if (own != PastedReport::kNotOurs) {
       // The report this window copied is still there: searching it would list nonsense pairs and
       // lose the report, so both stay as they are.
@@ -272,10 +274,6 @@ void TForm1::SearchList(std::shared_ptr<const QString> list) {
   UpdateCommands();
 }
 
-
-
-
-
 void TForm1::SpeedButton2Click() { CopyReport(false); }
 
 void TForm1::CopyReport(bool with_verdicts) {
@@ -321,9 +319,6 @@ void TForm1::SpeedButton3Click() {
   });
 }
 
-
-
-
 void TForm1::ShowMemoMenu(const QPoint& pos) {
   {
     // Its entries for the verdicts need them all: weighed now where they are still on their way.
@@ -332,6 +327,13 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   }
   QPlainTextEdit* memo = ui_->Memo2;
   const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(pos));
+  // Its Annuler and Rétablir pass over judgments and views too: the box's history decides.
+  for (QAction* entry : menu->actions()) {
+    const bool undo = entry->objectName() == QLatin1String("edit-undo");
+    if (!undo && entry->objectName() != QLatin1String("edit-redo")) continue;
+    QObject::disconnect(entry, &QAction::triggered, nullptr, nullptr);
+    connect(entry, &QAction::triggered, this, [this, undo] { box_->UndoOrRedo(undo); });
+  }
   // The window's own commands, as the tool bar shows them, with their keys and their state.
   menu->addSeparator();
   menu->addAction(paste_action_);
@@ -367,8 +369,8 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
     order->setChecked(view.by_certainty);
     copy_verdicts = menu->addAction(VerdictMenuText(VerdictMenuEntry::kCopyWithVerdicts));
     two_people = box_->PairsJudged(durorudi::Verdict::kDifferent);
-    namesakes = menu->addAction(
-        VerdictMenuText(VerdictMenuEntry::kSetAsideTwoPeople, two_people.size()));
+    namesakes =
+        menu->addAction(VerdictMenuText(VerdictMenuEntry::kSetAsideTwoPeople, two_people.size()));
     namesakes->setEnabled(!two_people.empty());
   }
   const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
@@ -384,14 +386,14 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
       if (const QString unkept = settings::SetByCertainty(by_certainty); !unkept.isEmpty()) {
         status += u' ' + unkept;
       }
-      box_->ShowAgain(view.show_set_aside, by_certainty, status, QString());
+      box_->ShowAgain(view.show_set_aside, by_certainty, status, QString(), true,
+                      OrderStatus(view.by_certainty));
       return;
     }
     if (chosen == namesakes) {
-      if (QMessageBox::question(this, QApplication::applicationName(),
-                                TwoPeopleQuestion(two_people.size()),
-                                QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) == QMessageBox::Yes) {
+      if (QMessageBox::question(
+              this, QApplication::applicationName(), TwoPeopleQuestion(two_people.size()),
+              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
         box_->SetAside(two_people);
       }
       return;
@@ -406,30 +408,30 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
       box_->TakeBack(first, second);
       return;
     }
-    SetAsideChange change;
-    SetAsidePairs::Written written;
-    bool show_set_aside = view.show_set_aside;
     if (chosen == show) {
-      show_set_aside = !show_set_aside;
-      change = show_set_aside ? SetAsideChange::kShown : SetAsideChange::kHidden;
-    } else if (chosen == forget) {
+      const bool show_set_aside = !view.show_set_aside;
+      const auto said = [](bool shown) {
+        return SetAsideStatus(shown ? SetAsideChange::kShown : SetAsideChange::kHidden);
+      };
+      box_->ShowAgain(show_set_aside, view.by_certainty, said(show_set_aside), QString(), true,
+                      said(!show_set_aside));
+      return;
+    }
+    if (chosen == forget) {
       if (QMessageBox::question(
               this, QApplication::applicationName(), ForgetQuestion(set_aside_.size()),
               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         return;
       }
-      written = set_aside_.Forget();
-      show_set_aside = false;
-      change = SetAsideChange::kForgotten;
-    } else {
-      return;  // one of the box's own entries, done by the box
+      const SetAsidePairs::Written written = set_aside_.Forget();
+      // What was forgotten cannot come back, and no step before may set a pair aside again.
+      const QString status = SetAsideStatus(SetAsideChange::kForgotten, written);
+      box_->ShowAgain(false, view.by_certainty, status, StatusToolTip(status, written.failure),
+                      false);
     }
-    const QString status = SetAsideStatus(change, written);
-    box_->ShowAgain(show_set_aside, view.by_certainty, status,
-                    StatusToolTip(status, written.failure));
+    // Else one of the box's own entries, done by the box.
   });
 }
-
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide) {
   SaveWholeReport(
@@ -490,7 +492,8 @@ void TForm1::LayOutHelp(int width) {
   int moved_down = 0, right = 0, bottom = 0;
   for (const auto& [item, design] : help_design_) {
     QRect place = design.translated(0, moved_down);
-    if (const auto* label = qobject_cast<const QLabel*>(item); label != nullptr && label->wordWrap()) {
+    if (const auto* label = qobject_cast<const QLabel*>(item);
+        label != nullptr && label->wordWrap()) {
       // As wide as its caption on one line where that fits, as the design has it.
       const int room = std::max(100, width - design.left() - kMargin);
       place.setWidth(std::min(design.width(), room));
@@ -514,11 +517,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (searching_ ||
-      (ui_->Memo2->document()->isModified() &&
-       QMessageBox::question(this, QApplication::applicationName(), CloseQuestion(),
-                             QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes)) {
+  if (searching_ || (ui_->Memo2->document()->isModified() &&
+                     QMessageBox::question(this, QApplication::applicationName(), CloseQuestion(),
+                                           QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::No) != QMessageBox::Yes)) {
     event->ignore();
     return;
   }
@@ -533,7 +535,6 @@ void TForm1::UpdateCommands() {
   undo_action_->setEnabled(report_shown);
   redo_action_->setEnabled(report_shown);
 }
-
 
 void TForm1::SetStatus(const QString& status, const QString& tip) {
   ui_->StatusBar1->setText(status);

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "ui/report_text.h"
 
@@ -93,11 +94,19 @@ void TMemo::resizeEvent(QResizeEvent* event) {
 void TMemo::PlaceGutter() {
   if (gutter_ == nullptr) return;
   const QRect area = contentsRect();
-  gutter_->setGeometry(area.left(), area.top(), viewportMargins().left(),
-                       viewport()->height());
+  gutter_->setGeometry(area.left(), area.top(), viewportMargins().left(), viewport()->height());
 }
 
-void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
+bool TMemo::HistoryHasRoomFor(qsizetype characters) const {
+  // Some 32 MB of text, or four times the report's own: a report of a few thousand pairs is shown
+  // again a hundred times before its history goes.
+  constexpr qsizetype kHistoryCharacters = 16'000'000;
+  return document_text_ + characters <=
+         std::max(kHistoryCharacters,
+                  4 * std::max<qsizetype>(characters, document()->characterCount()));
+}
+
+void TMemo::ShowText(const QString& text, QAbstractUndoItem* step, bool keep_history) {
   StopFill();
   QTextDocument* document = this->document();
   const QString shown = WithStandIns(text);
@@ -106,7 +115,8 @@ void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
     // The document keeps every text put into it until it is set anew, a report per search, and
     // its history holds on to the text replaced: set anew with the text it shows once it keeps
     // more than twice that, so that a day of searches keeps at most three reports' text.
-    if (document_text_ > 2 * document->characterCount()) {
+    // Kept, the history holds the text replaced with the steps before it.
+    if (!keep_history && document_text_ > 2 * document->characterCount()) {
       QString kept_shown, kept_copied;
       for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block != document->begin()) {
@@ -117,7 +127,7 @@ void TMemo::ShowText(const QString& text, QAbstractUndoItem* step) {
         kept_copied += CopiedLine(block);
       }
       SetText(kept_shown, kept_copied);
-    } else {
+    } else if (!keep_history) {
       // Off and on again: the history goes.
       document->setUndoRedoEnabled(false);
       document->setUndoRedoEnabled(true);
@@ -234,6 +244,16 @@ void TMemo::keyPressEvent(QKeyEvent* event) {
     QApplication::sendEvent(this, &menu);
     event->accept();
     return;
+  }
+  // Ctrl+Z and Ctrl+Y pass over judgments and views as well as typing: the history's owner decides.
+  if (undo_handler_) {
+    const bool undo = event->matches(QKeySequence::Undo);
+    if (undo || event->matches(QKeySequence::Redo) ||
+        (event->key() == Qt::Key_Y && event->modifiers() == Qt::ControlModifier)) {
+      undo_handler_(undo);
+      event->accept();
+      return;
+    }
   }
   // Here only where the focus found nowhere else to go, or with Ctrl: the box would take the TAB
   // itself.

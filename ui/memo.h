@@ -10,9 +10,9 @@
 
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QString>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -33,13 +33,22 @@ class TMemo : public QPlainTextEdit {
   /// `handler`. Text dragged within the box still moves as in any box.
   void SetPasteHandler(PasteHandler handler) { paste_handler_ = std::move(handler); }
 
+  /// Hands Ctrl+Z (`undo`) and Ctrl+Y typed in the box to `handler`, which owns what the box's
+  /// history holds beside its text.
+  using UndoHandler = std::function<void(bool undo)>;
+  void SetUndoHandler(UndoHandler handler) { undo_handler_ = std::move(handler); }
+
   /// Puts the report `text` in the box in place of what it shows, each character the box would
   /// take for a line break shown by a stand-in that the box's lines read back as that character
   /// (see `report_text.h`). Without `step`, not as an edit, and the box's history goes. With it, as
   /// one edit over what the box shows, which Ctrl+Z takes back with `step` (the box takes it), and
-  /// the history before it goes. Its first lines show at once; the rest goes in a chunk at a time
-  /// while the window goes on, or whole at anything the user does in the box.
-  void ShowText(const QString& text, QAbstractUndoItem* step = nullptr);
+  /// the history before it goes unless `keep_history`. Its first lines show at once; the rest goes
+  /// in a chunk at a time while the window goes on, or whole at anything the user does in the box.
+  void ShowText(const QString& text, QAbstractUndoItem* step = nullptr, bool keep_history = false);
+
+  /// Whether the history may keep the text shown now, replaced by one of `characters`: it holds
+  /// every text it replaced, and a day of large reports shown again and again would fill memory.
+  bool HistoryHasRoomFor(qsizetype characters) const;
 
   /// The document, whole: what is still to come of the text shown last put in first. Whatever
   /// reads the box whole, or edits it from outside, goes through here.
@@ -101,6 +110,7 @@ class TMemo : public QPlainTextEdit {
   void PlaceGutter();
 
   PasteHandler paste_handler_;
+  UndoHandler undo_handler_;
   QWidget* gutter_ = nullptr;
   bool dropping_from_itself_ = false;
   std::optional<Fill> fill_;

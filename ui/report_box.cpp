@@ -3,6 +3,7 @@
 #include <QAbstractUndoItem>
 #include <QColor>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -33,6 +35,14 @@ class ViewStep : public QAbstractUndoItem {
  private:
   std::function<void(bool undo)> step_;
 };
+
+// Marks `document` as holding no typed edit from its history's present step on. Qt moves the
+// history's clean point only where the flag changes: already down, it would keep the old one, and
+// Ctrl+Z on typing after a judgment would count as typing again.
+void MarkUntyped(QTextDocument& document) {
+  document.setModified(true);
+  document.setModified(false);
+}
 
 }  // namespace
 
@@ -134,47 +144,80 @@ void ReportBox::Show(std::shared_ptr<const View> view, const QString& text) {
     auto token = std::make_shared<int>();
     behind_token_ = token;
     behind_ = before;
-    memo_.ShowText(text, new ViewStep([this, before, view, token](bool undo) {
-                     if (!replaying_) Apply(undo ? before : view, undo);
+    // Where the edited report stood, for Ctrl+Z; where the new one stands, for Ctrl+Y.
+    auto places = std::make_shared<std::array<std::pair<int, int>, 2>>();
+    (*places)[0] = Place();
+    memo_.ShowText(text, new ViewStep([this, before, view, token, places](bool undo) {
+                     if (replaying_) return;
+                     (*places)[undo ? 1 : 0] = place_before_;
+                     const auto [scroll, cursor] = (*places)[undo ? 0 : 1];
+                     // The edited report keeps its edits: it counts as typed into.
+                     passed_ = Passed{.view = undo ? before : view,
+                                      .restored = undo,
+                                      .modified = undo,
+                                      .scroll = scroll,
+                                      .cursor = cursor};
                    }));
   } else {
     // Part of showing the report, not an edit to undo.
     memo_.ShowText(text);
   }
-  Apply(std::move(view));
+  Apply(view, view->status, view->status_tip);
+  MarkShownPairs();
+}
+
+void ReportBox::ShowInHistory(std::shared_ptr<const View> view, const QString& text,
+                              const QString& undone) {
+  std::shared_ptr<const View> before = view_;
+  const QString done = ShownAgainStatus(false, view->status);
+  auto places = std::make_shared<std::array<std::pair<int, int>, 2>>();
+  (*places)[0] = Place();
+  marked_ = {-1, -1};
+  memo_.ShowText(text, new ViewStep([this, before, view, places, done, undone](bool undo) {
+                   if (replaying_) return;
+                   (*places)[undo ? 1 : 0] = place_before_;
+                   const auto [scroll, cursor] = (*places)[undo ? 0 : 1];
+                   // Both sides are views of a report that was not typed into.
+                   passed_ = Passed{.view = undo ? before : view,
+                                    .status = undo ? undone : done,
+                                    .modified = false,
+                                    .scroll = scroll,
+                                    .cursor = cursor};
+                 }),
+                 true);
+  Apply(view, view->status, view->status_tip);
   MarkShownPairs();
 }
 
 void ReportBox::ShowAgain(bool show_set_aside, bool by_certainty, const QString& status,
-                          const QString& tip) {
+                          const QString& tip, bool undoable, const QString& undone) {
   std::uint64_t set_aside = 0;
   auto [view, text] =
       MakeView(view_->list, view_->wide, view_->found, show_set_aside, by_certainty, set_aside);
   view->says_verdicts = false;
   view->status = status;
   view->status_tip = tip;
+  // A report typed into is replaced as any edited report is, which Ctrl+Z brings back whole.
+  if (undoable && !memo_.document()->isModified() && memo_.HistoryHasRoomFor(text.size())) {
+    ShowInHistory(std::move(view), text, ShownAgainStatus(true, undone));
+    return;
+  }
   Show(std::move(view), text);
 }
 
-void ReportBox::Apply(std::shared_ptr<const View> view, bool restored) {
+void ReportBox::Apply(std::shared_ptr<const View> view, const QString& status, const QString& tip) {
   QTextDocument* document = memo_.document();
   QTextOption option = document->defaultTextOption();
   if (option.tabArray() != view->tab_stops) {
     option.setTabArray(view->tab_stops);
     document->setDefaultTextOption(option);
   }
-  QString status = view->status;
-  if (restored) {
-    if (!view->status_no_undo.isEmpty()) status = view->status_no_undo;
-    // Shown again as they were then, these are now greyed, and the copy leaves them out.
-    if (!view->show_set_aside) status += SetAsideSinceStatus(SetAsideIn(*view));
-  }
   // A search no longer shown lets go of its lines: a million guardians' take some 100 MB, and the
   // weighing reads the list anew should Ctrl+Z bring it back.
   if (view->found != view_->found) StopWeighing(view_->found);
   view_ = std::move(view);
   said_base_ = status;
-  said_tip_ = restored ? QString() : view_->status_tip;
+  said_tip_ = tip;
   said_ = StatusOf(*view_, status);
   shown_(*view_, said_, said_tip_);
   MarkAgain();
@@ -324,52 +367,119 @@ void ReportBox::SetAside(const QString& first, const QString& second) {
   SetAside(std::vector<SetAsidePairs::LinePair>{{first, second}});
 }
 
-void ReportBox::SetAside(const std::vector<SetAsidePairs::LinePair>& pairs) {
-  const SetAsidePairs::Written written = set_aside_.SetAside(pairs);
-  const std::uint64_t count = pairs.size();
-  const QString status = SetAsideStatus(
-      view_->show_set_aside ? SetAsideChange::kSetAsideShown : SetAsideChange::kSetAside, written,
-      count);
-  say_(status, StatusToolTip(status, written.failure));
-  if (view_->show_set_aside) {
-    marked_ = {-1, -1};
-    MarkShownPairs();
-    return;
-  }
-  // Every place the pair stands, with its empty line, the same lines a copy would leave out.
-  QTextDocument* document = &memo_.Whole();
-  const BoxReading box = ReadBox(*document, *view_->known);
-  const std::set<SetAsidePairs::LinePair> judged(pairs.begin(), pairs.end());
-  const std::vector<bool> gone = LinesLeftOut(
-      box.lines.size(), box.pairs,
-      [&](const BoxPair& pair) {
-        return judged.contains({box.lines[pair.line], box.lines[pair.line + 1]});
-      },
-      [&](qsizetype line) { return box.lines[line].isEmpty(); });
-  const bool edited = document->isModified();
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
-  RemoveLines(cursor, gone);
-  // Ctrl+Z brings the lines back: the judgment goes with them, so that the box and the file agree.
-  document->appendUndoItem(new ViewStep([this, pairs, count](bool undo) {
-    if (replaying_) return;
-    const SetAsidePairs::Written again =
-        undo ? set_aside_.TakeBack(pairs) : set_aside_.SetAside(pairs);
-    const QString said =
-        SetAsideStatus(undo ? SetAsideChange::kUndone : SetAsideChange::kRedone, again, count);
-    say_(said, StatusToolTip(said, again.failure));
-  }));
-  cursor.endEditBlock();
-  // A judgment, not an edit of the report: a search then replaces the box as if it were untouched.
-  if (!edited) document->setModified(false);
-}
+void ReportBox::SetAside(const std::vector<SetAsidePairs::LinePair>& pairs) { Judge(true, pairs); }
 
 void ReportBox::TakeBack(const QString& first, const QString& second) {
-  const SetAsidePairs::Written written = set_aside_.TakeBack(first, second);
-  const QString status = SetAsideStatus(SetAsideChange::kTakenBack, written);
+  Judge(false, {{first, second}});
+}
+
+void ReportBox::Judge(bool set_aside, const std::vector<SetAsidePairs::LinePair>& pairs) {
+  const SetAsidePairs::Written written =
+      set_aside ? set_aside_.SetAside(pairs) : set_aside_.TakeBack(pairs);
+  const std::uint64_t count = pairs.size();
+  const SetAsideChange change = !set_aside              ? SetAsideChange::kTakenBack
+                                : view_->show_set_aside ? SetAsideChange::kSetAsideShown
+                                                        : SetAsideChange::kSetAside;
+  const QString status = SetAsideStatus(change, written, count);
   say_(status, StatusToolTip(status, written.failure));
-  marked_ = {-1, -1};
-  MarkShownPairs();
+  QTextDocument* document = &memo_.Whole();
+  const bool edited = document->isModified();
+  auto [scroll, cursor] = Place();
+  std::optional<SetAsidePairs::LinePair> touched;
+  if (pairs.size() == 1) {
+    touched = pairs.front();
+    // Ctrl+Y comes back to where the pair stood, the lines after it now there.
+    if (const QTextBlock at = FindPair(*touched, scroll); at.isValid()) cursor = at.position();
+  }
+  // Ctrl+Z takes the judgment back with the lines it took out, so that the box and the file
+  // agree; it leaves the box as typed into as it was.
+  auto* step = new ViewStep([=, this](bool undo) {
+    if (replaying_) return;
+    const SetAsidePairs::Written again =
+        set_aside != undo ? set_aside_.SetAside(pairs) : set_aside_.TakeBack(pairs);
+    const SetAsideChange passed_change =
+        set_aside ? (undo ? SetAsideChange::kUndone : SetAsideChange::kRedone)
+                  : (undo ? SetAsideChange::kTakeBackUndone : SetAsideChange::kTakeBackRedone);
+    const QString said = SetAsideStatus(passed_change, again, count);
+    passed_ = Passed{.status = said,
+                     .tip = StatusToolTip(said, again.failure),
+                     .modified = edited ? std::nullopt : std::optional<bool>(false),
+                     .scroll = scroll,
+                     .cursor = cursor,
+                     .pair = touched};
+  });
+  if (set_aside && !view_->show_set_aside) {
+    // Every place the pair stands, with its empty line, the same lines a copy would leave out.
+    const BoxReading box = ReadBox(*document, *view_->known);
+    const std::set<SetAsidePairs::LinePair> judged(pairs.begin(), pairs.end());
+    const std::vector<bool> gone = LinesLeftOut(
+        box.lines.size(), box.pairs,
+        [&](const BoxPair& pair) {
+          return judged.contains({box.lines[pair.line], box.lines[pair.line + 1]});
+        },
+        [&](qsizetype line) { return box.lines[line].isEmpty(); });
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    RemoveLines(edit, gone);
+    document->appendUndoItem(step);
+    edit.endEditBlock();
+  } else {
+    // Shown greyed, or marked as a pair again: the text stays as it is.
+    document->appendUndoItem(step);
+  }
+  // A judgment, not an edit of the report: a search then replaces the box as if it were untouched.
+  if (!edited) MarkUntyped(*document);
+  MarkAgain();
+}
+
+std::pair<int, int> ReportBox::Place() const {
+  return {memo_.verticalScrollBar()->value(), memo_.textCursor().position()};
+}
+
+void ReportBox::KeepInView(const Passed& passed) {
+  QTextDocument* document = memo_.document();
+  QTextCursor cursor(document);
+  cursor.setPosition(std::clamp(passed.cursor, 0, document->characterCount() - 1));
+  if (passed.pair) {
+    if (const QTextBlock found = FindPair(*passed.pair, passed.scroll); found.isValid()) {
+      cursor.setPosition(found.position());
+    }
+  }
+  memo_.setTextCursor(cursor);
+  memo_.verticalScrollBar()->setValue(passed.scroll);
+  // The pair, or the cursor, in view: the first line shown then may now be far from it.
+  memo_.ensureCursorVisible();
+}
+
+QTextBlock ReportBox::FindPair(const SetAsidePairs::LinePair& pair, int near) const {
+  // Looked for from where the box stands: found there at once, as a rule.
+  const QString shown_first = WithStandIns(pair.first);
+  const QString shown_second = WithStandIns(pair.second);
+  const QTextDocument* document = memo_.document();
+  const QTextBlock from = document->findBlockByNumber(std::max(near - 1, 0));
+  const auto is_pair = [&](const QTextBlock& block) {
+    return block.text() == shown_first && block.next().isValid() &&
+           block.next().text() == shown_second && CopiedLine(block) == pair.first &&
+           CopiedLine(block.next()) == pair.second;
+  };
+  for (QTextBlock block = from; block.isValid(); block = block.next()) {
+    if (is_pair(block)) return block;
+  }
+  for (QTextBlock block = document->begin(); block.isValid() && block != from;
+       block = block.next()) {
+    if (is_pair(block)) return block;
+  }
+  return {};
+}
+
+std::uint64_t ReportBox::GreyedInBox() const {
+  if (set_aside_.empty()) return 0;
+  const BoxReading box = ReadBox(memo_.Whole(), *view_->known);
+  std::uint64_t greyed = 0;
+  for (const BoxPair& pair : box.pairs) {
+    greyed += set_aside_.Contains(box.lines[pair.line], box.lines[pair.line + 1]);
+  }
+  return greyed;
 }
 
 BoxReading ReportBox::Copied() const {
@@ -430,7 +540,47 @@ std::uint64_t ReportBox::SetAsideIn(const View& view) const {
   return set_aside;
 }
 
-void ReportBox::UndoOrRedo(bool undo) { memo_.UndoOrRedo(undo); }
+void ReportBox::UndoOrRedo(bool undo) {
+  QTextDocument* document = &memo_.Whole();
+  if (undo ? !document->isUndoAvailable() : !document->isRedoAvailable()) {
+    say_(NothingToUndoStatus(undo), QString());
+    return;
+  }
+  place_before_ = Place();
+  passed_.reset();
+  memo_.UndoOrRedo(undo);
+  if (!passed_) {
+    // Only typing: the box's own history, and its own modified flag.
+    say_(TypingUndoneStatus(undo), QString());
+    return;
+  }
+  const Passed passed = std::move(*passed_);
+  passed_.reset();
+  if (passed.view) {
+    QString status = passed.status;
+    if (passed.restored) {
+      // Brought back as it was then, its pairs set aside since are greyed, and the copy leaves
+      // them out; it offers no Ctrl+Z further back.
+      status =
+          passed.view->status_no_undo.isEmpty() ? passed.view->status : passed.view->status_no_undo;
+    } else if (status.isEmpty()) {
+      status = passed.view->status;
+    }
+    Apply(passed.view, status, passed.restored ? QString() : passed.tip);
+    if (passed.restored && !passed.view->show_set_aside) {
+      said_base_ = status + SetAsideSinceStatus(GreyedInBox());
+      said_ = StatusOf(*view_, said_base_);
+      say_(said_, said_tip_);
+    }
+  } else {
+    say_(passed.status, passed.tip);
+  }
+  if (passed.modified == true) document->setModified(true);
+  if (passed.modified == false) MarkUntyped(*document);
+  KeepInView(passed);
+  MarkAgain();
+  UpdateVerdicts();
+}
 
 void ReportBox::MarkAgain() {
   marked_ = {-1, -1};

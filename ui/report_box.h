@@ -6,8 +6,10 @@
 //
 // Its rules, kept here in one place: a report the user edited is replaced as an edit, which Ctrl+Z
 // brings back whole with its view; the box keeps only the last edited report; a judgment is an
-// edit that Ctrl+Z takes back, judgment and all; what the box shows greyed is what the copy leaves
-// out, whichever way it came back.
+// step that Ctrl+Z takes back, judgment and all, without counting as typing; showing the report
+// otherwise (the pairs set aside shown or hidden, another order) is a step too, over the steps
+// before it; Ctrl+Z and Ctrl+Y keep the pair they touch in view, and say what they did; what the
+// box shows greyed is what the copy leaves out, whichever way it came back.
 #ifndef DURORUDI_UI_REPORT_BOX_H_
 #define DURORUDI_UI_REPORT_BOX_H_
 
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -79,9 +82,11 @@ class ReportBox : public QObject {
   /// report that replaced it is left unedited. The box keeps no older report: a day of searches
   /// would pile them up in memory.
   void Show(std::shared_ptr<const View> view, const QString& text);
-  /// The same view again, the pairs set aside shown or not as `show_set_aside` says, in the order
-  /// `by_certainty` says, with `status`.
-  void ShowAgain(bool show_set_aside, bool by_certainty, const QString& status, const QString& tip);
+  /// The same report again, the pairs set aside shown or not as `show_set_aside` says, in the
+  /// order `by_certainty` says, with `status`: where `undoable`, as a step that Ctrl+Z takes back
+  /// (saying `undone`, the sentence said of the view it brings back), the steps before it kept.
+  void ShowAgain(bool show_set_aside, bool by_certainty, const QString& status, const QString& tip,
+                 bool undoable = true, const QString& undone = {});
 
   /// Sets aside the pair of `first` and `second`, judged no duplicate, and takes it out of the box
   /// with its empty line, as an edit that Ctrl+Z takes back, judgment and all.
@@ -106,7 +111,7 @@ class ReportBox : public QObject {
   /// How many of `view`'s pairs are set aside, shown or not.
   std::uint64_t SetAsideIn(const View& view) const;
 
-  /// Ctrl+Z, or Ctrl+Y, on the box.
+  /// Ctrl+Z, or Ctrl+Y, on the box: every way into its history comes here.
   void UndoOrRedo(bool undo);
 
   /// What the other columns say of the pairs of the view shown: nothing until they are weighed,
@@ -127,9 +132,34 @@ class ReportBox : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  /// Makes `view` the one shown: its columns, then the form's part. `restored`: brought back by
-  /// Ctrl+Z, so its status offers no Ctrl+Z further back and counts the pairs set aside since.
-  void Apply(std::shared_ptr<const View> view, bool restored = false);
+  /// What a step of the box's history did when Ctrl+Z or Ctrl+Y passed over it, done once the
+  /// whole step is: only then does the box hold its text again.
+  struct Passed {
+    std::shared_ptr<const View> view = {};  // the view shown since, where the step changed it
+    bool restored = false;                  // an earlier report, brought back by Ctrl+Z
+    QString status = {};                    // what to say, where it is not the view's own
+    QString tip = {};
+    std::optional<bool> modified = {};  // what the box's modified flag becomes, where it says
+    int scroll = 0;                     // the first line shown then
+    int cursor = 0;                     // and the text cursor
+    std::optional<SetAsidePairs::LinePair> pair = {};  // the pair to keep in view
+  };
+  /// Where the box stands: its first line shown, its text cursor.
+  std::pair<int, int> Place() const;
+  /// The first line of `pair` in the box, looked for from line `near`; invalid where it is not.
+  QTextBlock FindPair(const SetAsidePairs::LinePair& pair, int near) const;
+  /// Brings the box back to `passed`'s place, its pair at the text cursor where it is there.
+  void KeepInView(const Passed& passed);
+  /// The step of judging `pairs` (set aside where `set_aside`, else taken back), in the file and
+  /// in the box, as one step of the box's history.
+  void Judge(bool set_aside, const std::vector<SetAsidePairs::LinePair>& pairs);
+  /// Puts `view` with its `text` in the box as a step over the steps before it.
+  void ShowInHistory(std::shared_ptr<const View> view, const QString& text, const QString& undone);
+  /// How many of the pairs in the box's text are set aside: greyed.
+  std::uint64_t GreyedInBox() const;
+
+  /// Makes `view` the one shown: its columns, then the form's part, with `status`.
+  void Apply(std::shared_ptr<const View> view, const QString& status, const QString& tip);
   /// Marks, in the pairs shown, the columns that differ between a pair's two lines, tints the
   /// pairs that only the wider search finds, greys those set aside. Only what is shown: a report
   /// has up to 600,000 lines.
@@ -163,7 +193,9 @@ class ReportBox : public QObject {
   std::shared_ptr<const View> behind_;  // what Ctrl+Z brings back, while `behind_token_` lives
   std::weak_ptr<int> behind_token_;     // held by the box's undo step that brings `behind_` back
   bool replaying_ = false;              // undoing the box's steps to replace them, not the user
-  std::pair<int, int> marked_{-1, -1};  // the blocks marked last, first to last
+  std::optional<Passed> passed_;        // what the step Ctrl+Z or Ctrl+Y passes over did
+  std::pair<int, int> place_before_{0, 0};  // where the box stood before Ctrl+Z or Ctrl+Y
+  std::pair<int, int> marked_{-1, -1};      // the blocks marked last, first to last
   StatusNow status_now_;
   QString said_;       // the status said last for the view shown
   QString said_base_;  // the same without the verdicts' counts

@@ -63,7 +63,8 @@ QString FirstStatus() {
 QString SearchStatus(const SearchOutcome& outcome) {
   QString status = NewReportStatus(outcome);
   if (outcome.report_kept) {
-    status += QStringLiteral(" Le rapport affich\u00e9 reste celui de la recherche pr\u00e9c\u00e9dente.");
+    status += QStringLiteral(
+        " Le rapport affich\u00e9 reste celui de la recherche pr\u00e9c\u00e9dente.");
   }
   return status;
 }
@@ -129,7 +130,8 @@ QString RefusalSentence(const ReportTooLarge& refused) {
   QString reason;
   switch (refused.beyond()) {
     case ReportTooLarge::Beyond::kPairs:
-      reason = QStringLiteral("la fen\u00eatre en affiche au plus %1").arg(FrenchNumber(refused.limit()));
+      reason = QStringLiteral("la fen\u00eatre en affiche au plus %1")
+                   .arg(FrenchNumber(refused.limit()));
       break;
     case ReportTooLarge::Beyond::kLineCharacters:
       reason = QStringLiteral(
@@ -144,8 +146,9 @@ QString RefusalSentence(const ReportTooLarge& refused) {
                    .arg(FrenchNumber(refused.limit()));
       break;
   }
-  return QStringLiteral("La recherche%1 a trouv\u00e9 %2%3, mais %4. Le rapport n'est pas "
-                        "affich\u00e9.")
+  return QStringLiteral(
+             "La recherche%1 a trouv\u00e9 %2%3, mais %4. Le rapport n'est pas "
+             "affich\u00e9.")
       .arg(refused.wide() ? QStringLiteral(" \u00e9largie") : QString(),
            refused.more() ? QStringLiteral("plus de ") : QString(),
            Counted(refused.pairs(), QStringLiteral("paire de doublons"),
@@ -153,19 +156,37 @@ QString RefusalSentence(const ReportTooLarge& refused) {
            reason);
 }
 
-QString SearchingStatus() {
-  return QStringLiteral("Recherche des doublons en cours\u2026");
-}
+QString SearchingStatus() { return QStringLiteral("Recherche des doublons en cours\u2026"); }
 
 QString SetAsideSinceStatus(std::uint64_t count) {
   if (count == 0) return {};
-  return count < 2 ? QStringLiteral(
-                         " La paire \u00e9cart\u00e9e depuis y est gris\u00e9e\u00a0: elle ne sera "
-                         "pas copi\u00e9e.")
-                   : QStringLiteral(
-                         " Les %1 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles "
-                         "ne seront pas copi\u00e9es.")
-                         .arg(FrenchNumber(count));
+  return count < 2
+             ? QStringLiteral(
+                   " La paire \u00e9cart\u00e9e depuis y est gris\u00e9e\u00a0: elle ne sera "
+                   "pas copi\u00e9e.")
+             : QStringLiteral(
+                   " Les %1 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles "
+                   "ne seront pas copi\u00e9es.")
+                   .arg(FrenchNumber(count));
+}
+
+QString ShownAgainStatus(bool undo, const QString& shown) {
+  QString said = shown;
+  if (!said.isEmpty()) said[0] = said[0].toLower();
+  return (undo ? QStringLiteral("Annul\u00e9\u00a0: ") : QStringLiteral("R\u00e9tabli\u00a0: ")) +
+         said;
+}
+
+QString TypingUndoneStatus(bool undo) {
+  return undo ? QStringLiteral(
+                    "Annul\u00e9\u00a0: ce qui avait \u00e9t\u00e9 tap\u00e9 dans le rapport.")
+              : QStringLiteral(
+                    "R\u00e9tabli\u00a0: ce qui avait \u00e9t\u00e9 tap\u00e9 dans le rapport.");
+}
+
+QString NothingToUndoStatus(bool undo) {
+  return undo ? QStringLiteral("Rien \u00e0 annuler.")
+              : QStringLiteral("Rien \u00e0 r\u00e9tablir.");
 }
 
 QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts) {
@@ -250,8 +271,9 @@ QString SeveralSetAsideStatus(SetAsideChange change, const QString& pairs) {
                    .arg(pairs);
       break;
     case SetAsideChange::kRedone:
-      status = QStringLiteral("R\u00e9tabli\u00a0: les %1 paires sont de nouveau "
-                              "\u00e9cart\u00e9es.")
+      status = QStringLiteral(
+                   "R\u00e9tabli\u00a0: les %1 paires sont de nouveau "
+                   "\u00e9cart\u00e9es.")
                    .arg(pairs);
       break;
     default:
@@ -302,7 +324,15 @@ QString OneSetAsideStatus(SetAsideChange change) {
           "doublon \u00e0 traiter.");
       break;
     case SetAsideChange::kRedone:
-      status = QStringLiteral("R\u00e9tabli\u00a0: la paire est de nouveau \u00e9cart\u00e9e.");
+    case SetAsideChange::kTakeBackUndone:
+      status = QStringLiteral("%1\u00a0: la paire est de nouveau \u00e9cart\u00e9e.")
+                   .arg(change == SetAsideChange::kRedone ? QStringLiteral("R\u00e9tabli")
+                                                          : QStringLiteral("Annul\u00e9"));
+      break;
+    case SetAsideChange::kTakeBackRedone:
+      status = QStringLiteral(
+          "R\u00e9tabli\u00a0: la paire est reprise, elle est de nouveau un doublon \u00e0 "
+          "traiter.");
       break;
   }
   return status;
@@ -484,7 +514,8 @@ QString TwoPeopleQuestion(std::uint64_t count) {
              "\u00c9carter %1, que les autres colonnes de la liste disent \u00ab\u00a0sans doute "
              "deux personnes\u00a0\u00bb\u00a0? %2 plus montr\u00e9e%3\u00a0; Ctrl+Z %4 "
              "reprend.")
-      .arg(count < 2 ? QStringLiteral("la paire") : QStringLiteral("les %1 paires").arg(FrenchNumber(count)),
+      .arg(count < 2 ? QStringLiteral("la paire")
+                     : QStringLiteral("les %1 paires").arg(FrenchNumber(count)),
            count < 2 ? QStringLiteral("Elle ne sera") : QStringLiteral("Elles ne seront"),
            count < 2 ? QString() : QStringLiteral("s"),
            count < 2 ? QStringLiteral("la") : QStringLiteral("les"));
@@ -509,8 +540,9 @@ QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table, bool
       with_verdicts ? QStringLiteral(" L'avis sur chaque paire est en premi\u00e8re colonne.")
                     : QString();
   if (as_table) return copied + verdicts;
-  return copied + verdicts + QStringLiteral(
-                      " Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
-                      "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en "
-                      "t\u00eate ou un long num\u00e9ro peut \u00eatre perdu).");
+  return copied + verdicts +
+         QStringLiteral(
+             " Trop long pour \u00eatre copi\u00e9 en tableau\u00a0: le tableur lira "
+             "chaque cellule comme si elle \u00e9tait tap\u00e9e (un z\u00e9ro en "
+             "t\u00eate ou un long num\u00e9ro peut \u00eatre perdu).");
 }

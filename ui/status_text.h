@@ -6,8 +6,8 @@
 
 #include <QChar>
 #include <QString>
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -65,6 +65,14 @@ QString SearchingStatus();
 /// were set aside since: they show greyed, and the copy leaves them out.
 QString SetAsideSinceStatus(std::uint64_t count);
 
+/// Said when Ctrl+Z (`undo`), or Ctrl+Y, brings back how the report was shown, `shown` being the
+/// sentence that said it then.
+QString ShownAgainStatus(bool undo, const QString& shown);
+/// Said when Ctrl+Z (`undo`), or Ctrl+Y, takes back or makes again what was typed in the report.
+QString TypingUndoneStatus(bool undo);
+/// Said when Ctrl+Z (`undo`), or Ctrl+Y, has nothing to take back or to make again.
+QString NothingToUndoStatus(bool undo);
+
 /// Added to a search's status once its pairs are weighed: how many have each verdict, by
 /// `durorudi::Verdict`.
 QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts);
@@ -80,8 +88,10 @@ enum class SetAsideChange {
   kShown,
   kHidden,
   kForgotten,
-  kUndone,  // Ctrl+Z took back the pair just set aside
-  kRedone,  // Ctrl+Y set it aside again
+  kUndone,          // Ctrl+Z took back the pair just set aside
+  kRedone,          // Ctrl+Y set it aside again
+  kTakeBackUndone,  // Ctrl+Z set aside again the pair just taken back
+  kTakeBackRedone,  // Ctrl+Y took it back again
 };
 
 /// The sentence shown after `change` of `count` pairs (setting aside, and its undoing and redoing,
