@@ -206,7 +206,7 @@ class WindowTest : public QObject {
       for (QAction* action : menu->actions()) {
         if (action->isSeparator()) continue;
         offered.append((action->isEnabled() ? QString() : QStringLiteral("-")) + action->text());
-        if (action->text() == entry || action->objectName() == entry ||
+        if (action->text() == entry || (!entry.isEmpty() && action->objectName() == entry) ||
             (entry.endsWith(u'(') && action->text().startsWith(entry))) {
           chosen = action;
         }
