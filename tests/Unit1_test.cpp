@@ -1757,6 +1757,26 @@ class WindowTest : public QObject {
     QVERIFY(form_->close());
   }
 
+  // Once a standard search's verdicts are in, the status says what the wider search would add;
+  // nothing where it adds none, nor after the wider search itself, nor once the status moved on.
+  void StandardSearchSaysWhatTheWiderAdds() {
+    PasteAndSearch(kFamilies);
+    QTRY_VERIFY2(Status().endsWith(WiderAddsStatus(1, 1)), qPrintable(Status()));
+    QVERIFY(Status().contains(QStringLiteral("Avis")));
+    QTest::mouseClick(Child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    QTest::qWait(200);
+    QVERIFY2(!Status().contains(QStringLiteral("en trouverait")), qPrintable(Status()));
+    QTest::mouseClick(Child<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    QTRY_VERIFY2(Status().endsWith(WiderAddsStatus(1, 1)), qPrintable(Status()));
+    PasteAndSearch(QStringLiteral("N\tP\tT\nA\tB\t1\nA\tB\t2\n"));
+    QTest::qWait(200);
+    QVERIFY2(!Status().contains(QStringLiteral("en trouverait")), qPrintable(Status()));
+    // A pair the standard search misses: the sentence follows a status with no pair.
+    PasteAndSearch(QStringLiteral("N\tP\nBERNARDIN\tApolline\nApolline\tBERNARDIN\n"));
+    QTRY_VERIFY2(Status().endsWith(WiderAddsStatus(1, 0)), qPrintable(Status()));
+    QVERIFY(Status().startsWith(QStringLiteral("Aucun doublon")));
+  }
+
   // Ctrl+Z and Ctrl+Y keep in view the pair they touch, deep in a report; an edited report brought
   // back comes back where it was left.
   void UndoKeepsThePlace() {

@@ -8,9 +8,9 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QInputMethodEvent>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -173,8 +173,7 @@ class MemoTest : public QObject {
     const std::vector<std::pair<const char*, std::function<void()>>> gestures = {
         {"a key", [&] { QTest::keyClick(memo_, Qt::Key_Right); }},
         {"a click", [&] { QTest::mouseClick(memo_->viewport(), Qt::LeftButton, {}, at); }},
-        {"a double click",
-         [&] { QTest::mouseDClick(memo_->viewport(), Qt::LeftButton, {}, at); }},
+        {"a double click", [&] { QTest::mouseDClick(memo_->viewport(), Qt::LeftButton, {}, at); }},
         {"a word from an input method",
          [&] {
            QInputMethodEvent word;

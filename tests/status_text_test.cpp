@@ -36,11 +36,13 @@ class StatusTextTest : public QObject {
                "fichier, qu'un tableur peut ouvrir\u00a0?");
     QTest::newRow("999 octets") << FrenchSize(999) << QStringLiteral("999 octets");
     QTest::newRow("1,0 ko") << FrenchSize(1'000) << QStringLiteral("1,0\u00a0ko");
-    QTest::newRow("a pair set aside since") << SetAsideSinceStatus(1)
+    QTest::newRow("a pair set aside since")
+        << SetAsideSinceStatus(1)
         << QStringLiteral(
                " La paire \u00e9cart\u00e9e depuis y est gris\u00e9e\u00a0: elle ne sera pas "
                "copi\u00e9e.");
-    QTest::newRow("pairs set aside since") << SetAsideSinceStatus(2)
+    QTest::newRow("pairs set aside since")
+        << SetAsideSinceStatus(2)
         << QStringLiteral(
                " Les 2 paires \u00e9cart\u00e9es depuis y sont gris\u00e9es\u00a0: elles ne "
                "seront pas copi\u00e9es.");
@@ -154,6 +156,37 @@ class StatusTextTest : public QObject {
         << QStringLiteral(
                "Paire \u00e9cart\u00e9e\u00a0: elle reste montr\u00e9e en gris tant que les paires "
                "\u00e9cart\u00e9es sont affich\u00e9es, et n'est pas copi\u00e9e.");
+    QTest::newRow("taking back undone")
+        << SetAsideStatus(SetAsideChange::kTakeBackUndone)
+        << QStringLiteral("Annul\u00e9\u00a0: la paire est de nouveau \u00e9cart\u00e9e.");
+    QTest::newRow("taking back redone")
+        << SetAsideStatus(SetAsideChange::kTakeBackRedone)
+        << QStringLiteral(
+               "R\u00e9tabli\u00a0: la paire est reprise, elle est de nouveau un doublon \u00e0 "
+               "traiter.");
+    QTest::newRow("shown, undone")
+        << ShownAgainStatus(true, SetAsideStatus(SetAsideChange::kHidden))
+        << QStringLiteral(
+               "Annul\u00e9\u00a0: les paires \u00e9cart\u00e9es ne sont plus montr\u00e9es.");
+    QTest::newRow("typing redone")
+        << TypingUndoneStatus(false)
+        << QStringLiteral(
+               "R\u00e9tabli\u00a0: ce qui avait \u00e9t\u00e9 tap\u00e9 dans le rapport.");
+    QTest::newRow("nothing to undo")
+        << NothingToUndoStatus(true) << QStringLiteral("Rien \u00e0 annuler.");
+    QTest::newRow("the wider search adds none") << WiderAddsStatus(0, 0) << QString();
+    QTest::newRow("the wider search adds one, one person")
+        << WiderAddsStatus(1, 1)
+        << QStringLiteral(
+               " La recherche \u00e9largie en trouverait 1 de plus, de la m\u00eame personne.");
+    QTest::newRow("the wider search adds twelve, nine of one person")
+        << WiderAddsStatus(12, 9)
+        << QStringLiteral(
+               " La recherche \u00e9largie en trouverait 12 de plus, dont 9 de la m\u00eame "
+               "personne.");
+    QTest::newRow("the wider search adds 1,500, none said one person")
+        << WiderAddsStatus(1500, 0)
+        << QStringLiteral(" La recherche \u00e9largie en trouverait 1\u202f500 de plus.");
     QTest::newRow("undone") << SetAsideStatus(SetAsideChange::kUndone)
                             << QStringLiteral(
                                    "Annul\u00e9\u00a0: la paire n'est plus \u00e9cart\u00e9e, "

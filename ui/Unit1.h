@@ -122,14 +122,14 @@ class TForm1 : public QWidget {
   Search search_;
   std::shared_ptr<const QString> memo1_;  // the pasted list, kept until the next paste
   QString last_copied_;                   // what the copy button last put on the clipboard
-  QString refused_status_;            // the status of the last search, when its report was refused
-  bool fitted_ = false;               // placed on its screen with its real frame
-  bool searched_ = false;             // a list is held, searched at least once
-  bool searching_ = false;            // a search runs beside; the window must not close
-  QList<QRect> tool_bar_design_;      // the tool bar's controls as the design places them
+  QString refused_status_;        // the status of the last search, when its report was refused
+  bool fitted_ = false;           // placed on its screen with its real frame
+  bool searched_ = false;         // a list is held, searched at least once
+  bool searching_ = false;        // a search runs beside; the window must not close
+  QList<QRect> tool_bar_design_;  // the tool bar's controls as the design places them
   QList<std::pair<QWidget*, QRect>> help_design_;  // the help's items, top to bottom, as designed
-  SetAsidePairs set_aside_;           // the pairs judged not to be duplicates, kept between runs
-  std::unique_ptr<ReportBox> box_;    // what the report box shows, its undo and its marks
+  SetAsidePairs set_aside_;         // the pairs judged not to be duplicates, kept between runs
+  std::unique_ptr<ReportBox> box_;  // what the report box shows, its undo and its marks
 };
 
 #endif  // DURORUDI_UI_UNIT1_H_

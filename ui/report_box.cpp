@@ -71,6 +71,8 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
   view_ = nothing;
   weigh_timer_.setSingleShot(true);
   connect(&weigh_timer_, &QTimer::timeout, this, [this] { WeighShownPairs(); });
+  wider_timer_.setInterval(20);
+  connect(&wider_timer_, &QTimer::timeout, this, [this] { CountedWider(); });
   // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
   // on to the cursors of the marks; replacing them then would leave it with freed ones.
   connect(
@@ -224,14 +226,51 @@ void ReportBox::Apply(std::shared_ptr<const View> view, const QString& status, c
   UpdateVerdicts();
   // A timer's, not a posted call: after the paint the report's first lines are waiting for.
   weigh_timer_.start(1);
+  CountWider();
 }
 
 QString ReportBox::StatusOf(const View& view, const QString& status) const {
+  if (!view.says_verdicts) return status;
+  QString said = status;
   const std::shared_ptr<const PairVerdicts>& verdicts = view.found->verdicts->ready;
-  if (!view.says_verdicts || !verdicts || !verdicts->weighable() || verdicts->size() == 0) {
-    return status;
+  if (verdicts && verdicts->weighable() && verdicts->size() > 0) {
+    said += VerdictCountsStatus(verdicts->Counts());
   }
-  return status + VerdictCountsStatus(verdicts->Counts());
+  if (const std::optional<WiderAdds>& wider = view.found->verdicts->wider; wider && !view.wide) {
+    said += WiderAddsStatus(wider->pairs, wider->same);
+  }
+  return said;
+}
+
+void ReportBox::CountWider() {
+  const std::shared_ptr<const WindowSearch>& found = view_->found;
+  if (wider_.valid() || view_->wide || !found->list_like || found->verdicts->wider) return;
+  // After the verdicts, which the user reads first.
+  if (!found->verdicts->ready && !found->report.empty()) return;
+  wider_found_ = found;
+  wider_ = std::async(std::launch::async, [list = view_->list] { return WiderSearchAdds(*list); });
+  wider_timer_.start();
+}
+
+void ReportBox::CountedWider() {
+  if (!wider_.valid() || wider_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  wider_timer_.stop();
+  const std::shared_ptr<const WindowSearch> found = std::move(wider_found_);
+  wider_found_.reset();
+  try {
+    found->verdicts->wider = wider_.get();
+  } catch (...) {
+    // Short of memory: the status goes without it.
+    wider_ = {};
+    return;
+  }
+  if (view_->found == found && status_now_() == said_) {
+    said_ = StatusOf(*view_, said_base_);
+    say_(said_, said_tip_);
+  }
+  CountWider();
 }
 
 void ReportBox::WeighShownPairs() {
@@ -277,6 +316,7 @@ void ReportBox::Weighed(const std::shared_ptr<const WindowSearch>& found,
   found->verdicts->ready = std::move(verdicts);
   if (view_->found != found) return;
   UpdateVerdicts();
+  CountWider();
   // Said again with the counts, unless the status line has said something else since.
   if (status_now_() == said_) {
     said_ = StatusOf(*view_, said_base_);
@@ -291,6 +331,7 @@ void ReportBox::WeighNow() {
       weighing_found_ == found ? weighing_->Finish() : WeighReport(*view_->list, *found);
   StopWeighing(found);
   UpdateVerdicts();
+  CountWider();
 }
 
 const PairVerdicts* ReportBox::Verdicts() const {

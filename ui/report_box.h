@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -176,6 +177,11 @@ class ReportBox : public QObject {
   /// Shows the gutter where the view's pairs have verdicts, and says for screen readers what the
   /// pair at the text cursor is.
   void UpdateVerdicts();
+  /// Works out, beside the window, what the wider search would add to the standard search shown,
+  /// once its verdicts are in: one list at a time, the latest shown next.
+  void CountWider();
+  /// Takes what the wider search would add, once worked out, and says it.
+  void CountedWider();
   /// `verdicts` weighed for `found`.
   void Weighed(const std::shared_ptr<const WindowSearch>& found,
                std::shared_ptr<const PairVerdicts> verdicts);
@@ -205,6 +211,11 @@ class ReportBox : public QObject {
   std::shared_ptr<const WindowSearch> weighing_found_;
   std::unique_ptr<ReportWeighing> weighing_;
   QTimer weigh_timer_;  // the weighing's next turn
+  // What the wider search would add to a standard search, being worked out beside; the box waits
+  // for it as it goes, a second at most for a million guardians.
+  std::shared_ptr<const WindowSearch> wider_found_;
+  std::future<WiderAdds> wider_;
+  QTimer wider_timer_;
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_

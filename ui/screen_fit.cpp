@@ -41,8 +41,8 @@ QList<QRect> ToolBarPlaces(const QList<QRect>& design, const QList<int>& least_w
         x = 0;
       }
       x += kLeastGap;
-      places.append(QRect(x, design[k].top() + row * kToolBarRowHeight, control,
-                          design[k].height()));
+      places.append(
+          QRect(x, design[k].top() + row * kToolBarRowHeight, control, design[k].height()));
       x += control;
     }
     return places;

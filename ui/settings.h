@@ -1,5 +1,6 @@
 // What the window keeps from one run to the next, read and written here alone: the wider search's
-// check box, and the order of the report. In the user's profile (the registry on Windows, a file under ~/.config elsewhere).
+// check box, and the order of the report. In the user's profile (the registry on Windows, a file
+// under ~/.config elsewhere).
 #ifndef DURORUDI_UI_SETTINGS_H_
 #define DURORUDI_UI_SETTINGS_H_
 

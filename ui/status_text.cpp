@@ -193,6 +193,18 @@ QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts) {
   return QStringLiteral(" Avis\u00a0: %1.").arg(VerdictCountsText(counts));
 }
 
+QString WiderAddsStatus(std::uint64_t pairs, std::uint64_t same) {
+  if (pairs == 0) return {};
+  QString status = QStringLiteral(" La recherche \u00e9largie en trouverait %1 de plus")
+                       .arg(FrenchNumber(pairs));
+  if (same > 0) {
+    status += pairs == 1
+                  ? QStringLiteral(", de la m\u00eame personne")
+                  : QStringLiteral(", dont %1 de la m\u00eame personne").arg(FrenchNumber(same));
+  }
+  return status + u'.';
+}
+
 QString CloseQuestion() {
   return QStringLiteral(
       "Le rapport contient des modifications que vous avez tap\u00e9es. Fermer quand "

@@ -77,6 +77,10 @@ QString NothingToUndoStatus(bool undo);
 /// `durorudi::Verdict`.
 QString VerdictCountsStatus(const std::array<std::uint64_t, 4>& counts);
 
+/// Added to a standard search's status once worked out: what the wider search would add, `pairs`
+/// pairs of which `same` are one person by the other columns (nothing where it adds none).
+QString WiderAddsStatus(std::uint64_t pairs, std::uint64_t same);
+
 /// The question asked before the window closes on notes the user typed into the report.
 QString CloseQuestion();
 

@@ -84,6 +84,25 @@ std::shared_ptr<const durorudi::ListSearch> SearchOf(QStringView list, bool wide
       wide ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
 }
 
+}  // namespace
+
+WiderAdds WiderSearchAdds(QStringView list) {
+  WiderAdds adds;
+  const std::shared_ptr<const durorudi::ListSearch> search = SearchOf(list, true);
+  if (!LooksLikeList(search->lines())) return adds;
+  search->ForEachWeighedPair(
+      [&](std::size_t, std::size_t, durorudi::FoundBy by, const durorudi::PairEvidence& weighed) {
+        if (by != durorudi::FoundBy::kKey) {
+          ++adds.pairs;
+          adds.same += weighed.verdict == durorudi::Verdict::kSame;
+        }
+        return true;
+      });
+  return adds;
+}
+
+namespace {
+
 WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits& limits) {
   const durorudi::PastedLines& lines = search.lines();
   const bool wide = search.kind() == durorudi::SearchKind::kWide;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,6 +79,17 @@ class ReportTooLarge : public std::runtime_error {
   std::uint64_t line_characters_;
 };
 
+/// What the wider search would add to a standard search's report: its pairs that only it finds, and
+/// how many of those the other columns say are one person.
+struct WiderAdds {
+  std::uint64_t pairs = 0;
+  std::uint64_t same = 0;
+};
+
+/// What the wider search of `list` adds to its standard search. Safe on any thread: it reads only
+/// `list`.
+WiderAdds WiderSearchAdds(QStringView list);
+
 /// What the other columns say of a search's pairs, once they are weighed. Filled in on the window's
 /// thread only; a search's views share it.
 struct LateVerdicts {
@@ -86,6 +98,8 @@ struct LateVerdicts {
   /// into it, are what the weighing reads (reading a million guardians again took longer than
   /// weighing their pairs).
   std::shared_ptr<const durorudi::ListSearch> searched;
+  /// For a standard search, what the wider one would add, once worked out.
+  std::optional<WiderAdds> wider;
 };
 
 /// What a search of a pasted list gives the window.
