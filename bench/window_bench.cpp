@@ -106,8 +106,10 @@ class PaintWatch : public QObject {
 // first, untimed. range(1): 0 from the click to the report shown (its first lines painted); 1 to
 // its verdicts shown beside it, weighed on the window's thread once the report shows, with the
 // longest the window then kept the user waiting (`longest_wait_ms`, between two turns of a 1-ms
-// timer). range(2): 1 for a list of households (shuffled columns, phones in every form) instead of
-// the benchmark's.
+// timer); 2 to the sentence that says what the wider search would add, worked out beside the
+// window once the verdicts are in (at most 30 s: a list the wider search adds nothing to never says
+// it). range(2): 1 for a list of households (shuffled columns, phones in every form) instead of the
+// benchmark's.
 void BM_PasteAndSearchAtRest(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto rows = static_cast<std::size_t>(state.range(0));
@@ -126,7 +128,7 @@ void BM_PasteAndSearchAtRest(benchmark::State& state) {
   // The verdicts are weighed once the status counts them.
   auto* status = form.findChild<QLabel*>(QStringLiteral("StatusBar1"));
   double longest_wait = 0;
-  const auto wait_for_verdicts = [&] {
+  const auto wait_for = [&](const QString& said, std::chrono::seconds at_most) {
     QTimer probe;
     Clock::time_point last = Clock::now();
     QObject::connect(&probe, &QTimer::timeout, [&] {
@@ -136,25 +138,37 @@ void BM_PasteAndSearchAtRest(benchmark::State& state) {
       last = now;
     });
     probe.start(1);
-    while (!status->text().contains(QStringLiteral("Avis"))) {
+    const Clock::time_point start = Clock::now();
+    while (!status->text().contains(said) && Clock::now() - start < at_most) {
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
     }
   };
+  // At rest: the verdicts in, and what the wider search adds worked out, which takes the cores.
+  const auto wait_for_verdicts = [&] {
+    wait_for(QStringLiteral("Avis"), std::chrono::seconds(30));
+  };
+  const auto wait_for_wider = [&] {
+    wait_for(QStringLiteral("en trouverait"), std::chrono::seconds(state.range(1) == 2 ? 30 : 3));
+  };
   bool searched = false;
   for (auto _ : state) {
-    if (searched) wait_for_verdicts();
+    if (searched) {
+      wait_for_verdicts();
+      wait_for_wider();
+    }
     longest_wait = 0;
     const Clock::time_point clicked = Clock::now();
     paste->click();
     watch.Arm();
     QApplication::processEvents();  // the report painted
     Clock::time_point shown = watch.Painted();
-    if (state.range(1) == 1) {
+    if (state.range(1) >= 1) {
       wait_for_verdicts();
+      if (state.range(1) == 2) wait_for_wider();
       shown = Clock::now();
     }
     state.SetIterationTime(std::chrono::duration<double>(shown - clicked).count());
-    if (state.range(1) == 1) state.counters["longest_wait_ms"] = longest_wait;
+    if (state.range(1) >= 1) state.counters["longest_wait_ms"] = longest_wait;
     searched = true;
   }
   wait_for_verdicts();
@@ -167,6 +181,8 @@ BENCHMARK(BM_PasteAndSearchAtRest)
     ->Args({100'000, 1, 0})
     ->Args({100'000, 0, 1})
     ->Args({100'000, 1, 1})
+    ->Args({100'000, 2, 0})
+    ->Args({100'000, 2, 1})
     ->Args({1'000'000, 0, 0})
     ->Args({1'000'000, 1, 0})
     ->Unit(benchmark::kMillisecond)

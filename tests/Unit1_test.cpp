@@ -695,6 +695,7 @@ class WindowTest : public QObject {
     QTest::newRow("soft hyphen and ligature") << QStringLiteral("C\u0152UR\u00adGOFF");
     QTest::newRow("control characters") << QStringLiteral("LE\u0001GO\u007fFF");
     QTest::newRow("trailing spaces") << QStringLiteral("LEGOFF   ");
+    QTest::newRow("leading and doubled spaces") << QStringLiteral(" LE  GOFF");
     // What Qt's documents take for the end of a line, shown by a stand-in and copied back (the
     // stand-ins' own table is the report text's).
     QTest::newRow("paragraph separator and frame characters")
@@ -712,6 +713,9 @@ class WindowTest : public QObject {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     const QString copied = line + QStringLiteral("\r\n") + line + QStringLiteral("\r\n\r\n");
     QCOMPARE(QApplication::clipboard()->text(), copied);
+    // What LibreOffice Calc's import changes, said: the two cells of that surname.
+    const bool respaced = surname.startsWith(u' ') || surname.contains(QStringLiteral("  "));
+    QCOMPARE(Status(), CopyStatus(1, 3, true, false, respaced ? 2 : 0));
     // The table for spreadsheets gives back the characters, not their stand-ins.
     const QString html = QApplication::clipboard()->mimeData()->html();
     for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1', u'\u00B6', u'\uFFFD'}) {
@@ -1874,9 +1878,19 @@ class WindowTest : public QObject {
     std::unique_ptr<TForm1> second = std::move(form_);
     form_ = std::move(first);
     ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));  // A B, in the first window
-    form_ = std::move(second);
+    std::swap(form_, second);
     ChooseInMemoMenu(3, QStringLiteral("Ce n'est pas un doublon"));  // C D, in the second
     QCOMPARE(CopiedText(), ef);                                      // what the second window shows
+    // Ctrl+Z in the first window takes back its own judgment, and only it: C D, set aside by the
+    // other, is greyed there now and left out of its copy; Ctrl+Y sets A B aside again.
+    std::swap(form_, second);
+    QTest::keyClick(Memo2(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!SetAsidePairs().Contains(u"A\tB\t1", u"A\tB\t2"));
+    QVERIFY(SetAsidePairs().Contains(u"C\tD\t1", u"C\tD\t2"));
+    QCOMPARE(CopiedText(), QStringLiteral("A\tB\t1\r\nA\tB\t2\r\n\r\n") + ef);
+    QTest::keyClick(Memo2(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(SetAsidePairs().size(), 2u);
+    std::swap(form_, second);
     PasteAndSearch(list);
     QCOMPARE(Status(), QStringLiteral("6 responsables lus, 3 paires de doublons, dont 2 "
                                       "\u00e9cart\u00e9es."));

@@ -95,6 +95,13 @@ class StatusTextTest : public QObject {
     QTest::newRow("copied three pairs")
         << CopyStatus(3, 9)
         << QStringLiteral("3 paires copi\u00e9es (9 lignes)\u00a0: collez-les dans un tableur.");
+    QTest::newRow("copied, cells whose spaces Calc changes")
+        << CopyStatus(2, 6, true, false, 3)
+        << QStringLiteral(
+               "2 paires copi\u00e9es (6 lignes)\u00a0: collez-les dans un tableur. Dans "
+               "LibreOffice Calc, 3 cases perdront des espaces (en t\u00eate, ou "
+               "doubl\u00e9s)\u00a0; "
+               "Excel et le Bloc-notes gardent tout.");
     QTest::newRow("copied without the table, too long")
         << CopyStatus(200'000, 600'000, false)
         << QStringLiteral(

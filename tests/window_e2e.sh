@@ -168,6 +168,52 @@ HOME=$work timeout 300 soffice --headless --norestore "-env:UserInstallation=fil
 cmp <(as_sheet "$work/verdicts-copied") <(as_sheet "$work/verdicts.csv") \
   || fail "Calc did not paste the verdicts' copy as its text holds it: $(diff <(as_sheet "$work/verdicts-copied") <(as_sheet "$work/verdicts.csv"))"
 
+# The review's sequence, by the keyboard and the box's menu (its entries counted from its end, the
+# keys passing over those disabled): the
+# namesakes set aside (DURAND, after « Oui »), a judgment and Ctrl+Z, the list pasted again and
+# Ctrl+Z, the pairs set aside shown, DURAND taken back and Ctrl+Z. The copy then holds every pair
+# but DURAND, shown greyed or hidden again by Ctrl+Z, and so does a later run.
+menu_on_line() {   # the box's menu on line $1, then $2 times Up from its end, and Return
+  xdotool mousemove --window "$window" 300 $((49 + 14 * $1)) click 3
+  sleep 0.5
+  for _ in $(seq "$2"); do xdotool key Up; done
+  xdotool key Return
+  sleep 0.5
+}
+awk '/^DURAND/ { skip = 2; next } skip == 2 && /^\r?$/ { skip = 0; next } { skip = 0; print }' \
+  "$work/families-expected" >"$work/families-but-durand"
+[ "$(grep -c '^DURAND' "$work/families-but-durand")" -eq 0 ] || fail "the pairs to expect"
+copied_now() {
+  xdotool mousemove --window "$window" 652 22 click 1
+  sleep 0.5
+  timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$work/sequence-copied" || true
+  cmp -s "$work/sequence-copied" "$work/families-but-durand" \
+    || fail "$1: the copy holds $(cat "$work/sequence-copied")"
+}
+menu_on_line 0 1                  # Écarter les paires « sans doute deux personnes » (1)…
+xdotool key alt+o                 # Oui
+sleep 0.5
+copied_now "the namesakes set aside"
+menu_on_line 0 5                  # Ce n'est pas un doublon, on MARTIN
+xdotool key ctrl+z
+sleep 0.5
+copied_now "a judgment undone"
+xclip -selection clipboard -i "$work/families.txt"
+xdotool key F5
+sleep 1
+xdotool key ctrl+z                # nothing behind an unedited report
+sleep 0.5
+copied_now "the list searched again"
+menu_on_line 0 4                  # Afficher les paires écartées (1)
+menu_on_line 3 5                  # C'est un doublon, on DURAND shown greyed
+xdotool key ctrl+z                # DURAND set aside again
+sleep 0.5
+copied_now "the pair taken back, then Ctrl+Z"
+xdotool key ctrl+z                # the pairs set aside hidden again
+sleep 0.5
+copied_now "the pairs set aside hidden by Ctrl+Z"
+kill -0 "$app_pid" || fail "the window died"
+
 # A large report, shown at once and taken in whole behind: copied right after, it is whole.
 awk 'BEGIN { printf "NOM\tPRENOM\tN\r\n"; for (k = 0; k < 20000; ++k) {
   name = "N"; n = k ""; for (d = 1; d <= length(n); ++d) name = name substr("ABCDEFGHIJ", substr(n, d, 1) + 1, 1) "Z"

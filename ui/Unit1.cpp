@@ -300,7 +300,8 @@ void TForm1::CopyReport(bool with_verdicts) {
     ui_->Memo2->setTextCursor(cursor);
     last_copied_ = text;
     SetStatus(CopyStatus(box.pairs.size(), static_cast<std::uint64_t>(box.lines.size()),
-                         table.has_value(), with_verdicts));
+                         table.has_value(), with_verdicts,
+                         table ? CellsCalcRespaces(box.lines) : 0));
   });
 }
 

@@ -73,6 +73,9 @@ ReportBox::ReportBox(TMemo& memo, SetAsidePairs& set_aside, Say say, Shown shown
   connect(&weigh_timer_, &QTimer::timeout, this, [this] { WeighShownPairs(); });
   wider_timer_.setInterval(20);
   connect(&wider_timer_, &QTimer::timeout, this, [this] { CountedWider(); });
+  wider_rest_.setSingleShot(true);
+  wider_rest_.setInterval(250);
+  connect(&wider_rest_, &QTimer::timeout, this, [this] { StartWider(); });
   // Queued: the box asks for a repaint in the middle of an edit, while the document still holds
   // on to the cursors of the marks; replacing them then would leave it with freed ones.
   connect(
@@ -242,11 +245,21 @@ QString ReportBox::StatusOf(const View& view, const QString& status) const {
   return said;
 }
 
-void ReportBox::CountWider() {
+bool ReportBox::WiderToCount() const {
   const std::shared_ptr<const WindowSearch>& found = view_->found;
-  if (wider_.valid() || view_->wide || !found->list_like || found->verdicts->wider) return;
+  if (view_->wide || !found->list_like || found->verdicts->wider) return false;
   // After the verdicts, which the user reads first.
-  if (!found->verdicts->ready && !found->report.empty()) return;
+  return found->verdicts->ready || found->report.empty();
+}
+
+void ReportBox::CountWider() {
+  // Once the window has been at rest a moment: a search right after would share the cores with it.
+  if (WiderToCount()) wider_rest_.start();
+}
+
+void ReportBox::StartWider() {
+  if (wider_.valid() || !WiderToCount()) return;
+  const std::shared_ptr<const WindowSearch>& found = view_->found;
   wider_found_ = found;
   wider_ = std::async(std::launch::async, [list = view_->list] { return WiderSearchAdds(*list); });
   wider_timer_.start();

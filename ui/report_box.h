@@ -180,6 +180,11 @@ class ReportBox : public QObject {
   /// Works out, beside the window, what the wider search would add to the standard search shown,
   /// once its verdicts are in: one list at a time, the latest shown next.
   void CountWider();
+  /// Whether the search shown is a standard one whose wider addition is still to work out, its
+  /// verdicts in.
+  bool WiderToCount() const;
+  /// Starts that work for the search shown, where nothing else is being worked out.
+  void StartWider();
   /// Takes what the wider search would add, once worked out, and says it.
   void CountedWider();
   /// `verdicts` weighed for `found`.
@@ -216,6 +221,7 @@ class ReportBox : public QObject {
   std::shared_ptr<const WindowSearch> wider_found_;
   std::future<WiderAdds> wider_;
   QTimer wider_timer_;
+  QTimer wider_rest_;  // the moment at rest before it starts
 };
 
 #endif  // DURORUDI_UI_REPORT_BOX_H_

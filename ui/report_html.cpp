@@ -119,3 +119,13 @@ std::optional<QString> ReportHtml(const BoxReading& box, qsizetype largest) {
   if (html.size() > largest) return std::nullopt;
   return html;
 }
+
+std::uint64_t CellsCalcRespaces(const QStringList& lines) {
+  std::uint64_t cells = 0;
+  for (const QString& line : lines) {
+    for (const QStringView cell : QStringView(line).split(u'\t')) {
+      cells += cell.startsWith(u' ') || cell.contains(QStringLiteral("  "));
+    }
+  }
+  return cells;
+}

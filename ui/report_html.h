@@ -26,4 +26,9 @@ inline constexpr qsizetype kLargestReportHtml = 30'000'000;
 /// than `largest`.
 std::optional<QString> ReportHtml(const BoxReading& box, qsizetype largest = kLargestReportHtml);
 
+/// How many cells of `lines` LibreOffice Calc changes as it pastes the table: it drops a cell's
+/// leading spaces and makes each run of spaces one (a cell of spaces arrives empty). Excel, and the
+/// text, keep them.
+std::uint64_t CellsCalcRespaces(const QStringList& lines);
+
 #endif  // DURORUDI_UI_REPORT_HTML_H_

@@ -533,7 +533,8 @@ QString TwoPeopleQuestion(std::uint64_t count) {
            count < 2 ? QStringLiteral("la") : QStringLiteral("les"));
 }
 
-QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table, bool with_verdicts) {
+QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table, bool with_verdicts,
+                   std::uint64_t respaced) {
   if (lines == 0) {
     return QStringLiteral(
         "Le rapport est vide\u00a0: rien n'a \u00e9t\u00e9 copi\u00e9, le presse-papiers n'a pas "
@@ -551,6 +552,14 @@ QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table, bool
   const QString verdicts =
       with_verdicts ? QStringLiteral(" L'avis sur chaque paire est en premi\u00e8re colonne.")
                     : QString();
+  if (as_table && respaced > 0) {
+    return copied + verdicts +
+           QStringLiteral(
+               " Dans LibreOffice Calc, %1 des espaces (en t\u00eate, ou doubl\u00e9s)\u00a0; "
+               "Excel et le Bloc-notes gardent tout.")
+               .arg(Counted(respaced, QStringLiteral("case perdra"),
+                            QStringLiteral("cases perdront")));
+  }
   if (as_table) return copied + verdicts;
   return copied + verdicts +
          QStringLiteral(

@@ -169,8 +169,9 @@ QString CopyAfterRefusalStatus();
 /// The sentence shown after a copy of `lines` report lines holding `pairs` pairs (no lines:
 /// nothing was copied). `as_table`: the copy holds the table that keeps each cell's characters in a
 /// spreadsheet, which a very long report goes without.
-/// `with_verdicts`: the pairs' verdicts copied as a first column.
+/// `with_verdicts`: the pairs' verdicts copied as a first column. `respaced`: the cells whose
+/// spaces LibreOffice Calc changes as it pastes the table.
 QString CopyStatus(std::uint64_t pairs, std::uint64_t lines, bool as_table = true,
-                   bool with_verdicts = false);
+                   bool with_verdicts = false, std::uint64_t respaced = 0);
 
 #endif  // DURORUDI_UI_STATUS_TEXT_H_
