@@ -764,6 +764,10 @@ class WindowTest : public QObject {
   // Tab moves the focus and types nothing; while the help is shown no key reaches the report.
   void KeysNeverChangeTheReportUnseen() {
     PasteAndSearch(kWorkedExample);
+    // A judgment that Ctrl+Z could take back.
+    ChooseInMemoMenu(0, QStringLiteral("Ce n'est pas un doublon"));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     const QString report = Memo2()->toPlainText();
     Memo2()->setFocus();
     Memo2()->moveCursor(QTextCursor::Start);
@@ -771,13 +775,17 @@ class WindowTest : public QObject {
     QTest::keyClick(Memo2(), Qt::Key_Backtab);
     QCOMPARE(Memo2()->toPlainText(), report);
 
+    // Neither typing nor Ctrl+Z nor Ctrl+Y while the help hides the report: the judgment stays.
     QTest::mouseClick(Button(3), Qt::LeftButton);
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focus, QStringLiteral("x"));
     QTest::keyClick(focus, Qt::Key_Delete);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
     QTest::mouseClick(Button(3), Qt::LeftButton);
     QCOMPARE(Memo2()->toPlainText(), report);
+    QCOMPARE(SetAsidePairs().size(), 1u);
     QCOMPARE(QApplication::focusWidget(), Memo2());
   }
 
@@ -2052,6 +2060,15 @@ class WindowTest : public QObject {
                      VerdictColour(pair.verdict),
                  qPrintable(at));
       }
+      // Hovering the pair's second line in the box tells the same.
+      const QPoint on_second =
+          Memo2()
+              ->cursorRect(QTextCursor(Memo2()->document()->findBlockByNumber(pair.line + 1)))
+              .center();
+      QHelpEvent hover(QEvent::ToolTip, on_second, Memo2()->viewport()->mapToGlobal(on_second));
+      QApplication::sendEvent(Memo2()->viewport(), &hover);
+      QVERIFY2(QToolTip::isVisible() && QToolTip::text() == pair.tip, qPrintable(at));
+      QToolTip::hideText();
       // The text cursor on either line tells a screen reader the pair's verdict and signs.
       QTextCursor cursor(Memo2()->document()->findBlockByNumber(pair.line + 1));
       Memo2()->setTextCursor(cursor);
@@ -2059,11 +2076,19 @@ class WindowTest : public QObject {
     }
     // Four marks that differ by their shape, not their colour alone.
     QSet<QString> marks;
-    for (const auto verdict : kVerdictsByCertainty) marks.insert(VerdictMark(verdict));
+    QSet<QRgb> colours;
+    for (const auto verdict : kVerdictsByCertainty) {
+      marks.insert(VerdictMark(verdict));
+      colours.insert(QColor(VerdictColour(verdict)).rgb());
+    }
     QCOMPARE(marks.size(), 4);
-    QVERIFY(QColor(VerdictColour(durorudi::Verdict::kSame)) !=
-            QColor(VerdictColour(durorudi::Verdict::kDifferent)));
+    QCOMPARE(colours.size(), 4);
 
+    // A single pair's verdict is counted too.
+    PasteAndSearch(QStringLiteral(
+        "Nom\tPr\u00e9nom\tPortable\nMARTIN\tMarie\t06 12 34 56 78\nMARTIN\tMarie\t0612345678\n"));
+    QTRY_VERIFY2(Status().contains(QStringLiteral("Avis\u00a0: 1 m\u00eame personne")),
+                 qPrintable(Status()));
     PasteAndSearch(QStringLiteral("NOM\tPRENOM\nMARTIN\tMarie\nMARTIN\tMarie\n"));
     QTest::qWait(200);
     QVERIFY(!Gutter()->isVisible());

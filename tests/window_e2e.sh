@@ -212,6 +212,10 @@ copied_now "the pair taken back, then Ctrl+Z"
 xdotool key ctrl+z                # the pairs set aside hidden again
 sleep 0.5
 copied_now "the pairs set aside hidden by Ctrl+Z"
+# Forgotten again, after « Oui », for what follows: the menu then offers to forget nothing.
+menu_on_line 0 3                  # Oublier les paires écartées
+xdotool key alt+o
+sleep 0.5
 kill -0 "$app_pid" || fail "the window died"
 
 # A large report, shown at once and taken in whole behind: copied right after, it is whole.
