@@ -2060,7 +2060,9 @@ class WindowTest : public QObject {
                      VerdictColour(pair.verdict),
                  qPrintable(at));
       }
-      // Hovering the pair's second line in the box tells the same.
+      // Hovering the pair's second line in the box tells the same, the gutter's tip gone first.
+      QToolTip::hideText();
+      QTRY_VERIFY(!QToolTip::isVisible());
       const QPoint on_second =
           Memo2()
               ->cursorRect(QTextCursor(Memo2()->document()->findBlockByNumber(pair.line + 1)))
