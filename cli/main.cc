@@ -18,6 +18,7 @@
 #include "durorudi_version.h"
 #include "finder/columns.h"
 #include "finder/encoding.h"
+#include "finder/list_outcome.h"
 #include "finder/list_search.h"
 #include "finder/name_key.h"
 #include "finder/pasted_lines.h"
@@ -111,7 +112,10 @@ constexpr std::string_view kHelp =
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 on success, pairs found or not; 1 when the output cannot be\n"
-    "written; 2 when the list cannot be read or searched, or an argument is wrong.\n";
+    "written; 2 when the list cannot be read or searched, or an argument is wrong.\n"
+    "A text is not searched, as the window does not search it, when it is empty,\n"
+    "when no line has a surname, a TAB and first names, or when its columns are\n"
+    "separated by ';' or ',' (a CSV file): one line on standard error says so.\n";
 
 struct Options {
   bool json = false;
@@ -454,6 +458,26 @@ int WriteAndExit(std::string_view text) {
   return FlushAndExit(out);
 }
 
+// Why a text is not searched, in one line, or nothing where it is a list.
+std::optional<std::string> Refusal(const durorudi::ListOutcome& outcome,
+                                   const std::optional<std::string>& file) {
+  const std::string name = file ? Quoted(*file) : "standard input";
+  switch (outcome.kind) {
+    case durorudi::ListOutcome::Kind::kList:
+      return std::nullopt;
+    case durorudi::ListOutcome::Kind::kNoText:
+      return "cannot search " + name + ": it is empty";
+    case durorudi::ListOutcome::Kind::kSeparatedColumns:
+      return "cannot search " + name + ": its columns are separated by '" +
+             std::string(1, outcome.separator) +
+             "', not by TABs (copy the table from the spreadsheet, or save it as Unicode text)";
+    case durorudi::ListOutcome::Kind::kNotAList:
+      break;
+  }
+  return "cannot search " + name +
+         ": it is no guardians list (no line has a surname, a TAB and first names)";
+}
+
 int Run(const Options& options) {
   // Started from a console with no file named (a double-click does just that), it waits for the
   // list on the keyboard: say so, rather than wait in silence.
@@ -477,6 +501,15 @@ int Run(const Options& options) {
   const durorudi::ListSearch search(
       list.bytes(), options.wide ? durorudi::SearchKind::kWide : durorudi::SearchKind::kStandard,
       options.json ? durorudi::Weighing::kWithEvidence : durorudi::Weighing::kNamesOnly);
+  // A text the window refuses is refused here too, where its every repeated line would make a pair;
+  // the keys of any line are still shown.
+  if (!options.keys) {
+    if (const std::optional<std::string> refused =
+            Refusal(durorudi::OutcomeOfLines(search.lines(), list.bytes().size()), options.file)) {
+      Complain(*refused);
+      return kUsageOrInputFailed;
+    }
+  }
   const bool utf16 = search.encoding() != durorudi::ListEncoding::kBytes;
   // Keys and JSON are UTF-8, whatever the list's character set.
   Output out(options.keys || options.json ? durorudi::ListEncoding::kBytes : search.encoding());

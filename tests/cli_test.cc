@@ -154,7 +154,7 @@ TEST_F(CliTest, WritesTheReportInTheListsOwnBytes) {
        Utf16(ManyPairs(150, true), true)},
       {"a file named like an option, after --", "-- --wide", kUtf8List, kUtf8Report},
       {"no pair", "", "H\r\nA\tB\r\nC\tD\r\n", ""},
-      {"empty list", "", "", ""},
+      {"its header alone", "", "NOM\tPRENOM\r\n", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,6 +176,44 @@ TEST_F(CliTest, ReportRepeatsBytesThatAreNotText) {
   const Result result = Run("", "H\r\n" + line + "\r\n" + line + "\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, line + "\r\n" + line + "\r\n\r\n");
+}
+
+// A text the window refuses to search is refused here too, report or JSON alike, in one line on
+// standard error with status 2: its repeated lines would otherwise all make pairs. Its keys are
+// still shown.
+TEST_F(CliTest, RefusesATextTheWindowRefuses) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string said;
+  } cases[] = {
+      {"empty", "", "durorudi-find: cannot search standard input: it is empty\n"},
+      {"prose", "Bonjour,\nvoici la liste\nvoici la liste\n",
+       "durorudi-find: cannot search standard input: it is no guardians list (no line has a "
+       "surname, a TAB and first names)\n"},
+      {"a CSV text", "Nom;Pr\xC3\xA9nom\nDUPONT;Jean\nDUPONT;Jean\n",
+       "durorudi-find: cannot search standard input: its columns are separated by ';', not by "
+       "TABs (copy the table from the spreadsheet, or save it as Unicode text)\n"},
+      {"UTF-16 prose", Utf16("voici\r\nvoici\r\nvoici\r\n", true),
+       "durorudi-find: cannot search standard input: it is no guardians list (no line has a "
+       "surname, a TAB and first names)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string args : {"", "--json", "--wide"}) {
+      const Result result = Run(args, c.text);
+      EXPECT_EQ(result.status, 2);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, c.said);
+    }
+  }
+  WriteFile(dir_ / "list", "voici\nvoici\n");
+  EXPECT_EQ(Run("list").err,
+            "durorudi-find: cannot search 'list': it is no guardians list (no line has a surname, "
+            "a TAB and first names)\n");
+  const Result keys = Run("--keys", "voici\nvoici\n");
+  EXPECT_EQ(keys.status, 0);
+  EXPECT_NE(keys.out, "");
 }
 
 TEST_F(CliTest, KeysShowWhyLinesMeet) {
@@ -375,7 +413,7 @@ TEST_F(CliTest, JsonOfAnyList) {
       {"UTF-16", Utf16(kUtf8List, true), 1},
       {"a lone surrogate in UTF-16",
        "\xFF\xFEN\0\r\0\n\0A\0\t\0B\0\x00\xD8\r\0\n\0A\0\t\0B\0\x00\xD8\r\0\n\0"s, 1},
-      {"empty", "", 0},
+      {"its header alone", "Nom\tPrenom\r\n", 0},
       {"an e-mail column of a million characters",
        "Nom\tPrenom\tCourriel\r\nA\tB\t" + std::string(1'000'000, 'x') + "@x.fr\r\nA\tB\t" +
            std::string(1'000'000, 'x') + "@x.fr\r\n",

@@ -6,6 +6,7 @@
 #include "finder/columns.h"
 #include "finder/encoding.h"
 #include "finder/evidence.h"
+#include "finder/list_outcome.h"
 #include "finder/list_search.h"
 #include "finder/pasted_lines.h"
 #include "finder/report.h"
@@ -25,42 +26,6 @@ struct Found {
                          std::uint64_t line_characters = 0) {
   throw ReportTooLarge(found.guardians, found.pairs, found.more, found.wide, beyond, limit,
                        line_characters);
-}
-
-// Whether `lines` look like a list copied from a table: some line with a name, a TAB, and a second
-// name after it. Prose, a picture's file name or a lone word have none.
-bool LooksLikeList(const durorudi::PastedLines& lines) {
-  for (std::size_t row = 0; row < lines.size(); ++row) {
-    const std::string_view line = lines[row];
-    if (line.find('\t') == std::string_view::npos) continue;
-    const durorudi::NameFields fields = durorudi::ReadNameFields(line);
-    if (!fields.Surname.empty() && !fields.FirstNames.empty()) return true;
-  }
-  return false;
-}
-
-// What separates the columns of a text that has no TAB where a CSV file's lines are separated: ';'
-// (as French spreadsheets save it) or ',', when the first line and nearly all of the first lines
-// hold it. A letter, with its commas on two lines of four, is no table.
-QChar SeparatorOfColumns(const durorudi::PastedLines& lines) {
-  constexpr std::size_t kLinesLookedAt = 100;
-  for (const char separator : {';', ','}) {
-    if (lines.size() < 2 || lines[0].find(separator) == std::string_view::npos) continue;
-    std::size_t looked_at = 0, holding = 0;
-    for (std::size_t row = 0; row < lines.size() && looked_at < kLinesLookedAt; ++row) {
-      if (lines[row].empty()) continue;
-      ++looked_at;
-      holding += lines[row].find(separator) != std::string_view::npos;
-    }
-    if (looked_at >= 2 && holding * 10 >= looked_at * 9) return QChar::fromLatin1(separator);
-  }
-  return {};
-}
-
-std::uint64_t GuardianCount(const durorudi::PastedLines& lines) {
-  std::uint64_t guardians = 0;
-  for (std::size_t row = 1; row < lines.size(); ++row) guardians += !lines[row].empty();
-  return guardians;
 }
 
 // QString's units as they lie in memory.
@@ -89,7 +54,7 @@ std::shared_ptr<const durorudi::ListSearch> SearchOf(QStringView list, bool wide
 WiderAdds WiderSearchAdds(QStringView list) {
   WiderAdds adds;
   const std::shared_ptr<const durorudi::ListSearch> search = SearchOf(list, true);
-  if (!LooksLikeList(search->lines())) return adds;
+  if (!durorudi::LooksLikeList(search->lines())) return adds;
   search->ForEachWeighedPair(
       [&](std::size_t, std::size_t, durorudi::FoundBy by, const durorudi::PairEvidence& weighed) {
         if (by != durorudi::FoundBy::kKey) {
@@ -103,15 +68,18 @@ WiderAdds WiderSearchAdds(QStringView list) {
 
 namespace {
 
-WindowSearch ReportWithin(const durorudi::ListSearch& search, const ReportLimits& limits) {
+WindowSearch ReportWithin(const durorudi::ListSearch& search, std::size_t bytes,
+                          const ReportLimits& limits) {
   const durorudi::PastedLines& lines = search.lines();
   const bool wide = search.kind() == durorudi::SearchKind::kWide;
   WindowSearch result;
-  result.guardians = GuardianCount(lines);
-  result.list_like = LooksLikeList(lines);
+  // What the text is, as the finder decides it for the command line too.
+  const durorudi::ListOutcome outcome = durorudi::OutcomeOfLines(lines, bytes);
+  result.guardians = outcome.guardians;
+  result.list_like = outcome.kind == durorudi::ListOutcome::Kind::kList;
   if (!result.list_like) {
     // Nothing to search: a text that is no list gets no report, only the sentence that says so.
-    result.separator = SeparatorOfColumns(lines);
+    if (outcome.separator != 0) result.separator = QChar::fromLatin1(outcome.separator);
     return result;
   }
   // The wider search counts only up to the limit.
@@ -227,7 +195,7 @@ WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& fil
 
 WindowSearch WindowReport(QStringView list, const ReportLimits& limits, bool wide) {
   std::shared_ptr<const durorudi::ListSearch> search = SearchOf(list, wide);
-  WindowSearch found = ReportWithin(*search, limits);
+  WindowSearch found = ReportWithin(*search, BytesOf(list).size(), limits);
   if (!found.verdicts->ready && !found.report.empty()) found.verdicts->searched = std::move(search);
   return found;
 }
