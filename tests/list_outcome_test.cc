@@ -12,6 +12,8 @@ namespace {
 
 TEST(ListOutcomeTest, TellsWhatTheTextIs) {
   using Kind = ListOutcome::Kind;
+  std::string nine_rows;
+  for (int k = 0; k < 9; ++k) nine_rows += "DUPONT;Jean\n";
   const struct {
     const char* what;
     std::string text;
@@ -27,6 +29,10 @@ TEST(ListOutcomeTest, TellsWhatTheTextIs) {
       {"a French spreadsheet's CSV", "Nom;Prénom\nDUPONT;Jean\nDUPONT;Jean\n",
        Kind::kSeparatedColumns, ';', 2},
       {"a CSV with commas", "Nom,Prénom\nDUPONT,Jean\n", Kind::kSeparatedColumns, ',', 1},
+      // A table's header holds its separator too: a title line above is no CSV's.
+      {"semicolons under a title", "Liste des responsables\n" + nine_rows, Kind::kNotAList, 0, 9},
+      {"semicolons under their header", "Nom;Prénom\n" + nine_rows, Kind::kSeparatedColumns, ';',
+       9},
       // A letter with commas on two of its four lines is no table.
       {"a letter", "Madame, Monsieur,\nla liste suit.\nMerci, bien à vous\nLa direction\n",
        Kind::kNotAList, 0, 3},

@@ -340,98 +340,91 @@ void TForm1::ShowMemoMenu(const QPoint& pos) {
   menu->addAction(paste_action_);
   menu->addAction(copy_action_);
   menu->addSeparator();
-  const ReportBox::View& view = box_->view();
-  const ShownPairs& known = *view.known;
   // The pair of the line clicked, either of its lines.
-  const QTextBlock block = PairOf(memo->cursorForPosition(pos).block(), known);
-  const bool a_pair = block.isValid();
-  const QString first = a_pair ? CopiedLine(block) : QString();
-  const QString second = a_pair ? CopiedLine(block.next()) : QString();
-  const bool aside = a_pair && set_aside_.Contains(first, second);
-  QAction* judge = menu->addAction(aside ? SetAsideMenuText(SetAsideMenuEntry::kTakeBack)
-                                         : SetAsideMenuText(SetAsideMenuEntry::kSetAside));
-  judge->setEnabled(a_pair);
-  const bool shown = view.show_set_aside;
-  const std::uint64_t in_report = box_->SetAsideIn(view);
-  QAction* show = menu->addAction(shown ? SetAsideMenuText(SetAsideMenuEntry::kHide)
-                                        : SetAsideMenuText(SetAsideMenuEntry::kShow, in_report));
-  show->setEnabled(shown || in_report > 0);
-  QAction* forget = menu->addAction(SetAsideMenuText(SetAsideMenuEntry::kForget));
-  forget->setEnabled(!set_aside_.empty());
+  AddSetAsideEntries(*menu, PairOf(memo->cursorForPosition(pos).block(), *box_->view().known));
   // What the other columns say, where the list has such columns.
-  QAction* copy_verdicts = nullptr;
-  QAction* namesakes = nullptr;
-  QAction* order = nullptr;
-  std::vector<SetAsidePairs::LinePair> two_people;
   if (box_->Verdicts() != nullptr) {
     menu->addSeparator();
-    order = menu->addAction(VerdictMenuText(VerdictMenuEntry::kByCertainty));
-    order->setCheckable(true);
-    order->setChecked(view.by_certainty);
-    copy_verdicts = menu->addAction(VerdictMenuText(VerdictMenuEntry::kCopyWithVerdicts));
-    two_people = box_->PairsJudged(durorudi::Verdict::kDifferent);
-    namesakes =
-        menu->addAction(VerdictMenuText(VerdictMenuEntry::kSetAsideTwoPeople, two_people.size()));
-    namesakes->setEnabled(!two_people.empty());
+    AddVerdictEntries(*menu);
   }
-  const QAction* chosen = menu->exec(memo->viewport()->mapToGlobal(pos));
-  if (chosen == nullptr) return;
-  if (chosen == copy_verdicts) {
-    CopyReport(true);
-    return;
+  menu->exec(memo->viewport()->mapToGlobal(pos));
+}
+
+QAction* TForm1::AddEntry(QMenu& menu, const QString& text, bool enabled,
+                          std::function<void()> run) {
+  QAction* entry = menu.addAction(text);
+  entry->setEnabled(enabled);
+  connect(entry, &QAction::triggered, this, [this, run = std::move(run)] { RunCommand(run); });
+  return entry;
+}
+
+void TForm1::AddSetAsideEntries(QMenu& menu, const QTextBlock& pair) {
+  const bool a_pair = pair.isValid();
+  const QString first = a_pair ? CopiedLine(pair) : QString();
+  const QString second = a_pair ? CopiedLine(pair.next()) : QString();
+  if (a_pair && set_aside_.Contains(first, second)) {
+    // Taken back from the pairs shown greyed: it stays where it is, now marked as a pair to deal
+    // with.
+    AddEntry(menu, SetAsideMenuText(SetAsideMenuEntry::kTakeBack), true,
+             [this, first, second] { box_->TakeBack(first, second); });
+  } else {
+    AddEntry(menu, SetAsideMenuText(SetAsideMenuEntry::kSetAside), a_pair,
+             [this, first, second] { box_->SetAside(first, second); });
   }
-  RunCommand([&] {
-    if (chosen == order) {
-      const bool by_certainty = !view.by_certainty;
-      QString status = OrderStatus(by_certainty);
-      if (const QString unkept = settings::SetByCertainty(by_certainty); !unkept.isEmpty()) {
-        status += u' ' + unkept;
-      }
-      box_->ShowAgain(view.show_set_aside, by_certainty, status, QString(), true,
-                      OrderStatus(view.by_certainty));
-      return;
-    }
-    if (chosen == namesakes) {
-      if (QMessageBox::question(
-              this, QApplication::applicationName(), TwoPeopleQuestion(two_people.size()),
-              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-        box_->SetAside(two_people);
-      }
-      return;
-    }
-    if (chosen == judge && !aside) {
-      box_->SetAside(first, second);
-      return;
-    }
-    if (chosen == judge) {
-      // Taken back from the pairs shown greyed: it stays where it is, now marked as a pair to
-      // deal with.
-      box_->TakeBack(first, second);
-      return;
-    }
-    if (chosen == show) {
-      const bool show_set_aside = !view.show_set_aside;
-      const auto said = [](bool shown) {
-        return SetAsideStatus(shown ? SetAsideChange::kShown : SetAsideChange::kHidden);
-      };
-      box_->ShowAgain(show_set_aside, view.by_certainty, said(show_set_aside), QString(), true,
-                      said(!show_set_aside));
-      return;
-    }
-    if (chosen == forget) {
-      if (QMessageBox::question(
-              this, QApplication::applicationName(), ForgetQuestion(set_aside_.size()),
-              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
-        return;
-      }
-      const SetAsidePairs::Written written = set_aside_.Forget();
-      // What was forgotten cannot come back, and no step before may set a pair aside again.
-      const QString status = SetAsideStatus(SetAsideChange::kForgotten, written);
-      box_->ShowAgain(false, view.by_certainty, status, StatusToolTip(status, written.failure),
-                      false);
-    }
-    // Else one of the box's own entries, done by the box.
-  });
+  const ReportBox::View& view = box_->view();
+  const bool shown = view.show_set_aside;
+  const std::uint64_t in_report = box_->SetAsideIn(view);
+  AddEntry(menu,
+           shown ? SetAsideMenuText(SetAsideMenuEntry::kHide)
+                 : SetAsideMenuText(SetAsideMenuEntry::kShow, in_report),
+           shown || in_report > 0, [this, shown, by_certainty = view.by_certainty] {
+             const auto said = [](bool show) {
+               return SetAsideStatus(show ? SetAsideChange::kShown : SetAsideChange::kHidden);
+             };
+             box_->ShowAgain(!shown, by_certainty, said(!shown), QString(), true, said(shown));
+           });
+  AddEntry(menu, SetAsideMenuText(SetAsideMenuEntry::kForget), !set_aside_.empty(),
+           [this, by_certainty = view.by_certainty] {
+             if (QMessageBox::question(
+                     this, QApplication::applicationName(), ForgetQuestion(set_aside_.size()),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+               return;
+             }
+             const SetAsidePairs::Written written = set_aside_.Forget();
+             // What was forgotten cannot come back, and no step before may set a pair aside
+             // again.
+             const QString status = SetAsideStatus(SetAsideChange::kForgotten, written);
+             box_->ShowAgain(false, by_certainty, status, StatusToolTip(status, written.failure),
+                             false);
+           });
+}
+
+void TForm1::AddVerdictEntries(QMenu& menu) {
+  const ReportBox::View& view = box_->view();
+  QAction* order = AddEntry(
+      menu, VerdictMenuText(VerdictMenuEntry::kByCertainty), true,
+      [this, shown = view.show_set_aside, by_certainty = !view.by_certainty] {
+        QString status = OrderStatus(by_certainty);
+        if (const QString unkept = settings::SetByCertainty(by_certainty); !unkept.isEmpty()) {
+          status += u' ' + unkept;
+        }
+        box_->ShowAgain(shown, by_certainty, status, QString(), true, OrderStatus(!by_certainty));
+      });
+  order->setCheckable(true);
+  order->setChecked(view.by_certainty);
+  // The copy says its own failure, as the button's does.
+  connect(menu.addAction(VerdictMenuText(VerdictMenuEntry::kCopyWithVerdicts)), &QAction::triggered,
+          this, [this] { CopyReport(true); });
+  std::vector<SetAsidePairs::LinePair> two_people =
+      box_->PairsJudged(durorudi::Verdict::kDifferent);
+  AddEntry(menu, VerdictMenuText(VerdictMenuEntry::kSetAsideTwoPeople, two_people.size()),
+           !two_people.empty(), [this, two_people] {
+             if (QMessageBox::question(
+                     this, QApplication::applicationName(), TwoPeopleQuestion(two_people.size()),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+               box_->SetAside(two_people);
+             }
+           });
 }
 
 void TForm1::OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide) {

@@ -31,6 +31,7 @@
 #include "ui/window_search.h"
 
 class QAction;
+class QMenu;
 class QMimeData;
 class QTextBlock;
 class QTextDocument;
@@ -92,6 +93,14 @@ class TForm1 : public QWidget {
   /// The report box's menu at `pos`: the box's own entries, then what sets a pair aside, takes it
   /// back, shows the pairs set aside or forgets them.
   void ShowMemoMenu(const QPoint& pos);
+  /// Adds to `menu` an entry that runs `run` as a command, enabled where `enabled`.
+  QAction* AddEntry(QMenu& menu, const QString& text, bool enabled, std::function<void()> run);
+  /// The menu's entries on the pairs set aside: set aside or take back `pair` (invalid where the
+  /// line clicked is no pair's), show or hide them, forget them all after asking.
+  void AddSetAsideEntries(QMenu& menu, const QTextBlock& pair);
+  /// Its entries on the verdicts: the order by verdict, the copy with them, the namesakes set
+  /// aside after asking.
+  void AddVerdictEntries(QMenu& menu);
   /// Offers to write the report that the box refused to a file; says in the status what became of
   /// it.
   void OfferToSaveReport(const ReportTooLarge& refused, const QString& list, bool wide);
