@@ -17,6 +17,7 @@
 
 #include "durorudi_version.h"
 #include "finder/columns.h"
+#include "finder/contact_search.h"
 #include "finder/encoding.h"
 #include "finder/list_outcome.h"
 #include "finder/list_search.h"
@@ -116,6 +117,9 @@ constexpr std::string_view kHelp =
     "A text is not searched, as the window does not search it, when it is empty,\n"
     "when no line has a surname, a TAB and first names, or when its columns are\n"
     "separated by ';' or ',' (a CSV file): one line on standard error says so.\n";
+
+// The help says the bound of a shared contact in words, as a constant string.
+static_assert(durorudi::kSharedContact == 4, "the help's \"more than 4 lines\" follows the bound");
 
 struct Options {
   bool json = false;
@@ -519,7 +523,8 @@ int Run(const Options& options) {
     WriteJson(search, out);
     if (const std::size_t shared = search.shared_contacts(); shared > 0) {
       Complain(std::to_string(shared) + (shared == 1 ? " contact was" : " contacts were") +
-               " carried by more than 4 lines, and not used to pair lines");
+               " carried by more than " + std::to_string(durorudi::kSharedContact) +
+               " lines, and not used to pair lines");
     }
   } else {
     std::string pairs;  // in UTF-8, before they are turned back into UTF-16

@@ -65,8 +65,9 @@ extern const double kOtherRelationshipBits;
 
 /// The most lines a value of one person is carried by, for its agreement to say the pair is one
 /// person (twice as many for a household's): more, and it is a placeholder, a school's or a town's
-/// e-mail, a building's address, shown with its small weight but telling nothing of the pair.
-inline constexpr double kFewCarriers = 4;
+/// e-mail, a building's address, shown with its small weight but telling nothing of the pair. The
+/// same few lines as a shape's and a shared contact's.
+inline constexpr double kFewCarriers = static_cast<double>(kFewLines);
 
 /// The most an agreement counts, in bits: a value carried by no other line tells at most this much.
 inline constexpr double kMostBits = 12;

@@ -74,8 +74,9 @@ bool SameOrOneSlip(std::string_view a, std::string_view b, std::size_t least);
 /// Whether the first names of `a` and `b` meet: by either key, or one slip apart.
 bool FirstNamesMeet(std::string_view a, std::string_view b);
 
-/// The most lines one shape may gather and still point to one person: a guardian entered a few
-/// times over. More, and the shape is many people's.
+/// The most lines one shape, one contact or one value may gather and still point to one person: a
+/// guardian entered a few times over. More, and it is many people's. The search by contact, the
+/// evidence and the command line's words all read it here.
 inline constexpr std::size_t kFewLines = 4;
 
 class ShapeSearch {
