@@ -1775,6 +1775,11 @@ class WindowTest : public QObject {
     PasteAndSearch(kFamilies);
     QTRY_VERIFY2(Status().endsWith(WiderAddsStatus(1, 1)), qPrintable(Status()));
     QVERIFY(Status().contains(QStringLiteral("Avis")));
+    // A status said since stays: the copy's, right after the search.
+    PasteAndSearch(kFamilies);
+    const QString copied = (CopiedText(), Status());
+    QTest::qWait(600);
+    QCOMPARE(Status(), copied);
     QTest::mouseClick(Child<QCheckBox>("CheckBox1"), Qt::LeftButton);
     QTest::qWait(200);
     QVERIFY2(!Status().contains(QStringLiteral("en trouverait")), qPrintable(Status()));

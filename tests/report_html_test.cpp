@@ -161,6 +161,15 @@ class ReportHtmlTest : public QObject {
     QCOMPARE(Read(*HtmlOf(document, ShownPairs())).at(0).at(0).markup, markup);
   }
 
+  // The cells whose spaces LibreOffice Calc's import changes, whatever the table says: a leading
+  // space, a run of spaces, a cell of spaces; not a trailing one, nor a single one between words.
+  void CellsCalcRespacesCounted() {
+    QCOMPARE(CellsCalcRespaces({QStringLiteral("a b\ta \t\u00a0a")}), 0u);
+    QCOMPARE(CellsCalcRespaces({QStringLiteral(" a\tb")}), 1u);
+    QCOMPARE(CellsCalcRespaces({QStringLiteral("a  b\t  \t")}), 2u);
+    QCOMPARE(CellsCalcRespaces({QStringLiteral(" a"), QString(), QStringLiteral("x\t b  c")}), 2u);
+  }
+
   // Text for Excel (by the class) and for Calc (by sdnum) in every cell, and nothing that would set
   // the sheet's fonts, sizes or row heights.
   void EveryCellIsTextAndPlain() {
