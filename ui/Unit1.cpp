@@ -70,6 +70,13 @@ WindowSearch TForm1::FindDuplicatesIn(QStringView list, bool wide) {
 TForm1::TForm1(Search search, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), search_(std::move(search)) {
   ui_->setupUi(this);
+  LayOutAsDesigned();
+  MakeReportBox();
+  MakeActions();
+  ConnectControls();
+}
+
+void TForm1::LayOutAsDesigned() {
   for (const QWidget* control : ToolBarControls()) tool_bar_design_.append(control->geometry());
   // uic keeps only the size of a top-level form; the design also places its client area.
   setGeometry(kDesignGeometry);
@@ -95,6 +102,9 @@ TForm1::TForm1(Search search, QWidget* parent)
     }
   }
   LayOutHelp(kDesignGeometry.width());
+}
+
+void TForm1::MakeReportBox() {
   box_ = std::make_unique<ReportBox>(
       *ui_->Memo2, set_aside_,
       [this](const QString& status, const QString& tip) { SetStatus(status, tip); },
@@ -116,7 +126,9 @@ TForm1::TForm1(Search search, QWidget* parent)
   SetStatus(FirstStatus());
   // Tool-bar buttons take no focus, so typing always goes to the report box.
   ui_->Memo2->setFocus();
+}
 
+void TForm1::MakeActions() {
   // Each command is an action, from the keyboard too, anywhere in the window: its key is told in
   // its tool tip, and the tool bar's buttons show the design's captions.
   const auto command = [this](QToolButton* button, const QList<QKeySequence>& keys,
@@ -151,7 +163,9 @@ TForm1::TForm1(Search search, QWidget* parent)
       nullptr, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
       QStringLiteral("R\u00e9tablir"), [this] { box_->UndoOrRedo(false); });
   UpdateCommands();
+}
 
+void TForm1::ConnectControls() {
   // Unchecked at first; then as the user left it.
   ui_->CheckBox1->setChecked(settings::WideSearch());
   connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this](bool wide) {

@@ -65,6 +65,15 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  /// The controls placed, sized and captioned as the design has them, and the help laid out.
+  void LayOutAsDesigned();
+  /// The report box's unit, which says back the status and the view it shows.
+  void MakeReportBox();
+  /// One action a command, with its key and its tool tip; the tool bar's buttons show them.
+  void MakeActions();
+  /// The check box, the box's pastes, keys and menu, each to its command.
+  void ConnectControls();
+
   /// Paste and search: replaces the pasted list and the report with the clipboard's list and its
   /// duplicate pairs, then allows copying. The report this window copied is not searched again.
   void SpeedButton1Click();

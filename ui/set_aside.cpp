@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <bit>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -200,6 +201,36 @@ bool SetAsidePairs::ChangeHeld(Change change, QStringView first, QStringView sec
   return had_pairs;
 }
 
+namespace {
+
+// The file at `path` as it is now, read under its lock, to be changed: none where it cannot be
+// (`written` says why); a damaged one is kept aside under another name first, and a new one begun.
+std::optional<FileContent> FileToChange(Disk& disk, const QString& path,
+                                        SetAsidePairs::Written& written) {
+  FileContent file = ReadFile(disk, path);
+  switch (file.state) {
+    case FileContent::State::kCannotOpen:
+      // Written over, what it holds would be lost.
+      written.failure = FailureAt(FileFailureCause::kUnreadable, path, file.system);
+      return std::nullopt;
+    case FileContent::State::kDamaged: {
+      const QString aside = AsideName(disk, path);
+      if (FileFailure failure = disk.Rename(path, aside)) {
+        written.failure = failure;
+        return std::nullopt;
+      }
+      written.kept_aside = QDir::toNativeSeparators(aside);
+      return FileContent();
+    }
+    case FileContent::State::kMissing:
+    case FileContent::State::kRead:
+      break;
+  }
+  return file;
+}
+
+}  // namespace
+
 SetAsidePairs::Written SetAsidePairs::Apply(Change change, const std::vector<LinePair>& pairs) {
   Written written;
   // This run holds the change whatever becomes of the file, and the next change that reaches the
@@ -232,28 +263,12 @@ SetAsidePairs::Written SetAsidePairs::Apply(Change change, const std::vector<Lin
     return written;
   }
 
-  FileContent file = ReadFile(disk_, path_);
-  switch (file.state) {
-    case FileContent::State::kCannotOpen:
-      // Written over, what it holds would be lost.
-      written.failure = FailureAt(FileFailureCause::kUnreadable, path_, file.system);
-      change_in_memory();
-      return written;
-    case FileContent::State::kDamaged: {
-      const QString aside = AsideName(disk_, path_);
-      if (FileFailure failure = disk_.Rename(path_, aside)) {
-        written.failure = failure;
-        change_in_memory();
-        return written;
-      }
-      written.kept_aside = QDir::toNativeSeparators(aside);
-      file = FileContent();
-      break;
-    }
-    case FileContent::State::kMissing:
-    case FileContent::State::kRead:
-      break;
+  std::optional<FileContent> read = FileToChange(disk_, path_, written);
+  if (!read) {
+    change_in_memory();
+    return written;
   }
+  FileContent file = std::move(*read);
   // From here on, this store holds what the file holds, with the change.
   unreadable_ = false;
   skipped_lines_ = file.skipped_lines;
