@@ -36,6 +36,7 @@
 #include "finder/columns.h"
 #include "finder/contact_values.h"
 #include "finder/name_shapes.h"
+#include "finder/pair_evidence.h"
 #include "finder/parallel.h"
 #include "finder/pasted_lines.h"
 #include "finder/person_rules.h"
@@ -71,22 +72,6 @@ inline constexpr double kFewCarriers = static_cast<double>(kFewLines);
 
 /// The most an agreement counts, in bits: a value carried by no other line tells at most this much.
 inline constexpr double kMostBits = 12;
-
-/// What a pair's other columns say, and the verdict.
-struct PairEvidence {
-  Verdict verdict = Verdict::kUnsure;
-  Reason reason = Reason::kNothingToGoOn;
-  /// How the two lines' names meet.
-  NameRelation names = NameRelation::kKey;
-  /// The signs added up, in bits: above 0, more likely one person than two.
-  double score = 0;
-  /// The first names meet under two surnames that look like a woman's birth name and married name:
-  /// one holds the other (DUPONT-MARTIN and MARTIN, "DUPONT épouse MARTIN"), or one is the surname
-  /// of another guardian who shares the other's address or home phone. Never said of a man.
-  bool birth_and_married = false;
-  /// The signs weighed, the most telling first (the largest weight, for or against).
-  SignList signs;
-};
 
 /// Whether the surnames `a` and `b` look like a birth name and a married name by themselves: one
 /// holds the other as a whole word ("DUPONT-MARTIN" and "MARTIN", "DUPONT épouse MARTIN").

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "finder/evidence.h"
-#include "finder/list_search.h"
+#include "finder/columns.h"
+#include "finder/pair_evidence.h"
 
 class PairVerdicts {
  public:
