@@ -290,4 +290,15 @@ char* detail::WriteNonAsciiUtf8(char32_t c, char* out) {
   return out;
 }
 
+std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
+  std::uint64_t replaced = 0;
+  for (std::size_t k = bytes.find('\xED', from); k != std::string::npos && k + 2 < bytes.size();
+       k = bytes.find('\xED', k + 1)) {
+    if ((static_cast<unsigned char>(bytes[k + 1]) & 0xE0) != 0xA0) continue;
+    bytes.replace(k, 3, "\xEF\xBF\xBD");
+    ++replaced;
+  }
+  return replaced;
+}
+
 }  // namespace durorudi

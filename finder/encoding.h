@@ -17,6 +17,7 @@
 #define DURORUDI_FINDER_ENCODING_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,11 @@ inline char* WriteUtf8(char32_t c, char* out) {
   *out = static_cast<char>(c);
   return out + 1;
 }
+
+/// Replaces in place, from `from` on, every lone surrogate in its three-byte form (ED A0..BF xx,
+/// as a UTF-16 list's is read) by U+FFFD, three bytes too, so that `bytes` is valid UTF-8 for a
+/// file that must be. Returns how many were.
+std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from = 0);
 
 }  // namespace durorudi
 

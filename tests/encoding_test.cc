@@ -151,4 +151,31 @@ TEST(EncodingTest, Utf16RoundTrips) {
 }
 
 }  // namespace
+// A file that must be UTF-8 gets U+FFFD for a UTF-16 list's lone surrogate, in place, and
+// nothing else changes: a well-formed character of the same lead byte stays.
+TEST(EncodingTest, LoneSurrogatesReplacedForAFile) {
+  const struct {
+    std::string bytes;
+    std::size_t from;
+    std::string replaced;
+    std::uint64_t count;
+  } cases[] = {
+      {"A\xED\xA0\x80"
+       "B",
+       0,
+       "A\xEF\xBF\xBD"
+       "B",
+       1},
+      {"\xED\xBF\xBF\xED\xA0\x80", 0, "\xEF\xBF\xBD\xEF\xBF\xBD", 2},
+      {"\xED\x9F\xBF", 0, "\xED\x9F\xBF", 0},  // U+D7FF, no surrogate
+      {"\xED\xA0\x80|\xED\xA0\x80", 3, "\xED\xA0\x80|\xEF\xBF\xBD", 1},
+      {"end \xED\xA0", 0, "end \xED\xA0", 0},  // cut short: left to the reader
+  };
+  for (const auto& c : cases) {
+    std::string bytes = c.bytes;
+    EXPECT_EQ(ReplaceLoneSurrogates(bytes, c.from), c.count) << c.bytes;
+    EXPECT_EQ(bytes, c.replaced) << c.bytes;
+  }
+}
+
 }  // namespace durorudi

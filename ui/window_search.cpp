@@ -131,19 +131,6 @@ WindowSearch ReportWithin(const durorudi::ListSearch& search, std::size_t bytes,
   return result;
 }
 
-// A lone surrogate in its three-byte form (ED A0..BF xx), which the finder reads from a UTF-16
-// paste, replaced in place by U+FFFD, three bytes too. Returns how many were.
-std::uint64_t ReplaceLoneSurrogates(std::string& bytes, std::size_t from) {
-  std::uint64_t replaced = 0;
-  for (std::size_t k = bytes.find('\xED', from); k != std::string::npos && k + 2 < bytes.size();
-       k = bytes.find('\xED', k + 1)) {
-    if ((static_cast<unsigned char>(bytes[k + 1]) & 0xE0) != 0xA0) continue;
-    bytes.replace(k, 3, "\xEF\xBF\xBD");
-    ++replaced;
-  }
-  return replaced;
-}
-
 // Progress goes by the pairs gone through where their number is known, and otherwise by the first
 // line of the pairs written: the wider search's pairs are not known in number before they are all
 // found. (By lines alone, a guardian pasted 200,000 times kept the bar at 0 % while billions of
@@ -180,7 +167,7 @@ WholeReportWritten WriteWhole(const durorudi::ListSearch& search, QIODevice& fil
     if (kept) {
       const std::size_t start = chunk.size();
       durorudi::ReportPair(lines, first, second, chunk);
-      written.replaced += ReplaceLoneSurrogates(chunk, start);
+      written.replaced += durorudi::ReplaceLoneSurrogates(chunk, start);
     } else {
       ++written.left_out;
     }
