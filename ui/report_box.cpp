@@ -526,9 +526,9 @@ QTextBlock ReportBox::FindPair(const SetAsidePairs::LinePair& pair, int near) co
   return {};
 }
 
-std::uint64_t ReportBox::GreyedInBox() const {
+std::uint64_t ReportBox::GreyedInBox(const View& view) const {
   if (set_aside_.empty()) return 0;
-  const BoxReading box = ReadBox(memo_.Whole(), *view_->known);
+  const BoxReading box = ReadBox(memo_.Whole(), *view.known);
   std::uint64_t greyed = 0;
   for (const BoxPair& pair : box.pairs) {
     greyed += set_aside_.Contains(box.lines[pair.line], box.lines[pair.line + 1]);
@@ -617,15 +617,11 @@ void ReportBox::UndoOrRedo(bool undo) {
       // them out; it offers no Ctrl+Z further back.
       status =
           passed.view->status_no_undo.isEmpty() ? passed.view->status : passed.view->status_no_undo;
+      if (!passed.view->show_set_aside) status += SetAsideSinceStatus(GreyedInBox(*passed.view));
     } else if (status.isEmpty()) {
       status = passed.view->status;
     }
     Apply(passed.view, status, passed.restored ? QString() : passed.tip);
-    if (passed.restored && !passed.view->show_set_aside) {
-      said_base_ = status + SetAsideSinceStatus(GreyedInBox());
-      said_ = StatusOf(*view_, said_base_);
-      say_(said_, said_tip_);
-    }
   } else {
     say_(passed.status, passed.tip);
   }

@@ -156,8 +156,8 @@ class ReportBox : public QObject {
   void Judge(bool set_aside, const std::vector<SetAsidePairs::LinePair>& pairs);
   /// Puts `view` with its `text` in the box as a step over the steps before it.
   void ShowInHistory(std::shared_ptr<const View> view, const QString& text, const QString& undone);
-  /// How many of the pairs in the box's text are set aside: greyed.
-  std::uint64_t GreyedInBox() const;
+  /// How many of the pairs in the box's text, read as `view`'s, are set aside: greyed.
+  std::uint64_t GreyedInBox(const View& view) const;
 
   /// Makes `view` the one shown: its columns, then the form's part, with `status`.
   void Apply(std::shared_ptr<const View> view, const QString& status, const QString& tip);
